@@ -1,0 +1,91 @@
+#include "install/installer.h"
+
+#include "db/installation.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace install {
+
+void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options)
+{
+    if (QFileInfo::exists(path)) throw db::Error(-1, "The database already exists and is left as it is: " + path);
+    std::vector<db::TableDef> all;
+    for (const Contribution& c : parts)
+        if (c.tables) {
+            auto t = c.tables();
+            all.insert(all.end(), t.begin(), t.end());
+        }
+    {
+        db::Database d(path, true);
+        db::Transaction tx(d);
+        for (const db::TableDef& t : db::mergeTables(all)) db::createTable(d, t);
+        for (const Contribution& c : parts)
+            if (c.seed) c.seed(d, options);
+        tx.commit();
+    }
+}
+
+QByteArray makeLogoJpeg(const QString& caption, int width, int height, unsigned rgb)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(rgb));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawEllipse(QRectF(8, 8, width - 16, height - 16));
+        QFont f("DejaVu Sans");
+        f.setBold(true);
+        f.setPixelSize(std::max(10, height / 6));
+        p.setFont(f);
+        p.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 90);
+    return bytes;
+}
+
+void createInstallation(const QString& folder, const Options& options)
+{
+    QDir root(folder);
+    if (!root.mkpath("Database") || !root.mkpath("Images"))
+        throw db::Error(-1, "The installation folder cannot be written: " + folder);
+    struct File {
+        db::DatabaseFile id;
+        std::vector<Contribution> parts;
+    };
+    std::vector<File> files = {{db::DatabaseFile::Main, mainDatabase()},
+                               {db::DatabaseFile::SeniorSecondary, seniorSecondaryDatabase()},
+                               {db::DatabaseFile::PrePrimary, prePrimaryDatabase()}};
+    for (const File& f : files) {
+        const QString path = root.filePath("Database/" + db::Installation::databaseFileName(f.id));
+        if (QFileInfo::exists(path))
+            throw db::Error(-1, "The database already exists and is left as it is: " + path);
+    }
+    for (const File& f : files) {
+        if (f.parts.empty()) continue;
+        createDatabase(root.filePath("Database/" + db::Installation::databaseFileName(f.id)), f.parts, options);
+    }
+    if (options.withDemoPictures) {
+        const std::pair<QString, QByteArray> pics[] = {
+            {"School Logo.jpg", makeLogoJpeg("SCHOOL", 120, 130, 0x1f5f9f)},
+            {"CCE Logo.jpg", makeLogoJpeg("CCE", 120, 120, 0x2f8f3f)},
+        };
+        for (const auto& [name, bytes] : pics) {
+            QFile file(root.filePath("Images/" + name));
+            if (file.exists()) continue;
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                throw db::Error(-1, "The picture cannot be written: " + file.fileName());
+        }
+    }
+}
+
+} // namespace install

@@ -1,0 +1,42 @@
+#pragma once
+#include "db/database.h"
+#include "db/schema.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace install {
+
+struct Options {
+    // The first administrator password; stored hashed. A setting of the
+    // installation step: `cce-install --admin-password`, "admin" for the demo.
+    QString adminPassword = "admin";
+    bool withDemoPictures = true;   // Images/School Logo.jpg and Images/CCE Logo.jpg
+};
+
+// What one area of a program adds to a database: tables (merged by name with
+// other areas' columns of the same table) and the rows that come with the
+// installed database.
+struct Contribution {
+    std::function<std::vector<db::TableDef>()> tables;
+    std::function<void(db::Database&, const Options&)> seed;
+};
+
+// The areas of each database, in the order their tables and rows are made.
+std::vector<Contribution> mainDatabase();
+std::vector<Contribution> seniorSecondaryDatabase();
+std::vector<Contribution> prePrimaryDatabase();
+
+// Creates `folder`/Database with every database that has tables, and
+// `folder`/Images. Refuses (throws db::Error) when a database file already
+// exists: an installation is never overwritten.
+void createInstallation(const QString& folder, const Options& options = {});
+
+// Creates one database file from its contributions.
+void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options);
+
+// A plain JPEG picture with a caption, for the demo installation's logos.
+QByteArray makeLogoJpeg(const QString& caption, int width, int height, unsigned rgb);
+
+} // namespace install

@@ -1,0 +1,39 @@
+#include "db/installation.h"
+#include "screens.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/splash.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    QApplication::setApplicationName("Vodeve");
+    db::Installation::setFolder(QCoreApplication::applicationDirPath());
+
+    try {
+        shell::loadStartup();
+    } catch (const std::exception& e) {
+        ui::Messages::show(QString("Vodeve cannot start.") + QChar(13) + QString::fromUtf8(e.what()), "Vodeve");
+        return 1;
+    }
+    if (!QFileInfo::exists(db::Installation::imagePath("School Logo.jpg")))
+        ui::Messages::show("The school logo is missing: " + db::Installation::imagePath("School Logo.jpg") +
+                               QChar(13) + "The program goes on without it.",
+                           "Attention");
+
+    std::unique_ptr<shell::MDIMain> mainWindow;
+    auto* splash = new shell::frmSplash([&] {
+        mainWindow = std::make_unique<shell::MDIMain>(registerVodeveScreens);
+        mainWindow->showMaximized();
+    });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    const int rc = a.exec();
+    mainWindow.reset();
+    return rc;
+}

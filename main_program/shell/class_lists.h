@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+class LockableCombo;
+}
+
+namespace shell {
+
+// Class number of a class-section: the name without its last two characters,
+// read as the number it begins with, rounded halves to even; 0 when there is
+// none (a name of two characters or fewer, a pre-primary name).
+int classNumber(const QString& className);
+
+// The 60 slots filtered to "All Classes", "Primary Classes" or "Secondary
+// Classes" ("" for a slot not listed); any other list type gives 60 empties.
+QStringList MakeClassList(const QString& listType);
+
+// Fills a screen's class-section list for its class group and the CCE type,
+// and ties it to the logged-in user (see the login state in app()).
+void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allClasses, bool primaryOnly);
+
+// Whether the logged-in user may work on `classSec` now: the administrator on
+// any, a class teacher on their own, nobody on none. When not, shows the
+// class-list message (" is not applicable to this module.") and returns false.
+bool checkClassAccess(const QString& classSec);
+
+} // namespace shell

@@ -1,0 +1,355 @@
+#include "shell/logins.h"
+
+#include "shell/app_state.h"
+#include "shell/background_panel.h"
+#include "shell/class_lists.h"
+#include "shell/main_window.h"
+#include "shell/passwords.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/widgets.h"
+
+#include <QFont>
+
+namespace shell {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
+{
+    auto* x = new QLabel(text, parent);
+    x->setObjectName(name);
+    ui::placeTw(x, l, t, w, h);
+    return x;
+}
+
+QLineEdit* passwordBox(QWidget* parent, const char* name, double l, double t, double w, double h)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setEchoMode(QLineEdit::Password);
+    QFont f = e->font();
+    f.setBold(true);
+    f.setPointSizeF(9.75);
+    e->setFont(f);
+    ui::placeTw(e, l, t, w, h);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    ui::placeTw(b, l, t, w, h);
+    return b;
+}
+
+void setLoginState(MDIMain::LoginState state, const QString& role, const QString& cls, bool showOnPanel)
+{
+    app().UserRole = role;
+    app().CurrentClass = cls;
+    if (MDIMain* m = MDIMain::instance()) {
+        m->applyLoginState(state);
+        if (showOnPanel && m->panel()) m->panel()->showLogin(cls, role);
+    }
+}
+
+void refuseLogin() { setLoginState(MDIMain::LoginState::Nobody, "", "", false); }
+
+// Checks `entry` against the stored password of the current row of `control`
+// and, when it still holds clear text, stores the hashed form at once.
+bool checkAndUpgrade(db::DataControl& control, const QString& column, const QString& entry)
+{
+    const PasswordCheck c = CheckPassword(entry, control.field(column));
+    if (c.matches && c.needsRewrite) control.updateFields({{column, HashPassword(entry)}});
+    return c.matches;
+}
+
+} // namespace
+
+int findClassSlot(const db::DataControl& classDetails, const QString& typed)
+{
+    if (typed.isEmpty()) return -1;
+    const QString want = typed.toUpper();
+    for (int i = 0; i < classDetails.recordCount(); ++i)
+        if (classDetails.fieldAt(i, "ClassName").toString().toUpper() == want) return i;
+    return -1;
+}
+
+// ---- Form1 ----------------------------------------------------------------
+
+Form1::Form1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Login - Administrator");
+    ui::sizeTw(this, 5160, 1500);
+    Label1 = label(this, "Label1", "Enter Administrator Password:", 240, 300, 2400, 285);
+    Text1 = passwordBox(this, "Text1", 2640, 240, 2280, 375);
+    Command1 = button(this, "Command1", "Login", 3480, 840, 1440, 435);
+    connect(Command1, &QPushButton::clicked, this, &Form1::login);
+    ui::setDefaultButton(this, Command1);
+    AdoSoftInfo = new db::DataControl(this);
+    AdoSoftInfo->setObjectName("AdoSoftInfo");
+    ui::guarded("Admin Login", [&] {
+        AdoSoftInfo->setDatabase(&mainDb());
+        AdoSoftInfo->setTable("SoftInfo");
+        AdoSoftInfo->refresh();
+    });
+}
+
+void Form1::login()
+{
+    bool matched = false;
+    const bool checked = ui::guarded("Admin Login", [&] {
+        AdoSoftInfo->moveFirst();
+        matched = checkAndUpgrade(*AdoSoftInfo, "AdminPassword", Text1->text());
+    });
+    if (!checked) {
+        refuseLogin();
+        return;
+    }
+    if (matched) {
+        setLoginState(MDIMain::LoginState::Admin, "Admin", "All Classes", true);
+        ui::Messages::show("Password matched. You are logged in as an Administrator.", "Congratulation!");
+        close();
+    } else {
+        ui::Messages::show("Password not matched. Please re-enter the password.", "Erron - Login");
+        Text1->clear();
+        Text1->setFocus();
+        refuseLogin();
+    }
+}
+
+// ---- Form2 ----------------------------------------------------------------
+
+Form2::Form2(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form2");
+    setWindowTitle("Login - Class Teacher");
+    ui::sizeTw(this, 5160, 1980);
+    Label2 = label(this, "Label2", "Select Class:", 240, 300, 2280, 285);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    ui::placeTw(Combo1, 2640, 240, 2280, 315);
+    Label1 = label(this, "Label1", "Enter User Password:", 240, 780, 2280, 285);
+    Text1 = passwordBox(this, "Text1", 2640, 720, 2280, 375);
+    Command1 = button(this, "Command1", "Login", 3480, 1320, 1440, 435);
+    connect(Command1, &QPushButton::clicked, this, &Form2::login);
+    ui::setDefaultButton(this, Command1);
+    AdoClassDetails = new db::DataControl(this);
+    AdoClassDetails->setObjectName("AdoClassDetails");
+    ui::guarded("Class Teacher Login : Form Load", [&] {
+        AdoClassDetails->setDatabase(&mainDb());
+        AdoClassDetails->setTable("ClassDetails", {}, {}, "ClassID ASC");
+        AdoClassDetails->refresh();
+        for (int i = 0; i < AdoClassDetails->recordCount(); ++i)
+            Combo1->addItem(AdoClassDetails->fieldAt(i, "ClassName").toString());
+    });
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText("");
+}
+
+void Form2::login()
+{
+    const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
+    if (slot < 0) {
+        ui::Messages::show("The selected or entered class does not exist.", "Attention");
+        return;
+    }
+    bool matched = false;
+    const bool checked = ui::guarded("Class Teacher Login", [&] {
+        AdoClassDetails->moveTo(slot);
+        matched = checkAndUpgrade(*AdoClassDetails, "Password", Text1->text());
+    });
+    if (!checked) {
+        refuseLogin();
+        return;
+    }
+    if (matched) {
+        const QString cls = AdoClassDetails->text("ClassName");
+        setLoginState(MDIMain::LoginState::ClassTeacher, "Class Teacher", cls, true);
+        const QChar cr(13);
+        ui::Messages::show(QString("Password matched.") + cr + cr + "Class Teacher Name: " +
+                               AdoClassDetails->text("ClassTeacher") + cr + cr + "Class: " + cls,
+                           "Congratulation!");
+        close();
+    } else {
+        refuseLogin();
+        ui::Messages::show("Password not matched.", "Attention");
+    }
+}
+
+// ---- Form3 ----------------------------------------------------------------
+
+Form3::Form3(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form3");
+    setWindowTitle("Change Password - Admin");
+    ui::sizeTw(this, 5880, 1980);
+    Label1 = label(this, "Label1", "Enter Old Administrative Password:", 240, 300, 2880, 285);
+    Text1 = passwordBox(this, "Text1", 3240, 240, 2400, 375);
+    Label2 = label(this, "Label2", "Enter New Administrative Password:", 240, 780, 2880, 285);
+    Text2 = passwordBox(this, "Text2", 3240, 720, 2400, 375);
+    Command1 = button(this, "Command1", "Change Password", 3720, 1320, 1920, 435);
+    connect(Command1, &QPushButton::clicked, this, &Form3::change);
+    ui::setDefaultButton(this, Command1);
+    Adodc1 = new db::DataControl(this);
+    Adodc1->setObjectName("Adodc1");
+    ui::guarded("Change Admin Password", [&] {
+        Adodc1->setDatabase(&mainDb());
+        Adodc1->setTable("SoftInfo");
+        Adodc1->refresh();
+    });
+}
+
+void Form3::change()
+{
+    // Only the administrator reaches this screen; the role is checked again
+    // here because a class teacher may have logged in since it was opened.
+    if (app().UserRole != "Admin") {
+        ui::Messages::show(app().CurrentClass + " is not applicable to this module.", "Information");
+        return;
+    }
+    bool matched = false;
+    if (!ui::guarded("Change Admin Password", [&] {
+            Adodc1->moveFirst();
+            matched = CheckPassword(Text1->text(), Adodc1->field("AdminPassword")).matches;
+        }))
+        return;
+    if (!matched) {
+        ui::Messages::show("Administrator password not matched. Please re-enter the password.", "Erron - Login");
+        Text1->clear();
+        Text1->setFocus();
+        return;
+    }
+    if (Text2->text().isEmpty()) {
+        ui::Messages::show("Password cannot be blank.", "Error");
+        Text2->setFocus();
+        return;
+    }
+    if (ui::guarded("Change Admin Password",
+                    [&] { Adodc1->updateFields({{"AdminPassword", HashPassword(Text2->text())}}); })) {
+        ui::Messages::show("Admin password changed successfully.", "Congratulation!");
+        Text1->clear();
+        Text2->clear();
+    }
+}
+
+// ---- Form6 ----------------------------------------------------------------
+
+Form6::Form6(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form6");
+    setWindowTitle("Change password - Class Teacher");
+    ui::sizeTw(this, 5880, 4200);
+    Label5 = label(this, "Label5", "Confirm Your Identity", 240, 120, 5400, 315);
+    QFont hf = Label5->font();
+    hf.setBold(true);
+    Label5->setFont(hf);
+    Label2 = label(this, "Label2", "Select Class:", 240, 600, 2400, 285);
+    Combo1 = new ui::LockableCombo(this);
+    Combo1->setObjectName("Combo1");
+    ui::placeTw(Combo1, 2880, 540, 2400, 315);
+    Label1 = label(this, "Label1", "Enter Old Password:", 240, 1080, 2400, 285);
+    Text1 = passwordBox(this, "Text1", 2880, 1020, 2400, 375);
+    Command1 = button(this, "Command1", "OK", 4080, 1500, 1200, 375);
+    Label6 = label(this, "Label6", "Change Class Teacher Name and/or Password", 240, 2100, 5400, 315);
+    Label6->setFont(hf);
+    Label3 = label(this, "Label3", "Class Teacher Name:", 240, 2580, 2400, 285);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    ui::placeTw(Text2, 2880, 2520, 2400, 375);
+    Label4 = label(this, "Label4", "Enter New Pasword:", 240, 3060, 2400, 285);
+    Text3 = passwordBox(this, "Text3", 2880, 3000, 2400, 375);
+    Command2 = button(this, "Command2", "Save", 4080, 3540, 1200, 375);
+    connect(Command1, &QPushButton::clicked, this, &Form6::confirm);
+    connect(Command2, &QPushButton::clicked, this, &Form6::save);
+    Adodc1 = new db::DataControl(this);
+    Adodc1->setObjectName("Adodc1");
+    try {
+        Adodc1->setDatabase(&mainDb());
+        Adodc1->setTable("ClassDetails", {}, {}, "ClassID ASC");
+        Adodc1->refresh();
+    } catch (const std::exception&) {
+    }
+    FillClassCombo(Combo1, app().CceType, true, false);
+    Combo1->setLocked(false);
+    if (app().UserRole == "Class Teacher") {
+        Combo1->setEditText(app().CurrentClass);
+        Combo1->setLocked(true);
+    }
+    showSecondPart(false);
+}
+
+void Form6::showSecondPart(bool on)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Command2)})
+        w->setVisible(on);
+    ui::setDefaultButton(this, on ? Command2 : Command1);
+    if (!on) confirmedRow_ = -1;
+}
+
+void Form6::confirm()
+{
+    const int slot = findClassSlot(*Adodc1, Combo1->currentText());
+    if (slot < 0) {
+        showSecondPart(false);
+        ui::Messages::show("The selected or entered class does not exist.", "Attention");
+        return;
+    }
+    // A class teacher works only on their own class-section.
+    if (!checkClassAccess(Adodc1->fieldAt(slot, "ClassName").toString())) {
+        showSecondPart(false);
+        return;
+    }
+    bool matched = false;
+    try {
+        Adodc1->moveTo(slot);
+        matched = CheckPassword(Text1->text(), Adodc1->field("Password")).matches;
+    } catch (const std::exception&) {
+        showSecondPart(false);
+        return;
+    }
+    if (matched) {
+        Text2->setText(Adodc1->text("ClassTeacher"));
+        Text3->clear();
+        showSecondPart(true);
+        confirmedRow_ = slot;
+    } else {
+        showSecondPart(false);
+        ui::Messages::show("Password not matched.", "Attention");
+    }
+}
+
+void Form6::save()
+{
+    if (confirmedRow_ < 0) return;
+    bool bad = false;
+    if (Text2->text().isEmpty()) {
+        ui::Messages::show("Class teacher name cannot be blank.", "Error");
+        Text2->setFocus();
+        bad = true;
+    }
+    if (Text3->text().isEmpty()) {
+        ui::Messages::show("Password cannot be blank.", "Error");
+        Text3->setFocus();
+        bad = true;
+    }
+    if (bad) return;
+    if (!checkClassAccess(Adodc1->fieldAt(confirmedRow_, "ClassName").toString())) return;
+    bool saved = false;
+    try {
+        Adodc1->moveTo(confirmedRow_);
+        Adodc1->updateFields({{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
+        saved = true;
+    } catch (const std::exception&) {
+    }
+    if (!saved) return;
+    ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");
+    close();
+}
+
+} // namespace shell

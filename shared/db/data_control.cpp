@@ -1,0 +1,277 @@
+#include "db/data_control.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace db {
+
+namespace {
+const char* kRowid = "__rowid";
+}
+
+DataControl::DataControl(QObject* parent) : QObject(parent) {}
+
+void DataControl::setTable(const QString& table, const QString& where, const QVariantList& params,
+                           const QString& orderBy)
+{
+    table_ = table;
+    QString sql = QString("SELECT rowid AS %1, * FROM %2").arg(kRowid, quoteIdent(table));
+    if (!where.isEmpty()) sql += " WHERE " + where;
+    if (!orderBy.isEmpty()) sql += " ORDER BY " + orderBy;
+    sql_ = sql;
+    params_ = params;
+}
+
+void DataControl::setQuery(const QString& sql, const QVariantList& params)
+{
+    table_.clear();
+    sql_ = sql;
+    params_ = params;
+}
+
+void DataControl::refresh()
+{
+    if (!db_) throw Error(-1, "The data control has no database.");
+    QSqlQuery q = db_->exec(sql_, params_);
+    QSqlRecord rec = q.record();
+    names_.clear();
+    index_.clear();
+    rowidCol_ = -1;
+    for (int i = 0; i < rec.count(); ++i) {
+        QString n = rec.fieldName(i);
+        if (n == kRowid) rowidCol_ = i;
+        names_ << n;
+        if (!index_.contains(n.toLower())) index_.insert(n.toLower(), i);
+    }
+    rows_.clear();
+    const int n = rec.count();
+    while (q.next()) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i) row[i] = q.value(i);
+        rows_.push_back(std::move(row));
+    }
+    dirty_.clear();
+    pos_ = 0;
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+int DataControl::col(const QString& name) const
+{
+    auto it = index_.constFind(name.toLower());
+    if (it == index_.constEnd())
+        throw Error(-1, QString("Item cannot be found in the collection corresponding to the requested name or "
+                                "ordinal: %1")
+                            .arg(name));
+    return *it;
+}
+
+QVariant DataControl::field(const QString& name) const
+{
+    int c = col(name);
+    if (bof() || eof()) return {};
+    auto d = dirty_.constFind(c);
+    if (d != dirty_.constEnd()) return *d;
+    return rows_[pos_][c];
+}
+
+QVariant DataControl::fieldAt(int row, const QString& name) const
+{
+    int c = col(name);
+    if (row < 0 || row >= int(rows_.size())) return {};
+    if (row == pos_) {
+        auto d = dirty_.constFind(c);
+        if (d != dirty_.constEnd()) return *d;
+    }
+    return rows_[row][c];
+}
+
+qint64 DataControl::rowid() const
+{
+    requireTable();
+    if (bof() || eof()) return -1;
+    return rows_[pos_][rowidCol_].toLongLong();
+}
+
+void DataControl::requireTable() const
+{
+    if (table_.isEmpty() || rowidCol_ < 0) throw Error(-1, "The data control's rows cannot be changed.");
+}
+
+void DataControl::setField(const QString& name, const QVariant& value)
+{
+    int c = col(name);
+    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    if (c == rowidCol_) throw Error(-1, "The row number cannot be changed.");
+    dirty_.insert(c, value);
+    emit fieldChanged(names_[c]);
+}
+
+QStringList DataControl::dirtyFields() const
+{
+    QStringList out;
+    for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it) out << names_[it.key()];
+    out.sort();
+    return out;
+}
+
+void DataControl::cancelUpdate()
+{
+    if (dirty_.isEmpty()) return;
+    dirty_.clear();
+    emit currentChanged();
+}
+
+void DataControl::update()
+{
+    if (dirty_.isEmpty()) return;
+    requireTable();
+    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    QStringList sets;
+    QVariantList params;
+    QList<int> cols = dirty_.keys();
+    std::sort(cols.begin(), cols.end());
+    for (int c : cols) {
+        sets << quoteIdent(names_[c]) + "=?";
+        params << dirty_.value(c);
+    }
+    params << rows_[pos_][rowidCol_];
+    db_->exec(QString("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(table_), sets.join(',')), params);
+    // Read the row back so the held values carry the column's affinity (a typed
+    // "5" in a number column becomes 5), as a fresh query would show them.
+    QSqlQuery q = db_->exec(QString("SELECT * FROM %1 WHERE rowid=?").arg(quoteIdent(table_)),
+                            {rows_[pos_][rowidCol_]});
+    if (q.next()) {
+        QSqlRecord rec = q.record();
+        for (int c : cols) {
+            int i = rec.indexOf(names_[c]);
+            rows_[pos_][c] = i >= 0 ? q.value(i) : dirty_.value(c);
+        }
+    }
+    dirty_.clear();
+}
+
+void DataControl::updateFields(const QVariantMap& values)
+{
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) setField(it.key(), it.value());
+    update();
+}
+
+void DataControl::addRow(const QVariantMap& values)
+{
+    requireTable();
+    if (!leaveRow()) throw Error(-1, "The current row has unsaved changes.");
+    QStringList cols, marks;
+    QVariantList params;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        cols << quoteIdent(it.key());
+        marks << "?";
+        params << it.value();
+    }
+    QString sql = cols.isEmpty() ? QString("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table_))
+                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(quoteIdent(table_), cols.join(','), marks.join(','));
+    QSqlQuery ins = db_->exec(sql, params);
+    const QVariant id = ins.lastInsertId();
+    QSqlQuery q = db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE rowid=?").arg(kRowid, quoteIdent(table_)),
+                            {id});
+    QVector<QVariant> row(names_.size());
+    if (q.next()) {
+        QSqlRecord rec = q.record();
+        for (int c = 0; c < names_.size(); ++c) {
+            int i = rec.indexOf(names_[c]);
+            if (i >= 0) row[c] = q.value(i);
+        }
+    }
+    rows_.push_back(std::move(row));
+    dirty_.clear();
+    pos_ = int(rows_.size()) - 1;
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+void DataControl::deleteCurrent()
+{
+    requireTable();
+    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    db_->exec(QString("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(table_)), {rows_[pos_][rowidCol_]});
+    rows_.erase(rows_.begin() + pos_);
+    dirty_.clear();
+    if (pos_ >= int(rows_.size())) pos_ = std::max(0, int(rows_.size()) - 1);
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+bool DataControl::leaveRow()
+{
+    if (dirty_.isEmpty()) return true;
+    if (leaveCheck_) return leaveCheck_();
+    update();
+    return true;
+}
+
+void DataControl::setPos(int p)
+{
+    pos_ = p;
+    emit currentChanged();
+}
+
+bool DataControl::moveTo(int position)
+{
+    if (rows_.empty() || position < 0 || position >= int(rows_.size())) return false;
+    if (position == pos_) return true;
+    if (!leaveRow()) return false;
+    dirty_.clear();
+    setPos(position);
+    return true;
+}
+
+bool DataControl::moveFirst() { return moveTo(0); }
+bool DataControl::moveLast() { return moveTo(int(rows_.size()) - 1); }
+
+bool DataControl::moveNext()
+{
+    if (rows_.empty() || eof()) return false;
+    if (!leaveRow()) return false;
+    dirty_.clear();
+    setPos(pos_ + 1);   // may become EOF, as a recordset does
+    return true;
+}
+
+bool DataControl::movePrevious()
+{
+    if (rows_.empty() || bof()) return false;
+    if (!leaveRow()) return false;
+    dirty_.clear();
+    setPos(pos_ - 1);   // may become BOF
+    return true;
+}
+
+bool DataControl::find(const std::function<bool(const DataControl&)>& pred)
+{
+    if (!leaveRow()) return false;
+    dirty_.clear();
+    const int old = pos_;
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        pos_ = i;
+        if (pred(*this)) {
+            emit currentChanged();
+            return true;
+        }
+    }
+    pos_ = old;
+    return false;
+}
+
+bool DataControl::findFirst(const QString& field, const QVariant& value, Qt::CaseSensitivity cs)
+{
+    const int c = col(field);
+    return find([&](const DataControl& d) {
+        const QVariant& v = d.rows_[d.pos_][c];
+        if (v.isNull() || value.isNull()) return v.isNull() && value.isNull();
+        return v.toString().compare(value.toString(), cs) == 0;
+    });
+}
+
+} // namespace db

@@ -1,0 +1,112 @@
+#pragma once
+#include "db/database.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+namespace db {
+
+// A data control: a query's rows held in memory with a current-row cursor.
+// Reads go through fields of the current row (null-aware QVariants); changes go
+// only through row operations on the control's table, addressed by rowid:
+// update the current row, add a row, delete the current row. Widgets are bound
+// to fields by ui::Binder.
+class DataControl : public QObject {
+    Q_OBJECT
+public:
+    explicit DataControl(QObject* parent = nullptr);
+
+    // The database and the query. For a control that writes, use setTable():
+    // it selects `*` and the rowid of `table`, filtered by `where` (with `?`
+    // placeholders for `params`) and ordered by `orderBy`.
+    void setDatabase(Database* database) { db_ = database; }
+    Database* database() const { return db_; }
+    void setTable(const QString& table, const QString& where = {}, const QVariantList& params = {},
+                  const QString& orderBy = {});
+    // A read-only query (no row operations).
+    void setQuery(const QString& sql, const QVariantList& params = {});
+    const QString& table() const { return table_; }
+
+    // Runs the query again and moves to the first row; throws db::Error.
+    void refresh();
+
+    int recordCount() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    bool bof() const { return pos_ < 0 || rows_.empty(); }
+    bool eof() const { return pos_ >= int(rows_.size()) || rows_.empty(); }
+    int position() const { return pos_; }   // 0-based; -1 before first, count after last
+
+    // Cursor moves. A move with unsaved edits first asks the leave check (see
+    // setLeaveCheck); if it refuses, the cursor stays. Each returns whether the
+    // cursor moved.
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    bool moveTo(int position);
+    // Moves to the first row (from the start) for which `pred` holds.
+    bool find(const std::function<bool(const DataControl&)>& pred);
+    bool findFirst(const QString& field, const QVariant& value, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+
+    const QStringList& fieldNames() const { return names_; }
+    bool hasField(const QString& name) const { return index_.contains(name.toLower()); }
+    // Value of a field of the current row (the edit buffer's when edited);
+    // null when there is no current row. Unknown names throw db::Error.
+    QVariant field(const QString& name) const;
+    QString text(const QString& name) const { return field(name).toString(); }
+    double number(const QString& name) const { return field(name).toDouble(); }
+    QVariant fieldAt(int row, const QString& name) const;
+    qint64 rowid() const;
+
+    // Edits the current row's buffer; update() stores it.
+    void setField(const QString& name, const QVariant& value);
+    bool isDirty() const { return !dirty_.isEmpty(); }
+    QStringList dirtyFields() const;
+    void cancelUpdate();
+    // Stores the edited fields of the current row (only those) by rowid.
+    void update();
+    // Writes `values` into the current row at once (setField + update).
+    void updateFields(const QVariantMap& values);
+    // Inserts a row with `values` (other columns take the table's defaults),
+    // appends it to the rows held and makes it current.
+    void addRow(const QVariantMap& values);
+    // Deletes the current row by rowid; the cursor stays at its index (the next
+    // row), or moves to the new last row when the deleted one was last.
+    void deleteCurrent();
+
+    // Called before the cursor leaves a row with unsaved edits. Returns true to
+    // let the move happen (after storing or discarding the edits itself), false
+    // to refuse it. Without a check the edits are stored through update().
+    void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
+
+signals:
+    void currentChanged();   // a move, refresh, add or delete changed the current row
+    void rowsChanged();      // the rows held were replaced or one was added/removed
+    void fieldChanged(const QString& name);   // setField on the current row
+
+private:
+    int col(const QString& name) const;
+    bool leaveRow();
+    void setPos(int p);
+    void requireTable() const;
+
+    Database* db_ = nullptr;
+    QString table_;
+    QString sql_;
+    QVariantList params_;
+    QStringList names_;
+    QHash<QString, int> index_;
+    int rowidCol_ = -1;
+    std::vector<QVector<QVariant>> rows_;
+    int pos_ = -1;
+    QHash<int, QVariant> dirty_;
+    std::function<bool()> leaveCheck_;
+};
+
+} // namespace db

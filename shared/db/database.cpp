@@ -1,0 +1,120 @@
+#include "db/database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace db {
+
+namespace {
+std::atomic<int> g_counter{0};
+
+[[noreturn]] void fail(const QSqlError& e, const QString& context)
+{
+    bool ok = false;
+    int code = e.nativeErrorCode().toInt(&ok);
+    QString text = e.text().trimmed();
+    if (!context.isEmpty()) text += " (" + context + ")";
+    throw Error(ok ? code : -1, text);
+}
+} // namespace
+
+Database::Database(const QString& path, bool create) : path_(path)
+{
+    if (!create && !QFileInfo::exists(path))
+        throw Error(-1, "The database file was not found: " + path);
+    connectionName_ = QString("cce-db-%1").arg(++g_counter);
+    QSqlDatabase h = QSqlDatabase::addDatabase("QSQLITE", connectionName_);
+    h.setDatabaseName(path);
+    if (!h.open()) {
+        QSqlError e = h.lastError();
+        h = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        fail(e, path);
+    }
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("PRAGMA foreign_keys=ON");
+    exec("PRAGMA busy_timeout=5000");
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase h = QSqlDatabase::database(connectionName_, false);
+        if (h.isOpen()) h.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QSqlDatabase Database::handle() const { return QSqlDatabase::database(connectionName_, false); }
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) fail(q.lastError(), sql);
+    for (const QVariant& p : params) q.addBindValue(p);
+    if (!q.exec()) fail(q.lastError(), sql);
+    return q;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q = exec(sql, params);
+    if (q.next()) return q.value(0);
+    return {};
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    return scalar("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {table})
+               .toInt() > 0;
+}
+
+QStringList Database::columns(const QString& table) const
+{
+    QStringList out;
+    QSqlQuery q = exec("SELECT name FROM pragma_table_info(?)", {table});
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+Transaction::Transaction(Database& db) : db_(db), outer_(db.depth_ == 0)
+{
+    if (outer_) db_.exec("BEGIN IMMEDIATE");
+    ++db_.depth_;
+}
+
+Transaction::~Transaction()
+{
+    --db_.depth_;
+    if (outer_ && !done_) {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (outer_ && !done_) db_.exec("COMMIT");
+    done_ = true;
+}
+
+bool isPlainIdent(const QString& name)
+{
+    static const QRegularExpression re("^[A-Za-z_][A-Za-z0-9_]*$");
+    return re.match(name).hasMatch();
+}
+
+QString quoteIdent(const QString& name)
+{
+    if (!isPlainIdent(name)) throw Error(-1, "Not a valid table or column name: " + name);
+    return '"' + name + '"';
+}
+
+} // namespace db

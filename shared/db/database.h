@@ -1,0 +1,64 @@
+#pragma once
+#include "db/error.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace db {
+
+// One open SQLite database file. Every data control of a program shares the
+// program's connection to a file; the connection is closed when the object dies.
+class Database {
+public:
+    // Opens an existing file (or creates it when `create` is set) with WAL
+    // journalling and synchronous=FULL, so a committed save survives a crash.
+    explicit Database(const QString& path, bool create = false);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return path_; }
+    QSqlDatabase handle() const;
+
+    // Runs a statement with bound parameters; throws db::Error on failure.
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {}) const;
+    // First column of the first row, or a null value when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    bool hasTable(const QString& table) const;
+    QStringList columns(const QString& table) const;
+
+    bool inTransaction() const { return depth_ > 0; }
+
+private:
+    friend class Transaction;
+    QString path_;
+    QString connectionName_;
+    int depth_ = 0;
+};
+
+// All of one click's writes, or none: commits only when commit() is called,
+// rolls back when it goes out of scope otherwise (an exception included).
+// Nested transactions join the outer one.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool outer_;
+    bool done_ = false;
+};
+
+// Double-quoted SQL identifier; refuses names that are not plain identifiers,
+// so a column or table name can never carry SQL of its own.
+QString quoteIdent(const QString& name);
+bool isPlainIdent(const QString& name);
+
+} // namespace db

@@ -1,0 +1,85 @@
+#include "db/table_model.h"
+
+namespace db {
+
+DataControlModel::DataControlModel(DataControl* control, QObject* parent)
+    : QAbstractTableModel(parent), control_(control)
+{
+    connect(control_, &DataControl::rowsChanged, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+void DataControlModel::setColumns(const QList<ColumnSpec>& columns)
+{
+    beginResetModel();
+    columns_ = columns;
+    endResetModel();
+}
+
+int DataControlModel::columnOf(const QString& field) const
+{
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].field.compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int DataControlModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : control_->recordCount();
+}
+
+int DataControlModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant DataControlModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const QVariant v = control_->fieldAt(index.row(), columns_[index.column()].field);
+    if (v.isNull()) return QString();
+    return v;
+}
+
+QVariant DataControlModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal && section >= 0 && section < columns_.size()) return columns_[section].caption;
+    if (o == Qt::Vertical) return section + 1;
+    return {};
+}
+
+Qt::ItemFlags DataControlModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (columns_[index.column()].editable) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !columns_[index.column()].editable) return false;
+    const QString& field = columns_[index.column()].field;
+    bool ok;
+    if (commit_) {
+        ok = commit_(index.row(), field, value);
+    } else {
+        if (!control_->moveTo(index.row())) return false;
+        control_->setField(field, value);
+        control_->update();
+        ok = true;
+    }
+    if (ok) rowChanged(index.row());
+    return ok;
+}
+
+void DataControlModel::rowChanged(int row)
+{
+    if (columns_.isEmpty()) return;
+    emit dataChanged(this->index(row, 0), this->index(row, int(columns_.size()) - 1));
+}
+
+} // namespace db

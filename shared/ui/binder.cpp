@@ -1,0 +1,93 @@
+#include "ui/binder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+QString displayText(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) {
+        double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+Binder::Binder(db::DataControl* control, QObject* parent) : QObject(parent), control_(control)
+{
+    connect(control_, &db::DataControl::currentChanged, this, &Binder::show);
+    connect(control_, &db::DataControl::fieldChanged, this, [this](const QString& f) {
+        if (showing_) return;
+        for (auto& b : bindings_)
+            if (b.widget && b.field.compare(f, Qt::CaseInsensitive) == 0) showOne(b.widget, b.field);
+    });
+}
+
+void Binder::bind(QWidget* widget, const QString& field)
+{
+    bindings_.push_back({widget, field});
+    auto write = [this, field](const QVariant& v) {
+        if (showing_ || control_->bof() || control_->eof()) return;
+        showing_ = true;
+        control_->setField(field, v);
+        showing_ = false;
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        connect(e, &QLineEdit::textEdited, this, [write](const QString& t) { write(t); });
+    } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        if (c->isEditable())
+            connect(c, &QComboBox::editTextChanged, this, [write](const QString& t) { write(t); });
+        connect(c, &QComboBox::textActivated, this, [write](const QString& t) { write(t); });
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(p, &QPlainTextEdit::textChanged, this, [write, p] { write(p->toPlainText()); });
+    } else if (auto* t = qobject_cast<QTextEdit*>(widget)) {
+        connect(t, &QTextEdit::textChanged, this, [write, t] { write(t->toPlainText()); });
+    } else if (auto* k = qobject_cast<QCheckBox*>(widget)) {
+        connect(k, &QCheckBox::toggled, this, [write](bool on) { write(on ? 1 : 0); });
+    }
+    if (!control_->fieldNames().isEmpty()) showOne(widget, field);
+}
+
+void Binder::clear() { bindings_.clear(); }
+
+void Binder::show()
+{
+    for (auto& b : bindings_)
+        if (b.widget) showOne(b.widget, b.field);
+}
+
+void Binder::showOne(QWidget* w, const QString& field)
+{
+    const bool was = showing_;
+    showing_ = true;
+    QVariant v;
+    if (control_->hasField(field)) v = control_->field(field);
+    const QString text = displayText(v);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) {
+            c->setEditText(text);
+        } else {
+            c->setCurrentIndex(c->findText(text));
+        }
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(text);
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        k->setChecked(v.toInt() != 0);
+    }
+    showing_ = was;
+}
+
+} // namespace ui

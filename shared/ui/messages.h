@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+struct Message {
+    QString text;    // as shown: character 13 already turned into a line break
+    QString title;
+    Buttons buttons = Buttons::Ok;
+};
+
+// Every message box and Yes/No question of the programs goes through here, so
+// screens can be driven headless: a test installs a hook that records each
+// message and answers it.
+class Messages {
+public:
+    // Shows `text` (character 13 starts a new line). An empty title gives the
+    // program's name, as a box without a title of its own carries it.
+    static Answer show(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok);
+    static bool ask(const QString& text, const QString& title = {}) {
+        return show(text, title, Buttons::YesNo) == Answer::Yes;
+    }
+
+    using Hook = std::function<Answer(const Message&)>;
+    static void setHook(Hook hook);
+    static bool hasHook();
+};
+
+// The error box of the editing screens: the screen and action, then a line
+// "Error No: " with the error number and a line "Error Description: " with its
+// description; OK button, the program's name as title.
+void showErrorBox(const QString& heading, int number, const QString& description);
+
+// Runs `action`; a db::Error or other exception it throws is shown in the error
+// box headed `heading`. Returns whether the action ran to its end.
+bool guarded(const QString& heading, const std::function<void()>& action);
+
+// Records every message shown while it lives and answers questions from a
+// queue (Yes when the queue is empty). For tests.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    void answerNext(Answer a) { answers_.push_back(a); }
+    const std::vector<Message>& messages() const { return messages_; }
+    QStringList texts() const;
+    void clear() { messages_.clear(); }
+    const Message& last() const { return messages_.back(); }
+
+private:
+    std::vector<Message> messages_;
+    std::vector<Answer> answers_;
+};
+
+} // namespace ui

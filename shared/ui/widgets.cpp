@@ -1,0 +1,169 @@
+#include "ui/widgets.h"
+
+#include "ui/messages.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <optional>
+
+namespace ui {
+
+namespace {
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(bool decimal, QObject* parent) : QValidator(parent), decimal_(decimal) {}
+    State validate(QString& input, int&) const override
+    {
+        static const QRegularExpression dec("^[0-9]*\\.?[0-9]*$");
+        static const QRegularExpression whole("^[0-9]*$");
+        return (decimal_ ? dec : whole).match(input).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    bool decimal_;
+};
+} // namespace
+
+NumericFilter::NumericFilter(QLineEdit* box, const QString& message, const QString& title, bool allowDecimal)
+    : QObject(box), box_(box), message_(message), title_(title), allowDecimal_(allowDecimal)
+{
+    box->installEventFilter(this);
+    box->setValidator(new NumberValidator(allowDecimal, box));
+}
+
+bool NumericFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Paste) ||
+        k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
+        return false;
+    const QString t = k->text();
+    if (t.isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QChar c = t.at(0);
+    if (c.unicode() < 32 || c.unicode() == 127) return false;   // Backspace, Tab, Enter, Escape
+    if (c.isDigit() && c.unicode() < 128) return false;
+    if (allowDecimal_ && c == '.') {
+        QString rest = box_->text();
+        if (box_->hasSelectedText()) rest.remove(box_->selectionStart(), box_->selectedText().size());
+        if (!rest.contains('.')) return false;
+    }
+    Messages::show(message_, title_);
+    return true;
+}
+
+NumericFilter* acceptNumbersOnly(QLineEdit* box, const QString& message, const QString& title, bool allowDecimal)
+{
+    return new NumericFilter(box, message, title, allowDecimal);
+}
+
+LockableCombo::LockableCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void LockableCombo::setLocked(bool locked)
+{
+    locked_ = locked;
+    if (lineEdit()) lineEdit()->setReadOnly(locked);
+}
+
+void LockableCombo::showPopup()
+{
+    if (!locked_) QComboBox::showPopup();
+}
+
+void LockableCombo::keyPressEvent(QKeyEvent* e)
+{
+    if (locked_ && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && e->key() != Qt::Key_Return &&
+        e->key() != Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void LockableCombo::wheelEvent(QWheelEvent* e)
+{
+    if (locked_) return;
+    QComboBox::wheelEvent(e);
+}
+
+namespace {
+class DefaultButtonFilter : public QObject {
+public:
+    DefaultButtonFilter(QWidget* form, QPushButton* button) : QObject(form), button_(button) {}
+    QPointer<QPushButton> button_;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (!button_ || !button_->isVisible() || !button_->isEnabled()) return false;
+        button_->click();
+        return true;
+    }
+};
+
+// The form receives Enter only when the focused child did not consume it, so
+// each child passes it on through this filter.
+class ChildEnterFilter : public QObject {
+public:
+    ChildEnterFilter(QWidget* form) : QObject(form), form_(form) {}
+    QWidget* form_;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        // A focused button takes Enter itself; inside a grid, Enter belongs
+        // to the cell editor.
+        if (qobject_cast<QAbstractButton*>(watched)) return false;
+        for (QObject* o = watched; o && o != form_; o = o->parent())
+            if (qobject_cast<QAbstractItemView*>(o)) return false;
+        auto* f = form_->findChild<DefaultButtonFilter*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!f) return false;
+        return f->eventFilter(form_, e);
+    }
+};
+} // namespace
+
+void setDefaultButton(QWidget* form, QPushButton* button)
+{
+    for (auto* f : form->findChildren<DefaultButtonFilter*>(QString(), Qt::FindDirectChildrenOnly)) delete f;
+    auto* child = form->findChild<ChildEnterFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!button) return;
+    new DefaultButtonFilter(form, button);
+    if (!child) {
+        child = new ChildEnterFilter(form);
+        form->installEventFilter(child);
+    }
+    // Install on every current child so Enter in a text box reaches the button
+    // (a line edit would otherwise swallow it silently).
+    for (QWidget* w : form->findChildren<QWidget*>()) w->installEventFilter(child);
+}
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression re("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)");
+    auto m = re.match(text);
+    if (!m.hasMatch()) return 0.0;
+    return m.captured(1).toDouble();
+}
+
+std::optional<double> strictNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$");
+    if (!re.match(t).hasMatch()) return std::nullopt;
+    return t.toDouble();
+}
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QValidator>
+#include <optional>
+
+namespace ui {
+
+// A number box: digits and one decimal point, with the editing keys and the
+// copy / cut / paste / select-all / undo shortcuts. Any other character key is
+// refused with a message ("Only numeric entry is accepted." unless the screen
+// names another). Pasted text is checked the same way: text that is not a
+// number is refused.
+class NumericFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit NumericFilter(QLineEdit* box, const QString& message = "Only numeric entry is accepted.",
+                           const QString& title = {}, bool allowDecimal = true);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* box_;
+    QString message_;
+    QString title_;
+    bool allowDecimal_;
+};
+// Installs a NumericFilter on `box` (owned by the box).
+NumericFilter* acceptNumbersOnly(QLineEdit* box, const QString& message = "Only numeric entry is accepted.",
+                                 const QString& title = {}, bool allowDecimal = true);
+
+// A drop-down list of class-sections that also takes typed text and can be
+// locked: a locked list shows its text but the user can neither choose from it
+// nor type into it; the program may still set it.
+class LockableCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit LockableCombo(QWidget* parent = nullptr);
+    void setLocked(bool locked);
+    bool isLocked() const { return locked_; }
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    bool locked_ = false;
+};
+
+// Enter pressed anywhere on `form` (not consumed by a child, such as a grid
+// cell editor committing its cell) clicks `button`, as a screen's default
+// button. Passing nullptr removes the default.
+void setDefaultButton(QWidget* form, QPushButton* button);
+
+// The number a typed text begins with, leading blanks skipped; 0 when it
+// begins with no number ("05" reads 5, "5abc" reads 5, "" and "abc" read 0).
+double leadingNumber(const QString& text);
+// Strict parse: the whole text must be a number. Empty text gives no value.
+std::optional<double> strictNumber(const QString& text);
+
+} // namespace ui
