@@ -2,19 +2,33 @@
 // adds its line here; its tables and shipped rows stay in its own folder.
 #include "install/installer.h"
 
+#include "conversion/conversion_schema.h"
+#include "marks_entry/original_marks_schema.h"
 #include "shell/settings_schema.h"
+#include "students/student_tables.h"
 
 namespace install {
 
 std::vector<Contribution> mainDatabase()
 {
     return {
-        {shell::settingsTables, [](db::Database& d, const Options& o) { shell::seedSettings(d, o.adminPassword, makeLogoJpeg("Vodeve", 302, 159, 0x6a3d9a)); }},
+        {shell::settingsTables,
+         [](db::Database& d, const Options& o) {
+             shell::seedSettings(d, o.adminPassword, makeLogoJpeg("Vodeve", 302, 159, 0x6a3d9a));
+         }},
+        {[] { return students::studentTablesSchema(students::Program::Main); }, {}},
+        {marks::originalMarksTables, {}},
+        {conversion::conversionTables, {}},
     };
 }
 
 std::vector<Contribution> seniorSecondaryDatabase() { return {}; }
 
-std::vector<Contribution> prePrimaryDatabase() { return {}; }
+std::vector<Contribution> prePrimaryDatabase()
+{
+    return {
+        {[] { return students::studentTablesSchema(students::Program::PrePrimary); }, {}},
+    };
+}
 
 } // namespace install

@@ -35,7 +35,12 @@ void loadStartup()
     s.DbPath = db::Installation::databasePath(db::DatabaseFile::Main);
     if (!QFileInfo::exists(s.DbPath)) throw db::Error(-1, "The database file is missing: " + s.DbPath);
     s.database = std::make_unique<db::Database>(s.DbPath);
-    db::Database& d = *s.database;
+    readStartup(*s.database);
+}
+
+void readStartup(db::Database& d)
+{
+    AppState& s = app();
 
     QSqlQuery school = d.exec("SELECT * FROM SchoolInfo");
     if (!school.next()) throw db::Error(-1, "The table SchoolInfo holds no row.");

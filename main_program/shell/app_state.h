@@ -37,5 +37,8 @@ db::Database& mainDb();
 // copies SchoolInfo, SoftInfo and the ClassDetails slot names into app().
 // Throws db::Error with a message that names what is missing.
 void loadStartup();
+// The reads of the start-up on an open database (globals set only when every
+// need is met).
+void readStartup(db::Database& d);
 
 } // namespace shell

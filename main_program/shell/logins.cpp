@@ -101,7 +101,7 @@ void Form1::login()
 {
     bool matched = false;
     const bool checked = ui::guarded("Admin Login", [&] {
-        AdoSoftInfo->moveFirst();
+        AdoSoftInfo->refresh();   // the stored value now, not when the screen opened
         matched = checkAndUpgrade(*AdoSoftInfo, "AdminPassword", Text1->text());
     });
     if (!checked) {
@@ -153,6 +153,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
 
 void Form2::login()
 {
+    ui::guarded("Class Teacher Login", [&] { AdoClassDetails->refresh(); });
     const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
     if (slot < 0) {
         ui::Messages::show("The selected or entered class does not exist.", "Attention");
@@ -214,7 +215,7 @@ void Form3::change()
     }
     bool matched = false;
     if (!ui::guarded("Change Admin Password", [&] {
-            Adodc1->moveFirst();
+            Adodc1->refresh();
             matched = CheckPassword(Text1->text(), Adodc1->field("AdminPassword")).matches;
         }))
         return;
@@ -294,6 +295,10 @@ void Form6::showSecondPart(bool on)
 
 void Form6::confirm()
 {
+    try {
+        Adodc1->refresh();
+    } catch (const std::exception&) {
+    }
     const int slot = findClassSlot(*Adodc1, Combo1->currentText());
     if (slot < 0) {
         showSecondPart(false);

@@ -4,10 +4,16 @@
 
 namespace ui {
 
+
 QWidget* ScreenHost::find(const QString& name) const
 {
     auto it = open_.constFind(name);
-    return it == open_.constEnd() ? nullptr : it->data();
+    if (it == open_.constEnd() || !*it) return nullptr;
+    // A closed screen counts as gone at once, before Qt deletes it, so the
+    // next choice of its item loads it afresh.
+    QWidget* w = it->data();
+    if (w->isHidden() || (w->parentWidget() && w->parentWidget()->isHidden())) return nullptr;
+    return w;
 }
 
 QWidget* ScreenHost::open(const QString& name)
@@ -34,6 +40,7 @@ QWidget* ScreenHost::open(const QString& name)
     sub->adjustSize();
     sub->setFixedSize(sub->sizeHint());
     open_.insert(name, w);
+
     sub->show();
     area_->setActiveSubWindow(sub);
     return w;

@@ -96,9 +96,15 @@ void LockableCombo::wheelEvent(QWheelEvent* e)
 }
 
 namespace {
+const char* const kDefaultName = "ui-default-button";
+const char* const kChildName = "ui-enter-filter";
+
 class DefaultButtonFilter : public QObject {
 public:
-    DefaultButtonFilter(QWidget* form, QPushButton* button) : QObject(form), button_(button) {}
+    DefaultButtonFilter(QWidget* form, QPushButton* button) : QObject(form), button_(button)
+    {
+        setObjectName(kDefaultName);
+    }
     QPointer<QPushButton> button_;
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -115,7 +121,7 @@ public:
 // each child passes it on through this filter.
 class ChildEnterFilter : public QObject {
 public:
-    ChildEnterFilter(QWidget* form) : QObject(form), form_(form) {}
+    ChildEnterFilter(QWidget* form) : QObject(form), form_(form) { setObjectName(kChildName); }
     QWidget* form_;
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -127,7 +133,8 @@ public:
         if (qobject_cast<QAbstractButton*>(watched)) return false;
         for (QObject* o = watched; o && o != form_; o = o->parent())
             if (qobject_cast<QAbstractItemView*>(o)) return false;
-        auto* f = form_->findChild<DefaultButtonFilter*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* f = dynamic_cast<DefaultButtonFilter*>(
+            form_->findChild<QObject*>(kDefaultName, Qt::FindDirectChildrenOnly));
         if (!f) return false;
         return f->eventFilter(form_, e);
     }
@@ -136,8 +143,8 @@ public:
 
 void setDefaultButton(QWidget* form, QPushButton* button)
 {
-    for (auto* f : form->findChildren<DefaultButtonFilter*>(QString(), Qt::FindDirectChildrenOnly)) delete f;
-    auto* child = form->findChild<ChildEnterFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* f : form->findChildren<QObject*>(kDefaultName, Qt::FindDirectChildrenOnly)) delete f;
+    auto* child = dynamic_cast<ChildEnterFilter*>(form->findChild<QObject*>(kChildName, Qt::FindDirectChildrenOnly));
     if (!button) return;
     new DefaultButtonFilter(form, button);
     if (!child) {

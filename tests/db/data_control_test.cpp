@@ -1,0 +1,174 @@
+#include "db/data_control.h"
+#include "db/schema.h"
+#include "db/table_model.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = std::make_unique<db::Database>(dir.filePath("t.db"), true);
+        db::createTable(*database, {"Marks",
+                                    {db::text("StudentName"), db::text("ClassSec"), db::text("AdmNo"),
+                                     db::number("Roll"), db::number("Mark", 0), db::text("Note")},
+                                    {}});
+        const QVariantList rows[] = {{"Asha", "9-A", "A1", 10, 5},
+                                     {"Bela", "9-A", "A2", 2, 7},
+                                     {"Chet", "9-B", "A3", 1, 9},
+                                     {"Dev", "9-a", "A4", 9, 3}};
+        for (const auto& r : rows)
+            database->exec("INSERT INTO Marks (StudentName, ClassSec, AdmNo, Roll, Mark) VALUES (?,?,?,?,?)", r);
+        dc.setDatabase(database.get());
+        dc.setTable("Marks", "ClassSec = ?", {"9-A"}, "Roll, AdmNo, rowid");
+        dc.refresh();
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (int i = 0; i < dc.recordCount(); ++i) out << dc.fieldAt(i, "StudentName").toString();
+        return out;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<db::Database> database;
+    db::DataControl dc;
+};
+
+TEST_F(DataControlTest, ClassSectionIgnoresCaseAndRollsSortAsNumbers)
+{
+    EXPECT_EQ(names(), (QStringList{"Bela", "Dev", "Asha"}));   // rolls 2, 9, 10
+    EXPECT_EQ(dc.text("studentname"), "Bela");                  // field names ignore case
+}
+
+TEST_F(DataControlTest, CursorWalksToEofAndBackToBof)
+{
+    EXPECT_FALSE(dc.bof());
+    EXPECT_TRUE(dc.moveNext());
+    EXPECT_TRUE(dc.moveNext());
+    EXPECT_TRUE(dc.moveNext());
+    EXPECT_TRUE(dc.eof());
+    EXPECT_TRUE(dc.field("StudentName").isNull());   // no current row
+    EXPECT_FALSE(dc.moveNext());
+    EXPECT_TRUE(dc.moveLast());
+    EXPECT_EQ(dc.text("StudentName"), "Asha");
+    dc.moveFirst();
+    EXPECT_TRUE(dc.movePrevious());
+    EXPECT_TRUE(dc.bof());
+    EXPECT_FALSE(dc.movePrevious());
+    EXPECT_THROW(dc.setField("Mark", 1), db::Error);
+    EXPECT_THROW(dc.field("NoSuchColumn"), db::Error);
+}
+
+TEST_F(DataControlTest, NullFieldsStayNull)
+{
+    EXPECT_TRUE(dc.field("Note").isNull());
+    EXPECT_FALSE(dc.field("Mark").isNull());
+}
+
+TEST_F(DataControlTest, UpdateStoresOnlyEditedFieldsOfCurrentRow)
+{
+    dc.moveTo(1);
+    dc.setField("Mark", "8.5");
+    EXPECT_TRUE(dc.isDirty());
+    EXPECT_EQ(dc.field("Mark").toString(), "8.5");
+    // Someone else changes another column of the same row meanwhile.
+    database->exec("UPDATE Marks SET Note='kept' WHERE AdmNo='A4'");
+    dc.update();
+    EXPECT_FALSE(dc.isDirty());
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A4'").toDouble(), 8.5);
+    EXPECT_EQ(database->scalar("SELECT Note FROM Marks WHERE AdmNo='A4'").toString(), "kept");
+    EXPECT_EQ(dc.field("Mark").typeId(), QMetaType::Double);   // read back with the column's affinity
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE Mark=8.5").toInt(), 1);
+}
+
+TEST_F(DataControlTest, AddAndDeleteByRowid)
+{
+    dc.addRow({{"StudentName", "Esha"}, {"ClassSec", "9-A"}, {"AdmNo", "A5"}, {"Roll", 11}});
+    EXPECT_EQ(dc.recordCount(), 4);
+    EXPECT_EQ(dc.text("StudentName"), "Esha");
+    EXPECT_DOUBLE_EQ(dc.number("Mark"), 0);   // the table's default
+    dc.moveFirst();
+    dc.deleteCurrent();   // Bela
+    EXPECT_EQ(names(), (QStringList{"Dev", "Asha", "Esha"}));
+    EXPECT_EQ(dc.text("StudentName"), "Dev");
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks").toInt(), 4);
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE AdmNo='A2'").toInt(), 0);
+    dc.moveLast();
+    dc.deleteCurrent();
+    EXPECT_EQ(dc.text("StudentName"), "Asha");   // the new last row
+}
+
+TEST_F(DataControlTest, LeaveCheckDecidesAboutUnsavedEdits)
+{
+    dc.setField("Mark", 1);
+    dc.setLeaveCheck([] { return false; });
+    EXPECT_FALSE(dc.moveNext());
+    EXPECT_EQ(dc.position(), 0);
+    EXPECT_DOUBLE_EQ(dc.number("Mark"), 1);   // edit still pending
+    dc.setLeaveCheck({});                      // without a check the edit is stored
+    EXPECT_TRUE(dc.moveNext());
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A2'").toDouble(), 1);
+}
+
+TEST_F(DataControlTest, TransactionRollbackLeavesNothingWritten)
+{
+    try {
+        db::Transaction tx(*database);
+        dc.updateFields({{"Mark", 99}});
+        dc.addRow({{"StudentName", "X"}, {"ClassSec", "9-A"}, {"AdmNo", "X1"}, {"Roll", 50}});
+        database->exec("INSERT INTO NoSuchTable VALUES (1)");
+        tx.commit();
+    } catch (const db::Error& e) {
+        EXPECT_NE(QString(e.what()).indexOf("NoSuchTable"), -1);
+    }
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE Mark=99 OR AdmNo='X1'").toInt(), 0);
+    {
+        db::Transaction tx(*database);
+        dc.moveFirst();
+        dc.updateFields({{"Mark", 42}});
+        tx.commit();
+    }
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE Mark=42").toInt(), 1);
+}
+
+TEST_F(DataControlTest, ReadOnlyQueryRefusesRowOperations)
+{
+    db::DataControl ro;
+    ro.setDatabase(database.get());
+    ro.setQuery("SELECT StudentName FROM Marks ORDER BY Roll");
+    ro.refresh();
+    EXPECT_EQ(ro.recordCount(), 4);
+    EXPECT_THROW(ro.updateFields({{"StudentName", "Z"}}), db::Error);
+    EXPECT_THROW(ro.deleteCurrent(), db::Error);
+}
+
+TEST_F(DataControlTest, IdentifiersFromTextAreRefused)
+{
+    EXPECT_THROW(db::quoteIdent("Mark; DROP TABLE Marks"), db::Error);
+    EXPECT_THROW(dc.updateFields({{"Mark\"=0 --", 1}}), db::Error);
+    EXPECT_EQ(db::quoteIdent("FA1Sub1Total"), "\"FA1Sub1Total\"");
+}
+
+TEST_F(DataControlTest, GridModelCommitsThroughTheScreensCheck)
+{
+    db::DataControlModel model(&dc);
+    model.setColumns({{"StudentName", "Name", false}, {"Mark", "Mark [10]", true}});
+    model.setCommit([&](int row, const QString& field, const QVariant& v) {
+        if (v.toDouble() > 10) return false;
+        dc.moveTo(row);
+        dc.updateFields({{field, v}});
+        return true;
+    });
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Mark [10]");
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(2, 1), 11, Qt::EditRole));
+    EXPECT_TRUE(model.setData(model.index(2, 1), 6, Qt::EditRole));
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A1'").toDouble(), 6);
+}
+
+} // namespace

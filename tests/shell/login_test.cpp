@@ -1,0 +1,341 @@
+#include "installation_fixture.h"
+#include "shell/app_state.h"
+#include "shell/background_panel.h"
+#include "shell/class_lists.h"
+#include "shell/logins.h"
+#include "shell/main_window.h"
+#include "shell/passwords.h"
+#include "ui/widgets.h"
+
+#include <QTest>
+
+using testing_support::InstallationTest;
+
+namespace {
+
+TEST(Passwords, CheckPasswordRules)
+{
+    shell::setHashCost(shell::HashCost::Minimum);
+    const QString hashed = shell::HashPassword("Secret");
+    EXPECT_NE(hashed, shell::HashPassword("Secret"));   // a new salt each time
+    EXPECT_FALSE(hashed.contains("Secret"));
+    struct Case {
+        QString entry;
+        QVariant stored;
+        bool matches, rewrite;
+    } cases[] = {
+        {"", QVariant(), false, false},             // null matches nothing, not even empty
+        {"x", QVariant(), false, false},
+        {"", "", true, true},                       // empty clear text matched by empty entry
+        {"Secret", "Secret", true, true},           // clear text: exact, then rewritten
+        {"secret", "Secret", false, false},         // letter case counts
+        {"Secret", hashed, true, false},
+        {"secret", hashed, false, false},
+        {"", hashed, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto r = shell::CheckPassword(c.entry, c.stored);
+        EXPECT_EQ(r.matches, c.matches) << c.entry.toStdString() << " vs " << c.stored.toString().toStdString();
+        EXPECT_EQ(r.needsRewrite, c.rewrite) << c.entry.toStdString();
+    }
+}
+
+class LoginTest : public InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        main = std::make_unique<shell::MDIMain>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        InstallationTest::TearDown();
+    }
+    struct MenuState {
+        bool entry, view, settings, adminPw, teacherPw;
+        bool operator==(const MenuState&) const = default;
+    };
+    MenuState menus()
+    {
+        return {main->menuAction("mnuentry")->isEnabled(), main->menuAction("mnuview")->isEnabled(),
+                main->menuAction("mnusetting")->isEnabled(), main->menuAction("mnuchangepass")->isEnabled(),
+                main->menuAction("mnuchangepasswordclassteacher")->isEnabled()};
+    }
+    void adminLogin(const QString& pw)
+    {
+        auto* f = static_cast<shell::Form1*>(main->screens().open("Form1"));
+        f->Text1->setText(pw);
+        f->Command1->click();
+    }
+    void teacherLogin(const QString& cls, const QString& pw)
+    {
+        auto* f = static_cast<shell::Form2*>(main->screens().open("Form2"));
+        f->Combo1->setEditText(cls);
+        f->Text1->setText(pw);
+        f->Command1->click();
+    }
+    void setTeacher(const QString& cls, const QVariant& password, const QString& teacher = "Mrs Rao")
+    {
+        mainDb().exec("UPDATE ClassDetails SET Password = ?, ClassTeacher = ? WHERE ClassName = ?",
+                      {password, teacher, cls});
+    }
+    std::unique_ptr<shell::MDIMain> main;
+};
+
+TEST_F(LoginTest, StateTableOfTheLogins)
+{
+    setTeacher("9-A", "abc");
+    const MenuState none{false, false, false, false, false}, admin{true, true, true, true, true},
+        teacher{true, true, false, false, true};
+    EXPECT_EQ(menus(), none);
+
+    adminLogin("admin");
+    EXPECT_EQ(menus(), admin);
+    EXPECT_EQ(shell::app().UserRole, "Admin");
+    EXPECT_EQ(shell::app().CurrentClass, "All Classes");
+    EXPECT_EQ(main->panel()->Label2->text(), "All Classes");
+    EXPECT_EQ(messages->last().text, "Password matched. You are logged in as an Administrator.");
+    EXPECT_EQ(messages->last().title, "Congratulation!");
+    EXPECT_EQ(main->screens().find("Form1"), nullptr);   // closed after success (deferred delete)
+
+    // A class that does not exist changes nothing.
+    teacherLogin("9-A ", "abc");
+    EXPECT_EQ(messages->last().text, "The selected or entered class does not exist.");
+    EXPECT_EQ(menus(), admin);
+    EXPECT_EQ(shell::app().UserRole, "Admin");
+
+    // Lower-case section letter finds the slot; the name as stored is kept.
+    teacherLogin("9-a", "abc");
+    EXPECT_EQ(menus(), teacher);
+    EXPECT_EQ(shell::app().CurrentClass, "9-A");
+    EXPECT_EQ(main->panel()->Label4->text(), "Class Teacher");
+    EXPECT_EQ(messages->last().text,
+              "Password matched.\n\nClass Teacher Name: Mrs Rao\n\nClass: 9-A");
+
+    // A wrong password closes everything; the panel keeps what it showed.
+    teacherLogin("9-A", "ABC");
+    EXPECT_EQ(menus(), none);
+    EXPECT_EQ(shell::app().UserRole, "");
+    EXPECT_EQ(shell::app().CurrentClass, "");
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+    EXPECT_EQ(messages->last().title, "Attention");
+    EXPECT_EQ(main->panel()->Label2->text(), "9-A");
+
+    adminLogin("Admin");
+    EXPECT_EQ(messages->last().text, "Password not matched. Please re-enter the password.");
+    EXPECT_EQ(messages->last().title, "Erron - Login");
+    EXPECT_EQ(menus(), none);
+    auto* f1 = static_cast<shell::Form1*>(main->screens().find("Form1"));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_TRUE(f1->Text1->text().isEmpty());
+}
+
+TEST_F(LoginTest, ClearTextPasswordIsReplacedByItsHashAtFirstMatch)
+{
+    setTeacher("9-A", "plain");
+    teacherLogin("9-A", "plain");
+    const QString stored = mainDb().scalar("SELECT Password FROM ClassDetails WHERE ClassName='9-A'").toString();
+    EXPECT_NE(stored, "plain");
+    EXPECT_FALSE(stored.contains("plain"));
+    EXPECT_TRUE(shell::CheckPassword("plain", stored).matches);
+    teacherLogin("9-A", "plain");
+    EXPECT_EQ(shell::app().CurrentClass, "9-A");
+}
+
+TEST_F(LoginTest, EmptyTextNeverMatchesAnUnnamedSlotAndNullNeverMatches)
+{
+    mainDb().exec("UPDATE ClassDetails SET ClassName = '', Password = '' WHERE ClassID = 5");
+    teacherLogin("", "");
+    EXPECT_EQ(messages->last().text, "The selected or entered class does not exist.");
+    EXPECT_EQ(shell::app().UserRole, "");
+    teacherLogin("9-B", "");   // installed slots have no password yet
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+}
+
+TEST_F(LoginTest, DuplicateSlotNamesUseTheSmallerClassId)
+{
+    mainDb().exec("UPDATE ClassDetails SET ClassName='9-A', Password='second' WHERE ClassID = 60");
+    setTeacher("9-A", "first");
+    mainDb().exec("UPDATE ClassDetails SET Password='second' WHERE ClassID = 60");
+    teacherLogin("9-A", "second");
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+    teacherLogin("9-A", "first");
+    EXPECT_EQ(shell::app().UserRole, "Class Teacher");
+}
+
+TEST_F(LoginTest, AdminPasswordChange)
+{
+    adminLogin("admin");
+    auto* f = static_cast<shell::Form3*>(main->screens().open("Form3"));
+    f->Text1->setText("wrong");
+    f->Text2->setText("new");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "Administrator password not matched. Please re-enter the password.");
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_EQ(f->Text2->text(), "new");
+
+    f->Text1->setText("admin");
+    f->Text2->setText("");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "Password cannot be blank.");
+
+    f->Text1->setText("admin");
+    f->Text2->setText("n3w");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "Admin password changed successfully.");
+    EXPECT_TRUE(f->Text1->text().isEmpty() && f->Text2->text().isEmpty());
+    EXPECT_EQ(shell::app().UserRole, "Admin");   // still logged in
+    adminLogin("admin");
+    EXPECT_EQ(shell::app().UserRole, "");
+    adminLogin("n3w");
+    EXPECT_EQ(shell::app().UserRole, "Admin");
+}
+
+TEST_F(LoginTest, ClassTeacherPasswordChange)
+{
+    setTeacher("9-A", "abc");
+    teacherLogin("9-A", "abc");
+    auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+    EXPECT_TRUE(f->Combo1->isLocked());
+    EXPECT_EQ(f->Combo1->currentText(), "9-A");
+    EXPECT_FALSE(f->Command2->isVisibleTo(f));
+    f->Text1->setText("abc");
+    f->Command1->click();
+    EXPECT_TRUE(f->Command2->isVisibleTo(f));
+    EXPECT_EQ(f->Text2->text(), "Mrs Rao");
+    EXPECT_TRUE(f->Text3->text().isEmpty());
+
+    f->Text2->clear();
+    f->Command2->click();
+    EXPECT_EQ(messages->texts().mid(messages->texts().size() - 2),
+              (QStringList{"Class teacher name cannot be blank.", "Password cannot be blank."}));
+
+    f->Text2->setText("Mr Iyer");
+    f->Text3->setText("xyz");
+    f->Command2->click();
+    EXPECT_EQ(messages->last().text, "Class teacher name and/or password saved successfully.");
+    EXPECT_EQ(messages->last().title, "Congratulation");
+    EXPECT_EQ(mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName='9-A'").toString(), "Mr Iyer");
+    teacherLogin("9-A", "abc");
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+    teacherLogin("9-A", "xyz");
+    EXPECT_EQ(shell::app().CurrentClass, "9-A");
+}
+
+TEST_F(LoginTest, AdminTypingUnknownClassHidesTheSecondPart)
+{
+    setTeacher("9-A", "abc");
+    adminLogin("admin");
+    auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+    EXPECT_FALSE(f->Combo1->isLocked());
+    EXPECT_EQ(f->Combo1->currentText(), "");
+    f->Combo1->setEditText("9-A");
+    f->Text1->setText("abc");
+    f->Command1->click();
+    EXPECT_TRUE(f->Command2->isVisibleTo(f));
+    f->Combo1->setEditText("99-Q");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "The selected or entered class does not exist.");
+    EXPECT_FALSE(f->Command2->isVisibleTo(f));
+}
+
+TEST_F(LoginTest, EnterPressesTheLoginButton)
+{
+    auto* f = static_cast<shell::Form1*>(main->screens().open("Form1"));
+    f->Text1->setText("admin");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    EXPECT_EQ(shell::app().UserRole, "Admin");
+}
+
+// ---- class lists -----------------------------------------------------------
+
+class ClassListTest : public InstallationTest {};
+
+QStringList items(const ui::LockableCombo& c)
+{
+    QStringList out;
+    for (int i = 0; i < c.count(); ++i) out << c.itemText(i);
+    return out;
+}
+
+TEST_F(ClassListTest, ClassNumbers)
+{
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"9-A", 9}, {"10-B", 10}, {"NUR-A", 0}, {"-A", 0}, {"A", 0}, {" 7-C", 7}, {"5abc-D", 5}};
+    for (const Case& c : cases) EXPECT_EQ(shell::classNumber(c.name), c.number) << c.name;
+}
+
+TEST_F(ClassListTest, FillClassComboAcrossRolesTypesAndFlags)
+{
+    mainDb().exec("UPDATE ClassDetails SET ClassName = 'NUR-A' WHERE ClassID = 60");
+    mainDb().exec("UPDATE ClassDetails SET ClassName = '' WHERE ClassID = 59");
+    restartProgram();
+    ui::LockableCombo c;
+    struct Case {
+        const char* role;
+        const char* current;
+        const char* type;
+        bool all, primary;
+        int count;
+        const char* text;
+        bool locked, message;
+    } cases[] = {
+        {"Admin", "All Classes", "REGULAR", false, false, 28, "", false, false},   // classes 6..10 less 10-E/F
+        {"Admin", "All Classes", "UNIFORM", false, false, 59, "", false, false},
+        {"Admin", "All Classes", "REGULAR", false, true, 31, "", false, false},   // 1..5 and NUR-A
+        {"Admin", "All Classes", "REGULAR", true, true, 59, "", false, false},
+        {"Class Teacher", "3-A", "REGULAR", false, false, 28, "--", true, true},
+        {"Class Teacher", "3-A", "REGULAR", false, true, 31, "3-A", true, false},
+        {"Class Teacher", "9-A", "UNIFORM", false, false, 59, "9-A", true, false},
+        {"", "", "REGULAR", true, false, 59, "--", true, true},
+    };
+    for (const Case& k : cases) {
+        shell::app().UserRole = k.role;
+        shell::app().CurrentClass = k.current;
+        messages->clear();
+        shell::FillClassCombo(&c, k.type, k.all, k.primary);
+        SCOPED_TRACE(std::string(k.role) + " " + k.current + " " + k.type);
+        EXPECT_EQ(c.count(), k.count);
+        EXPECT_EQ(c.currentText(), k.text);
+        EXPECT_EQ(c.isLocked(), k.locked);
+        EXPECT_EQ(messages->messages().size(), k.message ? 1u : 0u);
+        if (k.message) {
+            EXPECT_EQ(messages->last().text, QString(k.current) + " is not applicable to this module.");
+            EXPECT_EQ(messages->last().title, "Information");
+        }
+    }
+    shell::app().UserRole = "Admin";
+    shell::FillClassCombo(&c, "REGULAR", false, false);
+    EXPECT_EQ(items(c).first(), "6-A");
+    EXPECT_FALSE(items(c).contains("NUR-A"));
+}
+
+TEST_F(ClassListTest, MakeClassListKeepsSlotsAndRefusesUnknownTypes)
+{
+    const QStringList all = shell::MakeClassList("All Classes");
+    ASSERT_EQ(all.size(), 60);
+    EXPECT_EQ(all[0], "1-A");
+    const QStringList sec = shell::MakeClassList("Secondary Classes");
+    EXPECT_EQ(sec[0], "");
+    EXPECT_EQ(sec[30], "6-A");
+    EXPECT_EQ(shell::MakeClassList("all classes"), QStringList(60));
+}
+
+TEST_F(ClassListTest, AccessIsCheckedWhenActing)
+{
+    loginClassTeacher("9-A");
+    EXPECT_TRUE(shell::checkClassAccess("9-A"));
+    EXPECT_FALSE(shell::checkClassAccess("9-B"));
+    EXPECT_EQ(messages->last().text, "9-A is not applicable to this module.");
+    loginAdmin();
+    EXPECT_TRUE(shell::checkClassAccess("9-B"));
+    EXPECT_FALSE(shell::checkClassAccess(""));
+    logout();
+    EXPECT_FALSE(shell::checkClassAccess("9-B"));
+}
+
+} // namespace
