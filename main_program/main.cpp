@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     std::unique_ptr<shell::MDIMain> mainWindow;
     auto* splash = new shell::frmSplash([&] {
         mainWindow = std::make_unique<shell::MDIMain>(registerVodeveScreens);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            mainWindow->setGeometry(screen->availableGeometry());
         mainWindow->showMaximized();
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);

@@ -27,7 +27,9 @@ static QLabel* boldLabel(QWidget* parent, const char* name, double pt, const QSt
 Form11::Form11(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form11");
-    setEnabled(false);
+    // It never takes input or focus; it is not disabled, since a disabled
+    // widget would draw its pictures greyed out.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 
     Image1 = new QLabel(this);

@@ -82,10 +82,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Login - Administrator");
-    ui::sizeTw(this, 5160, 1500);
-    Label1 = label(this, "Label1", "Enter Administrator Password:", 240, 300, 2400, 285);
-    Text1 = passwordBox(this, "Text1", 2640, 240, 2280, 375);
-    Command1 = button(this, "Command1", "Login", 3480, 840, 1440, 435);
+    ui::sizeTw(this, 5880, 1500);
+    Label1 = label(this, "Label1", "Enter Administrator Password:", 240, 300, 3000, 285);
+    Text1 = passwordBox(this, "Text1", 3360, 240, 2280, 375);
+    Command1 = button(this, "Command1", "Login", 4200, 840, 1440, 435);
     connect(Command1, &QPushButton::clicked, this, &Form1::login);
     ui::setDefaultButton(this, Command1);
     AdoSoftInfo = new db::DataControl(this);
@@ -127,7 +127,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     setObjectName("Form2");
     setWindowTitle("Login - Class Teacher");
     ui::sizeTw(this, 5160, 1980);
-    Label2 = label(this, "Label2", "Select Class:", 240, 300, 2280, 285);
+    Label2 = label(this, "Label2", "Select Class:", 240, 300, 2340, 285);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
@@ -188,12 +188,12 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form3");
     setWindowTitle("Change Password - Admin");
-    ui::sizeTw(this, 5880, 1980);
-    Label1 = label(this, "Label1", "Enter Old Administrative Password:", 240, 300, 2880, 285);
-    Text1 = passwordBox(this, "Text1", 3240, 240, 2400, 375);
-    Label2 = label(this, "Label2", "Enter New Administrative Password:", 240, 780, 2880, 285);
-    Text2 = passwordBox(this, "Text2", 3240, 720, 2400, 375);
-    Command1 = button(this, "Command1", "Change Password", 3720, 1320, 1920, 435);
+    ui::sizeTw(this, 6360, 1980);
+    Label1 = label(this, "Label1", "Enter Old Administrative Password:", 240, 300, 3480, 285);
+    Text1 = passwordBox(this, "Text1", 3720, 240, 2400, 375);
+    Label2 = label(this, "Label2", "Enter New Administrative Password:", 240, 780, 3480, 285);
+    Text2 = passwordBox(this, "Text2", 3720, 720, 2400, 375);
+    Command1 = button(this, "Command1", "Change Password", 4200, 1320, 1920, 435);
     connect(Command1, &QPushButton::clicked, this, &Form3::change);
     ui::setDefaultButton(this, Command1);
     Adodc1 = new db::DataControl(this);
