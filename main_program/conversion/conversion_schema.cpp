@@ -45,11 +45,6 @@ std::vector<db::TableDef> conversionTables()
     gr.columns.push_back(db::text(grades::kEIOPSub));
     gr.columns.push_back(db::text(grades::kEIOPSubUP));
 
-    // Every reader selects one class-section's rows in roll order.
-    cm.extraSql << QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS \"ConvertedMarks_ClassSec\" ON \"ConvertedMarks\" (\"ClassSec\", \"Roll\", \"AdmNo\")");
-    gr.extraSql << QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS \"Grades_ClassSec\" ON \"Grades\" (\"ClassSec\", \"Roll\", \"AdmNo\")");
     return {cm, gr};
 }
 

@@ -20,9 +20,6 @@ std::vector<db::TableDef> originalMarksTables()
     // Named by the viewer's query only; nothing writes or shows them.
     for (int k = 1; k <= kSubjectSlots; ++k) t.columns.push_back(db::number(original::subjectTotal(k)));
     t.columns.push_back(db::number(original::kOverall));
-    // Every reader selects one class-section's rows in roll order.
-    t.extraSql << QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS \"OriginalMarks_ClassSec\" ON \"OriginalMarks\" (\"ClassSec\", \"Roll\", \"AdmNo\")");
     return {t};
 }
 

@@ -154,6 +154,19 @@ const QStringList& settingsColumns()
     return cols;
 }
 
+bool isNameSetting(const QString& column)
+{
+    static const QStringList names = [] {
+        QStringList c;
+        for (int n = 1; n <= kFormatives; ++n)
+            for (int a = 1; a <= kActivities; ++a) c << activityName(n, a);
+        for (int k = 1; k <= kSubjectSlots; ++k) c << subject(k);
+        for (int m = 1; m <= kMiscSubjects; ++m) c << miscSubjectName(m);
+        return c;
+    }();
+    return names.contains(column);
+}
+
 } // namespace classdetails
 
 // ---- OriginalMarks ----------------------------------------------------------

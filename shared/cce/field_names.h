@@ -61,6 +61,9 @@ QString miscSubjectName(int m);          // MiscSub<m>Name
 // maxima, SA1MM, SA2MM, subjects, TotalSubjects, miscellaneous names,
 // MiscSubNo, MaxMarkCoScholastic, MaxMarkMiscSubjects.
 const QStringList& settingsColumns();
+// Whether a settings column holds a name (FA<n>Col<a>Name, Subject<k>,
+// MiscSub<m>Name) rather than a number.
+bool isNameSetting(const QString& column);
 } // namespace classdetails
 
 // ---- OriginalMarks: raw marks ----------------------------------------------

@@ -1,0 +1,376 @@
+#include "conversion/conversion_run.h"
+
+#include "cce/field_names.h"
+#include "cce/rounding.h"
+#include "db/error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace conversion {
+
+using cce::Exam;
+using cce::Family;
+
+namespace {
+
+// ---- Reading stored values ---------------------------------------------------
+
+enum class Stored { Number, Nothing, NotANumber };
+
+// A stored value as a number: no value and empty text hold nothing; other text
+// must be a number as a whole.
+Stored readNumber(const QVariant& v, double& out)
+{
+    out = 0;
+    if (v.isNull()) return Stored::Nothing;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        out = v.toDouble();
+        return Stored::Number;
+    case QMetaType::Double:
+        out = v.toDouble();
+        return std::isfinite(out) ? Stored::Number : Stored::NotANumber;
+    default: {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty()) return Stored::Nothing;
+        bool ok = false;
+        out = s.toDouble(&ok);
+        if (!ok || !std::isfinite(out)) {
+            out = 0;
+            return Stored::NotANumber;
+        }
+        return Stored::Number;
+    }
+    }
+}
+
+QString describe(const QString& name, const QString& admNo)
+{
+    return QStringLiteral("%1 (Adm. No. %2)").arg(name, admNo);
+}
+
+// ---- One class-section's rows ------------------------------------------------
+
+struct Identity {
+    qint64 rowid = 0;
+    QString name;
+    QString admNo;
+};
+
+struct Student {
+    Identity id;
+    RawMarks raw;
+};
+
+const QString kWhere = QStringLiteral(" WHERE \"ClassSec\" = ? ORDER BY \"Roll\", \"AdmNo\", rowid");
+
+std::vector<Identity> readIdentities(db::Database& d, const QString& table, const QString& classSec)
+{
+    std::vector<Identity> out;
+    QSqlQuery q = d.exec("SELECT rowid, \"StudentName\", \"AdmNo\" FROM " + db::quoteIdent(table) + kWhere, {classSec});
+    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
+
+// An UPDATE of a fixed list of columns by rowid, prepared once for the run.
+class RowUpdate {
+public:
+    RowUpdate(db::Database& d, const QString& table, const QStringList& columns) : q_(d.handle()), n_(columns.size())
+    {
+        QStringList sets;
+        for (const QString& c : columns) sets << db::quoteIdent(c) + "=?";
+        const QString sql = "UPDATE " + db::quoteIdent(table) + " SET " + sets.join(',') + " WHERE rowid=?";
+        if (!q_.prepare(sql)) fail();
+    }
+    void set(int i, const QVariant& v) { q_.bindValue(i, v); }
+    void run(qint64 rowid)
+    {
+        q_.bindValue(n_, rowid);
+        if (!q_.exec()) fail();
+    }
+
+private:
+    [[noreturn]] void fail()
+    {
+        const QSqlError e = q_.lastError();
+        bool ok = false;
+        const int code = e.nativeErrorCode().toInt(&ok);
+        throw db::Error(ok ? code : -1, e.text().trimmed());
+    }
+    QSqlQuery q_;
+    int n_;
+};
+
+// ---- The checks that come before any write -----------------------------------
+
+struct Settings {
+    Maxima max;
+    int totalSubjects = 0;
+    std::array<QString, cce::kMainSubjects> subjects;
+};
+
+// Reads the class-section's settings; returns the message that refuses the run.
+std::optional<QString> readSettings(db::Database& d, const QString& classSec, Settings& s)
+{
+    QStringList cols;
+    for (Exam e : cce::kExams) cols << db::quoteIdent(cce::classdetails::examMax(e));
+    cols << db::quoteIdent(cce::classdetails::kTotalSubjects);
+    for (int k = 1; k <= cce::kMainSubjects; ++k) cols << db::quoteIdent(cce::classdetails::subject(k));
+    QSqlQuery q = d.exec("SELECT " + cols.join(',') +
+                             " FROM \"ClassDetails\" WHERE \"ClassName\" = ? ORDER BY \"ClassID\" LIMIT 1",
+                         {classSec});
+    if (!q.next())
+        return QStringLiteral("The class details of %1 were not found. Nothing was converted.").arg(classSec);
+
+    QStringList badMaxima;
+    for (Exam e : cce::kExams) {
+        double v = 0;
+        if (readNumber(q.value(examIndex(e)), v) != Stored::Number || !(v > 0)) badMaxima << cce::examCode(e);
+        s.max.byExam[examIndex(e)] = v;
+    }
+    QStringList problems;
+    if (!badMaxima.isEmpty())
+        problems << QStringLiteral("The maximum marks of %1 must be above 0.").arg(badMaxima.join(", "));
+    double total = 0;
+    if (readNumber(q.value(kExamCount), total) == Stored::Number) total = cce::roundHalfEven(total, 0);
+    if (!(total > 0) || total > 32767)
+        problems << QStringLiteral("The number of subjects must be above 0.");
+    else
+        s.totalSubjects = int(total);
+    for (int k = 1; k <= cce::kMainSubjects; ++k) s.subjects[k - 1] = q.value(kExamCount + k).toString();
+    if (problems.isEmpty()) return std::nullopt;
+    return QStringLiteral("Class %1: %2 Please correct the class details. Nothing was converted.")
+        .arg(classSec, problems.join(' '));
+}
+
+// Reads the raw marks, a mark that holds nothing counting as 0; returns the
+// message that refuses the run when a stored mark is not a number.
+std::optional<QString> readStudents(db::Database& d, const QString& classSec, std::vector<Student>& out)
+{
+    QStringList cols{QStringLiteral("rowid"), QStringLiteral("\"StudentName\""), QStringLiteral("\"AdmNo\"")};
+    QStringList names;
+    for (Exam e : cce::kExams)
+        for (int k = 1; k <= kSlots; ++k) {
+            names << cce::original::examMark(e, k);
+            cols << db::quoteIdent(names.back());
+        }
+    QSqlQuery q = d.exec("SELECT " + cols.join(',') + " FROM \"OriginalMarks\"" + kWhere, {classSec});
+    std::optional<QString> problem;
+    while (q.next()) {
+        Student s;
+        s.id = {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
+        int c = 3;
+        for (Exam e : cce::kExams)
+            for (int k = 1; k <= kSlots; ++k, ++c) {
+                double v = 0;
+                if (readNumber(q.value(c), v) == Stored::NotANumber && !problem)
+                    problem = QStringLiteral("The mark %1 of %2 is not a number. Please correct it. Nothing was "
+                                             "converted.")
+                                  .arg(names[c - 3], describe(s.id.name, s.id.admNo));
+                s.raw.of(e, k) = v;
+            }
+        out.push_back(std::move(s));
+    }
+    return problem;
+}
+
+// The three tables must list the same students in the same order; the first
+// position where they part names the students.
+std::optional<QString> checkInStep(const std::vector<Student>& original, const std::vector<Identity>& converted,
+                                   const std::vector<Identity>& grades)
+{
+    const auto mismatch = [](const QString& table, const Identity& a, const Identity* b) {
+        if (!b)
+            return QStringLiteral("The student %1 has no row in %2. The student tables are not in step; please "
+                                  "repair the database. Nothing was converted.")
+                .arg(describe(a.name, a.admNo), table);
+        return QStringLiteral("The student %1 of OriginalMarks stands beside %2 in %3. The student tables are not in "
+                              "step; please repair the database. Nothing was converted.")
+            .arg(describe(a.name, a.admNo), describe(b->name, b->admNo), table);
+    };
+    const std::pair<QString, const std::vector<Identity>*> others[] = {{QStringLiteral("ConvertedMarks"), &converted},
+                                                                       {QStringLiteral("Grades"), &grades}};
+    for (std::size_t i = 0; i < original.size(); ++i)
+        for (const auto& [table, rows] : others) {
+            const Identity* other = i < rows->size() ? &(*rows)[i] : nullptr;
+            if (!other || other->admNo.compare(original[i].id.admNo, Qt::CaseInsensitive) != 0)
+                return mismatch(table, original[i].id, other);
+        }
+    for (const auto& [table, rows] : others)
+        if (rows->size() > original.size()) {
+            const Identity& extra = (*rows)[original.size()];
+            return QStringLiteral("The student %1 of %2 has no row in OriginalMarks. The student tables are not in "
+                                  "step; please repair the database. Nothing was converted.")
+                .arg(describe(extra.name, extra.admNo), table);
+        }
+    return std::nullopt;
+}
+
+Outcome noStudents()
+{
+    Outcome o;
+    o.kind = Outcome::Kind::NoStudents;
+    o.message = kNoStudentsMessage;
+    o.title = QStringLiteral("Information");
+    return o;
+}
+
+Outcome refused(const QString& message)
+{
+    Outcome o;
+    o.kind = Outcome::Kind::Refused;
+    o.message = message;
+    o.title = QStringLiteral("Attention");
+    return o;
+}
+
+const QString& headingOf(Stage s)
+{
+    switch (s) {
+    case Stage::Connecting:
+    case Stage::Preparing: return kConnectingHeading;
+    case Stage::Step1: return kStep1Heading;
+    case Stage::Step2: return kStep2Heading;
+    case Stage::Step3:
+    case Stage::Completed: break;
+    }
+    return kStep3Heading;
+}
+
+} // namespace
+
+Outcome convertClassSection(db::Database& d, const QString& classSec, const ProgressFn& progress)
+{
+    Stage stage = Stage::Connecting;
+    const auto report = [&](Stage s, int done, int total) {
+        stage = s;
+        if (progress) progress({s, done, total});
+    };
+    try {
+        report(Stage::Connecting, 0, 0);
+        // An empty class-section selects nobody: it never matches an unnamed slot.
+        if (classSec.trimmed().isEmpty()) return noStudents();
+        // Everything is read and written inside one transaction: the checks see
+        // the rows the steps write, and a failure keeps nothing.
+        db::Transaction tx(d);
+        std::vector<Student> students;
+        const std::optional<QString> badMark = readStudents(d, classSec, students);
+        report(Stage::Preparing, 0, 0);
+        if (students.empty()) return noStudents();
+        Settings settings;
+        if (auto problem = readSettings(d, classSec, settings)) return refused(*problem);
+        if (badMark) return refused(*badMark);
+        const std::vector<Identity> convertedRows = readIdentities(d, QStringLiteral("ConvertedMarks"), classSec);
+        const std::vector<Identity> gradeRows = readIdentities(d, QStringLiteral("Grades"), classSec);
+        if (auto problem = checkInStep(students, convertedRows, gradeRows)) return refused(*problem);
+
+        const int total = int(students.size());
+        std::vector<ConvertedRow> converted(students.size());
+
+        // Step 1: the six assessment sums and the marks out of 100.
+        {
+            QStringList sumCols;
+            for (Exam e : cce::kExams) sumCols << cce::original::examSum(e);
+            QStringList markCols;
+            for (Exam e : cce::kExams)
+                for (int k = 1; k <= kSlots; ++k) markCols << cce::converted::examMark(e, k);
+            RowUpdate sums(d, QStringLiteral("OriginalMarks"), sumCols);
+            RowUpdate marks(d, QStringLiteral("ConvertedMarks"), markCols);
+            report(Stage::Step1, 0, total);
+            for (int i = 0; i < total; ++i) {
+                const Student& s = students[i];
+                int c = 0;
+                for (Exam e : cce::kExams) sums.set(c++, examSum(s.raw, e));
+                sums.run(s.id.rowid);
+                convertExams(s.raw, settings.max, converted[i]);
+                c = 0;
+                for (Exam e : cce::kExams)
+                    for (int k = 1; k <= kSlots; ++k) marks.set(c++, converted[i].at(cce::converted::familyOf(e), k));
+                marks.run(convertedRows[i].rowid);
+                report(Stage::Step1, i + 1, total);
+            }
+        }
+
+        // Step 2: term, formative, summative and overall totals, and averages.
+        {
+            const Family totals[] = {Family::Term1, Family::Term2, Family::FATotal, Family::SATotal, Family::Overall};
+            QStringList cols;
+            for (Family f : totals)
+                for (int k = 1; k <= kSlots; ++k) cols << cce::converted::column(f, k);
+            for (Family f : cce::kFamilies) cols << cce::converted::average(f);
+            cols << cce::converted::kOverall;
+            RowUpdate upd(d, QStringLiteral("ConvertedMarks"), cols);
+            report(Stage::Step2, 0, total);
+            for (int i = 0; i < total; ++i) {
+                ConvertedRow& row = converted[i];
+                addTotals(students[i].raw, settings.max, settings.totalSubjects, row);
+                int c = 0;
+                for (Family f : totals)
+                    for (int k = 1; k <= kSlots; ++k) upd.set(c++, row.at(f, k));
+                for (Family f : cce::kFamilies) upd.set(c++, row.average(f));
+                upd.set(c++, row.overall);
+                upd.run(convertedRows[i].rowid);
+                report(Stage::Step2, i + 1, total);
+            }
+        }
+
+        // Step 3: grades, grade points, CGPA, overall grades, results and lists.
+        {
+            QStringList cols;
+            for (Family f : cce::kFamilies) {
+                for (int k = 1; k <= kSlots; ++k) cols << cce::converted::column(f, k);
+                cols << cce::converted::average(f);
+            }
+            cols << cce::converted::kOverall;
+            for (int k = 1; k <= kSlots; ++k) cols << cce::grades::overallUP(k);
+            for (int k = 1; k <= kSlots; ++k) cols << cce::grades::gradePoint(k);
+            for (int k = 1; k <= kSlots; ++k) cols << cce::grades::gradePointUP(k);
+            cols << cce::grades::kCGPA << cce::grades::kCGPAUP << cce::grades::kOverallGTotalUP << cce::grades::kResult
+                 << cce::grades::kResultUP << cce::grades::kEIOPSub << cce::grades::kEIOPSubUP;
+            RowUpdate upd(d, QStringLiteral("Grades"), cols);
+            report(Stage::Step3, 0, total);
+            for (int i = 0; i < total; ++i) {
+                const GradesRow g = gradeStudent(converted[i], settings.subjects);
+                int c = 0;
+                for (Family f : cce::kFamilies) {
+                    for (int k = 1; k <= kSlots; ++k) upd.set(c++, g.at(f, k));
+                    upd.set(c++, g.average(f));
+                }
+                upd.set(c++, g.overall);
+                for (const QString& up : g.overallUP) upd.set(c++, up);
+                for (int p : g.gradePoints) upd.set(c++, p);
+                for (int p : g.gradePointsUP) upd.set(c++, p);
+                upd.set(c++, g.cgpa);
+                upd.set(c++, g.cgpaUP);
+                upd.set(c++, g.overallGTotalUP);
+                upd.set(c++, g.result);
+                upd.set(c++, g.resultUP);
+                upd.set(c++, g.eiopSub);
+                upd.set(c++, g.eiopSubUP);
+                upd.run(gradeRows[i].rowid);
+                report(Stage::Step3, i + 1, total);
+            }
+        }
+        tx.commit();
+        report(Stage::Completed, total, total);
+        Outcome o;
+        o.students = total;
+        return o;
+    } catch (const db::Error& e) {
+        throw RunFailure(headingOf(stage), e.code(), e.description());
+    } catch (const RunFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw RunFailure(headingOf(stage), -1, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace conversion

@@ -1,0 +1,196 @@
+#include "conversion/conversion_screen.h"
+
+#include "shell/app_state.h"
+#include "shell/class_lists.h"
+#include "ui/mdi.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+
+#include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace conversion {
+
+namespace {
+
+const QString kCompleted = QStringLiteral("Conversion of marks and grades completed successfully ...");
+
+// The banner along the bottom: the words "Update Database" beside a database
+// symbol.
+QPixmap banner(int width, int height)
+{
+    QPixmap pm(width, height);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, QColor(0xe8, 0xf0, 0xff));
+    g.setColorAt(1, QColor(0x9c, 0xb8, 0xe8));
+    p.fillRect(pm.rect(), g);
+    // A stack of three disks.
+    const double dw = height * 0.55, dh = height * 0.16, x = width * 0.18, top = height * 0.18;
+    p.setPen(QPen(QColor(0x20, 0x40, 0x80), 2));
+    for (int i = 2; i >= 0; --i) {
+        const double y = top + i * dh * 1.3;
+        QPainterPath body;
+        body.addRect(QRectF(x, y + dh / 2, dw, dh * 1.3));
+        p.fillPath(body, QColor(0x50, 0x80, 0xc8));
+        p.drawLine(QPointF(x, y + dh / 2), QPointF(x, y + dh / 2 + dh * 1.3));
+        p.drawLine(QPointF(x + dw, y + dh / 2), QPointF(x + dw, y + dh / 2 + dh * 1.3));
+        p.setBrush(QColor(0x50, 0x80, 0xc8));
+        p.drawEllipse(QRectF(x, y + dh * 1.3, dw, dh));
+        p.setBrush(QColor(0x80, 0xa8, 0xe0));
+        p.drawEllipse(QRectF(x, y, dw, dh));
+    }
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(12, height / 4));
+    p.setFont(f);
+    p.setPen(QColor(0x10, 0x20, 0x60));
+    p.drawText(QRectF(x + dw + width * 0.05, 0, width - x - dw, height), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Update Database"));
+    return pm;
+}
+
+} // namespace
+
+Form5::Form5(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Update Database"));
+    ui::sizeTw(this, 10800, 4170);
+
+    Label1 = new QLabel(QStringLiteral("Marks & Grades Conversion"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAutoFillBackground(true);
+    {
+        QPalette pal = Label1->palette();
+        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0xff));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        Label1->setPalette(pal);
+        QFont f = Label1->font();
+        f.setBold(true);
+        f.setPointSizeF(13.5);
+        Label1->setFont(f);
+    }
+    ui::placeTw(Label1, 120, 120, 5400, 495);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    ui::placeTw(Label2, 240, 840, 10320, 375);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->reset();
+    ui::placeTw(ProgressBar1, 240, 1320, 10320, 375);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    ui::placeTw(Image1, 0, 2040, 10800, 2130);
+    Image1->setPixmap(banner(ui::tw(10800), ui::tw(2130)));
+
+    Label7 = new QLabel(QStringLiteral("Class:"), this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    ui::placeTw(Label7, 240, 1800, 735, 255);
+    Label7->hide();
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    ui::placeTw(Combo1, 1080, 1770, 1455, 315);
+    Combo1->hide();
+
+    Command2 = new QPushButton(QStringLiteral("Connecting Database"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    ui::placeTw(Command2, 2760, 1740, 2055, 375);
+    Command2->hide();
+    connect(Command2, &QPushButton::clicked, this, &Form5::connectingDatabase);
+}
+
+void Form5::showProgress(const Progress& p)
+{
+    switch (p.stage) {
+    case Stage::Connecting:
+        Label2->setText(QStringLiteral("Connecting database tables......"));
+        break;
+    case Stage::Preparing:
+        Label2->setText(QStringLiteral("Preparing for conversion of marks and grades ..."));
+        ProgressBar1->setValue(0);
+        break;
+    case Stage::Step1:
+    case Stage::Step2:
+        Label2->setText(p.stage == Stage::Step1 ? QStringLiteral("STEP-1: Adding and converting marks ...")
+                                                : QStringLiteral("STEP-2: Adding and converting marks ..."));
+        if (p.done == 0) ProgressBar1->setValue(0);
+        break;
+    case Stage::Step3:
+        // Step 3 keeps the bar where step 2 left it until its first student.
+        Label2->setText(QStringLiteral("STEP-3: Now converting marks into grades ..."));
+        break;
+    case Stage::Completed:
+        ProgressBar1->setValue(100);
+        Label2->setText(kCompleted);
+        break;
+    }
+    if (p.done > 0 && p.total > 0 && p.stage != Stage::Completed)
+        ProgressBar1->setValue(int(float(double(p.done) / p.total * 100)));
+    // No events are handled while the run goes on; only the screen is redrawn.
+    repaint();
+}
+
+void Form5::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void Form5::connectingDatabase()
+{
+    const QString classSec = Combo1->currentText();
+    if (!classSec.trimmed().isEmpty() && !shell::checkClassAccess(classSec)) {
+        closeScreen();
+        return;
+    }
+    Outcome outcome;
+    try {
+        outcome = convertClassSection(shell::mainDb(), classSec, [this](const Progress& p) { showProgress(p); });
+    } catch (const RunFailure& f) {
+        ui::showErrorBox(f.heading(), f.number(), f.description());
+        closeScreen();
+        return;
+    } catch (const std::exception& e) {
+        ui::showErrorBox(kConnectingHeading, -1, QString::fromUtf8(e.what()));
+        closeScreen();
+        return;
+    }
+    switch (outcome.kind) {
+    case Outcome::Kind::NoStudents:
+    case Outcome::Kind::Refused:
+        ui::Messages::show(outcome.message, outcome.title);
+        closeScreen();
+        return;
+    case Outcome::Kind::Converted:
+        closeScreen();
+        ui::Messages::show(QStringLiteral("Marks were converted and grades were made successfully."),
+                           QStringLiteral("Congratulation!"));
+        return;
+    }
+}
+
+void startConversion(ui::ScreenHost& host, const QString& classSec)
+{
+    if (!host.has(QStringLiteral("Form5"))) host.add(QStringLiteral("Form5"), [] { return new Form5; });
+    auto* form = qobject_cast<Form5*>(host.open(QStringLiteral("Form5")));
+    if (!form) return;
+    form->Combo1->setEditText(classSec);
+    form->Command2->click();
+}
+
+} // namespace conversion

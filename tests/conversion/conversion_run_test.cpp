@@ -1,0 +1,314 @@
+#include "cce/field_names.h"
+#include "cce/rounding.h"
+#include "conversion/conversion_run.h"
+#include "conversion_support.h"
+#include "installation_fixture.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace conversion;
+using namespace conversion_testing;
+using cce::Exam;
+using cce::Family;
+
+namespace {
+
+class ConversionRun : public testing_support::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        db::Database& d = mainDb();
+        // Added out of roll order, so that the run's order is the roll's.
+        addStudent(d, "9-A", 3, "A3", "Chitra");
+        addStudent(d, "9-A", 1, "A1", "Aman");
+        addStudent(d, "9-A", 10, "A10", "Jaya");
+        addStudent(d, "9-A", 2, "A2", "Bela");
+        addStudent(d, "9-B", 1, "B1", "Kiran");
+        addStudent(d, "9-B", 2, "B2", "Lata");
+        int seed = 0;
+        for (const char* adm : {"A1", "A2", "A3", "A10", "B1", "B2"}) enterMarks(d, adm, ++seed);
+        // 9-B has six subjects and other maxima.
+        setClassDetails(d, "9-B",
+                        {{"FA1MM", 25}, {"FA2MM", 20}, {"FA3MM", 40}, {"FA4MM", 20}, {"SA1MM", 90}, {"SA2MM", 100},
+                         {"Subject6", "Sanskrit"}, {"TotalSubjects", 6}});
+        enterMarks(d, "B1", 11, 6);
+    }
+
+    Outcome run(const QString& cls, const ProgressFn& p = {}) { return convertClassSection(mainDb(), cls, p); }
+
+    struct Snapshot {
+        QVector<QVariantList> original, converted, grades;
+        bool operator==(const Snapshot& o) const
+        {
+            return original == o.original && converted == o.converted && grades == o.grades;
+        }
+    };
+    Snapshot snapshot(const QString& cls)
+    {
+        return {dump(mainDb(), "OriginalMarks", cls), dump(mainDb(), "ConvertedMarks", cls),
+                dump(mainDb(), "Grades", cls)};
+    }
+
+    QVariant value(const QString& table, const QString& admNo, const QString& column)
+    {
+        return mainDb().scalar("SELECT " + db::quoteIdent(column) + " FROM " + db::quoteIdent(table) + " WHERE AdmNo=?",
+                               {admNo});
+    }
+    QString written(const QString& table, const QString& admNo, const QString& column)
+    {
+        return cce::decimalText(value(table, admNo, column).toDouble());
+    }
+};
+
+// What the rules give for a stored student, read straight from the tables.
+struct Expected {
+    ConvertedRow converted;
+    GradesRow grades;
+    std::array<double, 6> sums{};
+};
+
+Expected expectedFor(db::Database& d, const QString& admNo)
+{
+    QSqlQuery cls = d.exec("SELECT c.* FROM ClassDetails c JOIN OriginalMarks o ON o.ClassSec = c.ClassName "
+                           "WHERE o.AdmNo=?",
+                           {admNo});
+    cls.next();
+    Maxima max;
+    for (Exam e : cce::kExams) max.byExam[examIndex(e)] = cls.value(cce::classdetails::examMax(e)).toDouble();
+    std::array<QString, 5> names;
+    for (int k = 1; k <= 5; ++k) names[k - 1] = cls.value(cce::classdetails::subject(k)).toString();
+    const int subjects = cls.value("TotalSubjects").toInt();
+    QSqlQuery om = d.exec("SELECT * FROM OriginalMarks WHERE AdmNo=?", {admNo});
+    om.next();
+    RawMarks raw;
+    for (Exam e : cce::kExams)
+        for (int k = 1; k <= 7; ++k) raw.of(e, k) = om.value(cce::original::examMark(e, k)).toDouble();
+    Expected x;
+    x.converted = convertStudent(raw, max, subjects);
+    x.grades = gradeStudent(x.converted, names);
+    for (Exam e : cce::kExams) x.sums[examIndex(e)] = examSum(raw, e);
+    return x;
+}
+
+TEST_F(ConversionRun, storesEveryValueOfEveryStudentUnderItsColumn)
+{
+    for (const char* cls : {"9-A", "9-B"}) {
+        const Outcome o = run(cls);
+        ASSERT_EQ(o.kind, Outcome::Kind::Converted) << o.message.toStdString();
+    }
+    db::Database& d = mainDb();
+    for (const char* adm : {"A1", "A2", "A3", "A10", "B1", "B2"}) {
+        SCOPED_TRACE(adm);
+        const Expected x = expectedFor(d, adm);
+        for (Exam e : cce::kExams)
+            EXPECT_EQ(value("OriginalMarks", adm, cce::original::examSum(e)).toDouble(), x.sums[examIndex(e)]);
+        for (Family f : cce::kFamilies) {
+            for (int k = 1; k <= 7; ++k) {
+                const QString c = cce::converted::column(f, k);
+                EXPECT_EQ(value("ConvertedMarks", adm, c).toDouble(), x.converted.at(f, k)) << c.toStdString();
+                EXPECT_EQ(value("Grades", adm, c).toString(), x.grades.at(f, k)) << c.toStdString();
+            }
+            const QString a = cce::converted::average(f);
+            EXPECT_EQ(value("ConvertedMarks", adm, a).toDouble(), x.converted.average(f)) << a.toStdString();
+            EXPECT_EQ(value("Grades", adm, a).toString(), x.grades.average(f)) << a.toStdString();
+        }
+        EXPECT_EQ(value("ConvertedMarks", adm, "Overall").toDouble(), x.converted.overall);
+        EXPECT_EQ(value("Grades", adm, "Overall").toString(), x.grades.overall);
+        for (int k = 1; k <= 7; ++k) {
+            EXPECT_EQ(value("Grades", adm, cce::grades::overallUP(k)).toString(), x.grades.overallUP[k - 1]);
+            EXPECT_EQ(value("Grades", adm, cce::grades::gradePoint(k)).toInt(), x.grades.gradePoints[k - 1]);
+            EXPECT_EQ(value("Grades", adm, cce::grades::gradePointUP(k)).toInt(), x.grades.gradePointsUP[k - 1]);
+        }
+        EXPECT_EQ(value("Grades", adm, "CGPA").toDouble(), x.grades.cgpa);
+        EXPECT_EQ(value("Grades", adm, "CGPAUP").toDouble(), x.grades.cgpaUP);
+        for (const char* c : {"OverallGTotalUP", "Result", "ResultUP", "EIOPSub", "EIOPSubUP"})
+            EXPECT_FALSE(value("Grades", adm, c).toString().isEmpty()) << c;
+        EXPECT_EQ(value("Grades", adm, "Result").toString(), x.grades.result);
+        EXPECT_EQ(value("Grades", adm, "EIOPSub").toString(), x.grades.eiopSub);
+    }
+}
+
+TEST_F(ConversionRun, storesTheWorkedValues)
+{
+    db::Database& d = mainDb();
+    // Maxima 20 for each FA and 80 for each SA (the installed defaults).
+    setColumns(d, "OriginalMarks", "A1",
+               {{"FA1Sub1Total", 17}, {"FA2Sub1Total", 15}, {"FA3Sub1Total", 18}, {"FA4Sub1Total", 19},
+                {"SA1Sub1", 63}, {"SA2Sub1", 71}, {"SA1Sub2", 45}, {"SA1Sub3", 35},
+                {"FA2Sub2Total", 10.25}, {"FA2Sub3Total", 10}, {"FA2Sub4Total", 10}, {"FA2Sub5Total", 5},
+                {"FA2Sub6Total", 5}, {"FA2Sub7Total", 5}});
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    EXPECT_EQ(written("ConvertedMarks", "A1", "Sub1Overall"), "84.7");
+    EXPECT_EQ(written("ConvertedMarks", "A1", "Sub1FATotal"), "86.2");
+    EXPECT_EQ(written("ConvertedMarks", "A1", "Sub1SATotal"), "83.7");
+    EXPECT_EQ(written("ConvertedMarks", "A1", "SA1Sub2"), "56.2");
+    EXPECT_EQ(written("ConvertedMarks", "A1", "SA1Sub3"), "43.8");
+    EXPECT_EQ(written("OriginalMarks", "A1", "FA2GTotal"), "60.2");   // 15 + 10.25 + 10 + 10 + 5 + 5 + 5
+    EXPECT_EQ(value("Grades", "A1", "Sub1Overall").toString(), "A2");
+    EXPECT_EQ(value("Grades", "A1", "SA1Sub2").toString(), "C1");
+}
+
+TEST_F(ConversionRun, runningTwiceGivesIdenticalTables)
+{
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    const Snapshot first = snapshot("9-A");
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    EXPECT_TRUE(first == snapshot("9-A"));
+}
+
+TEST_F(ConversionRun, countsAMissingMarkAsZeroAndNeverStoresNothing)
+{
+    setColumns(mainDb(), "OriginalMarks", "A2",
+               {{"FA1Sub3Total", QVariant()}, {"SA2Sub6", QVariant()}, {"SA1Sub1", ""}});
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    EXPECT_EQ(value("ConvertedMarks", "A2", "FA1Sub3").toDouble(), 0);
+    EXPECT_EQ(value("ConvertedMarks", "A2", "SA1Sub1").toDouble(), 0);
+    EXPECT_EQ(value("Grades", "A2", "FA1Sub3").toString(), "--");
+    for (const QVector<QVariantList>& rows : {dump(mainDb(), "ConvertedMarks", "9-A"), dump(mainDb(), "Grades", "9-A")})
+        for (const QVariantList& row : rows)
+            for (const QVariant& v : row) EXPECT_FALSE(v.isNull());
+    const Expected x = expectedFor(mainDb(), "A2");
+    EXPECT_EQ(value("ConvertedMarks", "A2", "FA1GTotal").toDouble(), x.converted.average(Family::FA1));
+    EXPECT_EQ(value("OriginalMarks", "A2", "SA2GTotal").toDouble(), x.sums[examIndex(Exam::SA2)]);
+}
+
+TEST_F(ConversionRun, refusesUnusableSettingsBeforeWritingAnything)
+{
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    enterMarks(mainDb(), "A1", 40);   // changed marks that a refused run must not convert
+    const Snapshot before = snapshot("9-A");
+    const struct {
+        QVariantMap settings;
+        const char* says;
+    } cases[] = {
+        {{{"FA3MM", 0}}, "FA3"},
+        {{{"SA1MM", QVariant()}, {"SA2MM", -5}}, "SA1, SA2"},
+        {{{"FA1MM", "twenty"}}, "FA1"},
+        {{{"TotalSubjects", 0}}, "number of subjects"},
+        {{{"TotalSubjects", 0.4}}, "number of subjects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        setClassDetails(mainDb(), "9-A", {{"FA1MM", 20}, {"FA3MM", 20}, {"SA1MM", 80}, {"SA2MM", 80}, {"TotalSubjects", 5}});
+        setClassDetails(mainDb(), "9-A", c.settings);
+        const Outcome o = run("9-A");
+        EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+        EXPECT_TRUE(o.message.contains(c.says)) << o.message.toStdString();
+        EXPECT_TRUE(o.message.contains("9-A")) << o.message.toStdString();
+        EXPECT_TRUE(before == snapshot("9-A"));
+    }
+}
+
+TEST_F(ConversionRun, refusesAClassSectionWithoutClassDetails)
+{
+    addStudent(mainDb(), "11-Z", 1, "Z1", "Zoya");
+    const Outcome o = run("11-Z");
+    EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+    EXPECT_TRUE(o.message.contains("11-Z"));
+    EXPECT_TRUE(value("Grades", "Z1", "Result").isNull());
+}
+
+TEST_F(ConversionRun, refusesAStoredMarkThatIsNotANumberNamingTheStudent)
+{
+    const Snapshot before = snapshot("9-A");
+    // In the last student and in the first: the run is refused either way.
+    const std::pair<const char*, const char*> cases[] = {{"A10", "Jaya"}, {"A1", "Aman"}};
+    for (auto [adm, name] : cases) {
+        setColumns(mainDb(), "OriginalMarks", adm, {{"SA2Sub4", "absent"}});
+        const Outcome o = run("9-A");
+        EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+        EXPECT_TRUE(o.message.contains("SA2Sub4")) << o.message.toStdString();
+        EXPECT_TRUE(o.message.contains(name)) << o.message.toStdString();
+        const Snapshot after = snapshot("9-A");
+        EXPECT_EQ(before.converted, after.converted);
+        EXPECT_EQ(before.grades, after.grades);
+    }
+}
+
+TEST_F(ConversionRun, refusesStudentTablesOutOfStepNamingTheStudent)
+{
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    enterMarks(mainDb(), "A1", 40);
+    const struct {
+        const char* breakIt;
+        const char* mendIt;
+        const char* names;
+    } cases[] = {
+        // another student's row in Grades at Chitra's place
+        {"UPDATE Grades SET AdmNo='X9' WHERE AdmNo='A3'", "UPDATE Grades SET AdmNo='A3' WHERE AdmNo='X9'", "Chitra"},
+        // Bela has no ConvertedMarks row
+        {"UPDATE ConvertedMarks SET ClassSec='9-F' WHERE AdmNo='A2'",
+         "UPDATE ConvertedMarks SET ClassSec='9-A' WHERE AdmNo='A2'", "Bela"},
+        // a Grades row of a student who is not in OriginalMarks
+        {"INSERT INTO Grades (StudentName, ClassSec, AdmNo, Roll) VALUES ('Omar', '9-A', 'A99', 99)",
+         "DELETE FROM Grades WHERE AdmNo='A99'", "Omar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        mainDb().exec(c.breakIt);
+        const Snapshot before = snapshot("9-A");
+        const Outcome o = run("9-A");
+        EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+        EXPECT_TRUE(o.message.contains(c.names)) << o.message.toStdString();
+        EXPECT_TRUE(before == snapshot("9-A"));
+        mainDb().exec(c.mendIt);
+    }
+    EXPECT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+}
+
+TEST_F(ConversionRun, endsAClassSectionWithoutStudentsWithTheNoStudentMessage)
+{
+    for (const char* cls : {"9-C", ""}) {
+        const Outcome o = run(cls);
+        EXPECT_EQ(o.kind, Outcome::Kind::NoStudents);
+        EXPECT_EQ(o.message, "No student record found. Please enter name of students in the Student Profile.");
+        EXPECT_EQ(o.title, "Information");
+    }
+}
+
+TEST_F(ConversionRun, rollsBackEverythingWhenAWriteFails)
+{
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    enterMarks(mainDb(), "A1", 40);
+    enterMarks(mainDb(), "A10", 41);
+    const Snapshot before = snapshot("9-A");
+    // The third student's Grades row cannot be written.
+    mainDb().exec("CREATE TRIGGER refuse BEFORE UPDATE ON Grades WHEN OLD.AdmNo = 'A3' "
+                  "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    try {
+        run("9-A");
+        FAIL() << "the run did not fail";
+    } catch (const RunFailure& f) {
+        EXPECT_EQ(f.heading(), "Update Database : Making Grades.");
+        EXPECT_TRUE(f.description().contains("the disk is full")) << f.description().toStdString();
+    }
+    EXPECT_TRUE(before == snapshot("9-A"));
+    EXPECT_FALSE(mainDb().inTransaction());
+}
+
+TEST_F(ConversionRun, leavesOtherClassSectionsAsTheyWere)
+{
+    const Snapshot b = snapshot("9-B");
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    EXPECT_TRUE(b == snapshot("9-B"));
+}
+
+TEST_F(ConversionRun, reportsEachStepStudentByStudent)
+{
+    std::vector<std::pair<Stage, int>> seen;
+    ASSERT_EQ(run("9-A", [&](const Progress& p) {
+                  EXPECT_TRUE(p.total == 0 || p.total == 4);
+                  seen.push_back({p.stage, p.done});
+              }).kind,
+              Outcome::Kind::Converted);
+    const std::vector<std::pair<Stage, int>> expected = {
+        {Stage::Connecting, 0}, {Stage::Preparing, 0}, {Stage::Step1, 0}, {Stage::Step1, 1}, {Stage::Step1, 2},
+        {Stage::Step1, 3},      {Stage::Step1, 4},     {Stage::Step2, 0}, {Stage::Step2, 1}, {Stage::Step2, 2},
+        {Stage::Step2, 3},      {Stage::Step2, 4},     {Stage::Step3, 0}, {Stage::Step3, 1}, {Stage::Step3, 2},
+        {Stage::Step3, 3},      {Stage::Step3, 4},     {Stage::Completed, 4}};
+    EXPECT_EQ(seen, expected);
+}
+
+} // namespace
