@@ -1,4 +1,5 @@
 #include "db/installation.h"
+#include "docs/handover.h"
 #include "screens.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     QApplication::setApplicationName("Vodeve");
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
+    // A document or workbook that cannot be written or opened is reported to the user.
+    docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Vodeve"); });
 
     try {
         shell::loadStartup();

@@ -1,0 +1,407 @@
+// Serialises the document model to WordprocessingML and packs it with libzip.
+// The XML is written straight into strings: every text and attribute value
+// passes through escape(), so no content can break the markup.
+#include "docs/document_model.h"
+
+#include <zip.h>
+
+#include <QFile>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace docs::detail {
+namespace {
+
+constexpr std::string_view kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+void escape(std::string& out, std::string_view s) {
+    for (char ch : s) {
+        switch (ch) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += ch;
+        }
+    }
+}
+
+void num(std::string& out, long long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+long long twips(double points) { return std::llround(points * 20); }
+long long emu(double points) { return std::llround(points * 12700); }
+
+void hex6(std::string& out, std::int32_t rgb) {
+    static const char* digits = "0123456789ABCDEF";
+    for (int shift = 20; shift >= 0; shift -= 4) out += digits[(rgb >> shift) & 0xF];
+}
+
+class Writer {
+public:
+    explicit Writer(const Impl& d) : d_(d) {
+        for (const QString& f : d.fonts) fonts_.push_back(f.toStdString());
+    }
+
+    std::string document() {
+        std::string& o = out_;
+        o.reserve(1 << 20);
+        o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+             "<w:document xmlns:w=\"";
+        o += kW;
+        o += "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+             " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+             " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+             " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+        blocks(d_.body);
+        section();
+        o += "</w:body></w:document>";
+        return std::move(out_);
+    }
+
+private:
+    const Impl& d_;
+    std::vector<std::string> fonts_;
+    std::string out_;
+    int drawingId_ = 0;
+
+    void section() {
+        std::string& o = out_;
+        const bool landscape = d_.orientation == Orientation::Landscape;
+        o += "<w:sectPr><w:pgSz w:w=\"";
+        num(o, twips(d_.pageWidth()));
+        o += "\" w:h=\"";
+        num(o, twips(d_.pageHeight()));
+        if (landscape) o += "\" w:orient=\"landscape";
+        o += "\"/><w:pgMar w:top=\"";
+        num(o, twips(d_.margins.top));
+        o += "\" w:right=\"";
+        num(o, twips(d_.margins.right));
+        o += "\" w:bottom=\"";
+        num(o, twips(d_.margins.bottom));
+        o += "\" w:left=\"";
+        num(o, twips(d_.margins.left));
+        o += "\" w:header=\"";
+        num(o, twips(std::min(d_.margins.top, 35.4)));
+        o += "\" w:footer=\"";
+        num(o, twips(std::min(d_.margins.bottom, 35.4)));
+        o += "\" w:gutter=\"0\"/></w:sectPr>";
+    }
+
+    void runProps(const CharFormat& f) {
+        if (f == CharFormat{}) return;
+        std::string& o = out_;
+        o += "<w:rPr>";
+        if (f.font != 0) {
+            const std::string& name = fonts_[f.font];
+            for (const char* attr : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:eastAsia=\"", "\" w:cs=\""}) {
+                o += attr;
+                escape(o, name);
+            }
+            o += "\"/>";
+        }
+        if (f.bold) o += "<w:b/><w:bCs/>";
+        if (f.halfPoints != 24) {
+            o += "<w:sz w:val=\"";
+            num(o, f.halfPoints);
+            o += "\"/><w:szCs w:val=\"";
+            num(o, f.halfPoints);
+            o += "\"/>";
+        }
+        o += "</w:rPr>";
+    }
+
+    void text(std::string_view s) {
+        std::string& o = out_;
+        std::size_t start = 0;
+        auto flush = [&](std::size_t end) {
+            if (end == start) return;
+            o += "<w:t xml:space=\"preserve\">";
+            escape(o, s.substr(start, end - start));
+            o += "</w:t>";
+        };
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '\t' || s[i] == '\v') {
+                flush(i);
+                o += s[i] == '\t' ? "<w:tab/>" : "<w:br/>";
+                start = i + 1;
+            }
+        }
+        flush(s.size());
+    }
+
+    void picture(const Picture& p) {
+        std::string& o = out_;
+        const int id = ++drawingId_;
+        const long long cx = emu(p.widthPt), cy = emu(p.heightPt);
+        o += "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"";
+        num(o, cx);
+        o += "\" cy=\"";
+        num(o, cy);
+        o += "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"";
+        num(o, id);
+        o += "\" name=\"Picture ";
+        num(o, id);
+        o += "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
+             "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+             "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"image";
+        num(o, p.media + 1);
+        o += ".jpeg\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdImage";
+        num(o, p.media + 1);
+        o += "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"";
+        num(o, cx);
+        o += "\" cy=\"";
+        num(o, cy);
+        o += "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+             "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+    }
+
+    void paragraph(const Paragraph& p) {
+        std::string& o = out_;
+        o += "<w:p>";
+        if (p.align != Align::Left || !(p.mark == CharFormat{})) {
+            o += "<w:pPr>";
+            if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
+            runProps(p.mark);
+            o += "</w:pPr>";
+        }
+        for (const Run& r : p.runs) {
+            o += "<w:r>";
+            runProps(r.format);
+            switch (r.kind) {
+            case RunKind::Text: text(r.text); break;
+            case RunKind::PageBreak: o += "<w:br w:type=\"page\"/>"; break;
+            case RunKind::Picture: picture(d_.pictures[r.picture]); break;
+            }
+            o += "</w:r>";
+        }
+        o += "</w:p>";
+    }
+
+    void blocks(const std::vector<Block>& bs) {
+        for (const Block& b : bs) {
+            if (b.table >= 0) table(d_.tables[b.table]);
+            else paragraph(b.para);
+        }
+    }
+
+    void border(const char* side) {
+        out_ += "<w:";
+        out_ += side;
+        out_ += " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    }
+
+    void table(const TableData& t) {
+        std::string& o = out_;
+        double total = 0;
+        for (double w : t.widths) total += w;
+        o += "<w:tbl><w:tblPr>";
+        if (t.style == TableStyle::Grid) o += "<w:tblStyle w:val=\"TableGrid\"/>";
+        if (t.fit == TableFit::Contents) {
+            o += "<w:tblW w:w=\"0\" w:type=\"auto\"/>";
+        } else {
+            o += "<w:tblW w:w=\"";
+            num(o, twips(total));
+            o += "\" w:type=\"dxa\"/>";
+        }
+        if (t.centered) o += "<w:jc w:val=\"center\"/>";
+        if (t.style == TableStyle::Grid) {
+            o += "<w:tblBorders>";
+            for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) border(side);
+            o += "</w:tblBorders>";
+        }
+        if (t.fit != TableFit::Contents) o += "<w:tblLayout w:type=\"fixed\"/>";
+        o += "<w:tblCellMar><w:left w:w=\"108\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
+             "<w:tblLook w:val=\"0000\" w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\""
+             " w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+        for (double w : t.widths) {
+            o += "<w:gridCol w:w=\"";
+            num(o, twips(w));
+            o += "\"/>";
+        }
+        o += "</w:tblGrid>";
+        for (const Row& r : t.rows) {
+            o += "<w:tr>";
+            if (r.height > 0) {
+                o += "<w:trPr><w:trHeight w:val=\"";
+                num(o, twips(r.height));
+                o += "\" w:hRule=\"exact\"/></w:trPr>";
+            }
+            int g = 0;
+            for (int ci : r.cells) {
+                const Cell& c = d_.cells[ci];
+                double w = 0;
+                for (int i = g; i < g + c.span && i < int(t.widths.size()); ++i) w += t.widths[i];
+                g += c.span;
+                o += "<w:tc><w:tcPr><w:tcW w:w=\"";
+                num(o, twips(w));
+                o += "\" w:type=\"dxa\"/>";
+                if (c.span > 1) {
+                    o += "<w:gridSpan w:val=\"";
+                    num(o, c.span);
+                    o += "\"/>";
+                }
+                if (c.vmerge == VMerge::Restart) o += "<w:vMerge w:val=\"restart\"/>";
+                else if (c.vmerge == VMerge::Continue) o += "<w:vMerge/>";
+                if (c.fill >= 0) {
+                    o += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"";
+                    hex6(o, c.fill);
+                    o += "\"/>";
+                }
+                if (c.upward) o += "<w:textDirection w:val=\"btLr\"/>";
+                if (c.vcenter) o += "<w:vAlign w:val=\"center\"/>";
+                o += "</w:tcPr>";
+                blocks(c.blocks);
+                o += "</w:tc>";
+            }
+            o += "</w:tr>";
+        }
+        o += "</w:tbl>";
+    }
+};
+
+std::string stylesXml() {
+    std::string o;
+    o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:styles xmlns:w=\"";
+    o += kW;
+    o += "\"><w:docDefaults><w:rPrDefault><w:rPr>"
+         "<w:rFonts w:ascii=\"Tahoma\" w:hAnsi=\"Tahoma\" w:eastAsia=\"Tahoma\" w:cs=\"Tahoma\"/>"
+         "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"en-IN\" w:eastAsia=\"en-US\" w:bidi=\"hi-IN\"/>"
+         "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>"
+         "<w:spacing w:before=\"0\" w:beforeAutospacing=\"0\" w:after=\"0\" w:afterAutospacing=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+         "</w:pPr></w:pPrDefault></w:docDefaults>"
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+         "<w:style w:type=\"character\" w:default=\"1\" w:styleId=\"DefaultParagraphFont\">"
+         "<w:name w:val=\"Default Paragraph Font\"/><w:uiPriority w:val=\"1\"/><w:semiHidden/><w:unhideWhenUsed/></w:style>"
+         "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+         "<w:uiPriority w:val=\"99\"/><w:semiHidden/><w:unhideWhenUsed/><w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/>"
+         "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
+         "<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>"
+         "<w:style w:type=\"numbering\" w:default=\"1\" w:styleId=\"NoList\"><w:name w:val=\"No List\"/>"
+         "<w:uiPriority w:val=\"99\"/><w:semiHidden/><w:unhideWhenUsed/></w:style>"
+         "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:name w:val=\"Table Grid\"/><w:basedOn w:val=\"TableNormal\"/>"
+         "<w:uiPriority w:val=\"39\"/><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>"
+         "<w:tblPr><w:tblBorders>"
+         "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
+         "</w:tblBorders></w:tblPr></w:style></w:styles>";
+    return o;
+}
+
+std::string settingsXml() {
+    std::string o;
+    o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:settings xmlns:w=\"";
+    o += kW;
+    o += "\"><w:defaultTabStop w:val=\"720\"/><w:compat>"
+         "<w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/>"
+         "</w:compat></w:settings>";
+    return o;
+}
+
+std::string contentTypesXml(bool hasMedia) {
+    std::string o =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+    if (hasMedia) o += "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>";
+    o += "<Override PartName=\"/word/document.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+         "<Override PartName=\"/word/styles.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+         "<Override PartName=\"/word/settings.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
+         "</Types>";
+    return o;
+}
+
+std::string packageRelsXml() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" "
+           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+           "Target=\"word/document.xml\"/></Relationships>";
+}
+
+std::string documentRelsXml(std::size_t media) {
+    std::string o =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rIdStyles\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rIdSettings\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings\" Target=\"settings.xml\"/>";
+    for (std::size_t i = 1; i <= media; ++i) {
+        o += "<Relationship Id=\"rIdImage";
+        num(o, static_cast<long long>(i));
+        o += "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/image";
+        num(o, static_cast<long long>(i));
+        o += ".jpeg\"/>";
+    }
+    o += "</Relationships>";
+    return o;
+}
+
+} // namespace
+
+bool writeDocx(const Impl& d, const QString& path, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    struct Part {
+        std::string name;
+        std::string xml;
+        const QByteArray* bytes = nullptr;
+    };
+    std::vector<Part> parts;
+    parts.push_back({"[Content_Types].xml", contentTypesXml(!d.media.empty())});
+    parts.push_back({"_rels/.rels", packageRelsXml()});
+    parts.push_back({"word/document.xml", Writer(d).document()});
+    parts.push_back({"word/styles.xml", stylesXml()});
+    parts.push_back({"word/settings.xml", settingsXml()});
+    parts.push_back({"word/_rels/document.xml.rels", documentRelsXml(d.media.size())});
+    for (std::size_t i = 0; i < d.media.size(); ++i)
+        parts.push_back({"word/media/image" + std::to_string(i + 1) + ".jpeg", {}, &d.media[i].bytes});
+
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, code);
+        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return fail(why);
+    }
+    for (const Part& p : parts) {
+        const void* data = p.bytes ? static_cast<const void*>(p.bytes->constData()) : p.xml.data();
+        const zip_uint64_t size = p.bytes ? zip_uint64_t(p.bytes->size()) : p.xml.size();
+        zip_source_t* src = zip_source_buffer(zip, data, size, 0);
+        const zip_int64_t index = src ? zip_file_add(zip, p.name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (src) zip_source_free(src);
+            const QString why = QString::fromUtf8(zip_strerror(zip));
+            zip_discard(zip);
+            return fail(why);
+        }
+        // Pictures are compressed already; the XML compresses well and fast.
+        zip_set_file_compression(zip, zip_uint64_t(index), p.bytes ? ZIP_CM_STORE : ZIP_CM_DEFLATE, p.bytes ? 0 : 1);
+    }
+    if (zip_close(zip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        return fail(why);
+    }
+    return true;
+}
+
+} // namespace docs::detail

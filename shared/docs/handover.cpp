@@ -1,0 +1,147 @@
+#include "docs/handover.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <exception>
+#include <memory>
+
+namespace docs {
+namespace {
+
+struct State {
+    HandOver::ErrorReporter reporter;
+    HandOver::Opener opener;
+    QString folder;
+    std::unique_ptr<QTemporaryDir> temp;
+    HandOverRecorder* recorder = nullptr;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+} // namespace
+
+QString HandOver::sanitisedName(const QString& description) {
+    QString name;
+    name.reserve(description.size());
+    bool blank = false;
+    for (const QChar ch : description) {
+        if (ch.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (blank && !name.isEmpty()) name += u' ';
+        blank = false;
+        const bool keep = ch.isLetterOrNumber() || ch.isMark() || QStringView(u"-_.,()[]&+#'").contains(ch);
+        name += keep ? ch : QChar(u'_');
+    }
+    // No hidden names, no names read as options, nothing a file system trims.
+    while (!name.isEmpty() && (name.front() == u'.' || name.front() == u'-')) name.remove(0, 1);
+    if (name.size() > 100) name.truncate(100);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' ')) name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Document") : name;
+}
+
+QString HandOver::folder() {
+    State& s = state();
+    if (!s.folder.isEmpty()) return s.folder;
+    QString app = sanitisedName(QCoreApplication::applicationName());
+    app.replace(u' ', u'_');
+    auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + u'/' + app + QStringLiteral("-XXXXXX"));
+    if (!temp->isValid()) return {};
+    temp->setAutoRemove(false);   // the user's documents stay open after the program ends
+    QFile::setPermissions(temp->path(), kOwnerOnly);
+    s.folder = temp->path();
+    s.temp = std::move(temp);
+    return s.folder;
+}
+
+void HandOver::setFolder(const QString& folder) { state().folder = folder; }
+void HandOver::setErrorReporter(ErrorReporter reporter) { state().reporter = std::move(reporter); }
+void HandOver::setOpener(Opener opener) { state().opener = std::move(opener); }
+
+HandOverResult HandOver::deliver(const QString& description, const QString& suffix, const Writer& write) {
+    State& s = state();
+    HandOverResult result;
+    auto report = [&](const QString& message) {
+        result.error = message;
+        if (s.recorder) s.recorder->errors_ << message;
+        if (s.reporter) s.reporter(message);
+        return result;
+    };
+
+    const QString dir = folder();
+    if (dir.isEmpty() || !QDir().mkpath(dir) || !QFile::setPermissions(dir, kOwnerOnly))
+        return report(QStringLiteral("The folder for finished documents could not be created:\n%1").arg(dir));
+
+    const QString base = sanitisedName(description);
+    QString name, target, part;
+    for (int n = 1; n <= 10000; ++n) {
+        name = (n == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(n)) + u'.' + suffix;
+        target = dir + u'/' + name;
+        part = target + QStringLiteral(".part");
+        if (!QFileInfo::exists(target) && !QFileInfo::exists(part)) break;
+    }
+
+    QString why;
+    bool written = false;
+    try {
+        written = write && write(part, &why);
+    } catch (const std::exception& e) {
+        why = QString::fromLocal8Bit(e.what());
+    }
+    if (!written) {
+        QFile::remove(part);
+        return report(QStringLiteral("The file \"%1\" could not be written.\n%2").arg(name, why));
+    }
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        return report(QStringLiteral("The file \"%1\" could not be written.").arg(name));
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    result.path = target;
+
+    bool opened = false;
+    if (s.recorder) {
+        s.recorder->entries_.push_back({target, description});
+        opened = s.recorder->openSucceeds_;
+    } else if (s.opener) {
+        opened = s.opener(target);
+    } else {
+        opened = QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    }
+    if (!opened)
+        return report(QStringLiteral("The file \"%1\" was written but could not be opened.\nIt is in the folder %2")
+                          .arg(name, QDir::toNativeSeparators(dir)));
+    result.ok = true;
+    return result;
+}
+
+HandOverRecorder::HandOverRecorder() : dir_(std::make_unique<QTemporaryDir>()) {
+    State& s = state();
+    previousFolder_ = s.folder;
+    s.folder = dir_->path();
+    s.recorder = this;
+}
+
+HandOverRecorder::~HandOverRecorder() {
+    State& s = state();
+    if (s.recorder == this) {
+        s.recorder = nullptr;
+        s.folder = previousFolder_;
+    }
+}
+
+QString HandOverRecorder::folder() const { return dir_->path(); }
+
+} // namespace docs

@@ -1,0 +1,484 @@
+// The document writer, read back from the .docx files it writes.
+#include "docs/document.h"
+#include "docs/jpeg_info.h"
+#include "office_reader/office_reader.h"
+#include "sample_documents.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using docs::Align;
+using docs::Document;
+using docs::TableStyle;
+
+namespace {
+
+class DocumentWriter : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    office::Document roundTrip(const Document& doc) {
+        const QString path = dir.filePath(QStringLiteral("doc%1.docx").arg(++count_));
+        QString error;
+        EXPECT_TRUE(doc.save(path, &error)) << error.toStdString();
+        return office::Document::read(path);
+    }
+    QString jpeg(int w, int h, samples::Density density = samples::Density::JfifDpi, int d1 = 96, int d2 = 96) {
+        return samples::writeJpeg(dir.filePath(QStringLiteral("pic%1.jpg").arg(++count_)), w, h, density, d1, d2);
+    }
+
+private:
+    int count_ = 0;
+};
+
+const office::Run& firstTextRun(const office::Paragraph& p) {
+    for (const auto& r : p.runs)
+        if (!r.text.isEmpty()) return r;
+    throw std::runtime_error("no text run");
+}
+
+} // namespace
+
+TEST_F(DocumentWriter, PageSetUpDefaultsAndSizes) {
+    struct Case {
+        docs::Paper paper;
+        docs::Orientation orientation;
+        double width, height;
+    };
+    const Case cases[] = {
+        {docs::Paper::A4, docs::Orientation::Portrait, 595.3, 841.9},
+        {docs::Paper::Legal, docs::Orientation::Portrait, 612, 1008},
+        {docs::Paper::Legal, docs::Orientation::Landscape, 1008, 612},
+        {docs::Paper::A4, docs::Orientation::Landscape, 841.9, 595.3},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        doc.setPaper(c.paper);
+        doc.setOrientation(c.orientation);
+        doc.setMargins({.top = 50, .bottom = 30, .left = 40, .right = 20});
+        const auto back = roundTrip(doc);
+        EXPECT_NEAR(back.pageWidth, c.width, 0.05);
+        EXPECT_NEAR(back.pageHeight, c.height, 0.05);
+        EXPECT_EQ(back.landscape, c.orientation == docs::Orientation::Landscape);
+        EXPECT_EQ(back.marginTop, 50);
+        EXPECT_EQ(back.marginBottom, 30);
+        EXPECT_EQ(back.marginLeft, 40);
+        EXPECT_EQ(back.marginRight, 20);
+    }
+    Document plain;
+    plain.type("x");
+    const auto back = roundTrip(plain);
+    EXPECT_EQ(back.defaultFont, "Tahoma");
+    EXPECT_EQ(back.defaultSize, 12);   // a new document's character size
+    EXPECT_EQ(firstTextRun(back.paragraphs[0]).size, 12);
+    EXPECT_FALSE(back.landscape);
+}
+
+TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
+    Document doc;
+    doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");
+    doc.type("\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u20ac \U0001F600\r\n");
+    doc.type(QStringLiteral("tab\there") + QChar(1) + QStringLiteral("gone") + QChar(0xD800) + "x\n");
+    doc.type("   ");
+    const auto back = roundTrip(doc);
+    ASSERT_EQ(back.paragraphs.size(), 4u);
+    EXPECT_EQ(back.paragraphs[0].text(), "Name:    <b>&amp; \"quoted\" 'x'");
+    EXPECT_EQ(back.paragraphs[1].text(), "\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u20ac \U0001F600");
+    EXPECT_EQ(back.paragraphs[2].text(), "tab\theregonex");   // control characters and lone halves dropped
+    EXPECT_EQ(back.paragraphs[3].text(), "   ");
+}
+
+TEST_F(DocumentWriter, RunningFormatPersistsAcrossParagraphsTablesAndPageBreaks) {
+    Document doc;
+    doc.setFontSize(10.5);
+    doc.setBold(true);
+    doc.setAlignment(Align::Center);
+    doc.type("one\r");
+    doc.type("two");
+    doc.pageBreak();
+    doc.type("after break\r");
+    docs::Table t = doc.addTable(1, 1);
+    doc.setFontSize(20);   // inside the cell only
+    doc.type("cell");
+    doc.leaveTable(t);
+    doc.type("below\r");
+    doc.setFontSize(3);
+    doc.enter();
+    doc.setFontSize(9);
+    doc.setBold(false);
+    doc.type("small");
+
+    const auto back = roundTrip(doc);
+    ASSERT_EQ(back.paragraphs.size(), 5u);
+    for (int i : {0, 1, 2}) {
+        const auto& run = firstTextRun(back.paragraphs[i]);
+        EXPECT_EQ(run.size, 10.5) << i;
+        EXPECT_TRUE(run.bold) << i;
+        EXPECT_EQ(back.paragraphs[i].align, "center") << i;
+    }
+    EXPECT_EQ(back.paragraphs[1].text(), "twoafter break");   // the break stands inside the paragraph
+    EXPECT_TRUE(back.paragraphs[1].hasPageBreak());
+    EXPECT_EQ(back.pageBreakCount(), 1);
+    // The cell took the running format; the size set inside it stayed there.
+    const auto& cell = back.tables[0].cell(1, 1);
+    EXPECT_EQ(cell.paragraphs[0].runs[0].size, 20);
+    EXPECT_TRUE(cell.paragraphs[0].runs[0].bold);
+    EXPECT_EQ(cell.paragraphs[0].align, "center");
+    // Below the table: the format that ran when the table was added.
+    EXPECT_EQ(back.paragraphs[2].text(), "below");
+    EXPECT_EQ(firstTextRun(back.paragraphs[2]).size, 10.5);
+    // A 3-point empty line, then 9 pt regular text.
+    EXPECT_EQ(back.paragraphs[3].text(), "");
+    EXPECT_EQ(back.paragraphs[3].markSize, 3);
+    EXPECT_EQ(firstTextRun(back.paragraphs[4]).size, 9);
+    EXPECT_FALSE(firstTextRun(back.paragraphs[4]).bold);
+    EXPECT_EQ(back.outline(), QStringList({"one", "twoafter break", "[table 1x1]", "below", "", "small"}));
+}
+
+TEST_F(DocumentWriter, NewTableSpreadsOverTheTextWidthAndTakesTheCursorFormat) {
+    Document doc;
+    doc.setPaper(docs::Paper::A4);
+    doc.setMargins(50);
+    doc.setFontSize(10);
+    doc.setAlignment(Align::Center);
+    doc.type("heading");   // the table goes below the typed text
+    docs::Table t = doc.addTable(2, 4);
+    t.setColumnWidth(1, 40).setColumnWidth(2, 100);
+    doc.type("in (1,1)");   // the cursor stands in the first cell
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.outline(), QStringList({"heading", "[table 2x4]", ""}));
+    const auto& table = back.tables[0];
+    ASSERT_EQ(table.columnWidths.size(), 4u);
+    EXPECT_EQ(table.columnWidths[0], 40);
+    EXPECT_EQ(table.columnWidths[1], 100);
+    EXPECT_NEAR(table.columnWidths[2], 495.3 / 4, 0.05);   // even share of the text width
+    EXPECT_EQ(table.text(1, 1), "in (1,1)");
+    EXPECT_EQ(table.cell(2, 3).paragraphs[0].align, "center");
+    EXPECT_EQ(table.cell(2, 3).paragraphs[0].markSize, 10);
+    EXPECT_EQ(table.style, "");
+    EXPECT_FALSE(table.borders);   // a table with no style has no borders
+    EXPECT_EQ(table.layout, "fixed");
+}
+
+TEST_F(DocumentWriter, TableStylesWidthsAndFitting) {
+    Document doc;
+    doc.setMargins(50);
+    docs::Table grid = doc.addTable(1, 2);
+    grid.setStyle(TableStyle::Grid).setRowsCentered().setColumnWidths({100, 200.5});
+    doc.leaveTable(grid);
+    docs::Table wide = doc.addTable(2, 4, docs::TableFit::Contents);
+    wide.setStyle(TableStyle::Grid).setColumnWidths({150, 300, 30, 30});
+    doc.leaveTable(wide);
+    docs::Table fitted = doc.addTable(1, 3, docs::TableFit::Window);
+    fitted.setColumnWidths({50, 100, 50}).fitToWindow();
+    doc.leaveTable(fitted);
+    docs::Table kept = doc.addTable(1, 2, docs::TableFit::Window);
+    kept.setColumnWidths({150, 100});
+    const auto back = roundTrip(doc);
+    ASSERT_EQ(back.tables.size(), 4u);
+    EXPECT_EQ(back.tables[0].style, "TableGrid");
+    EXPECT_TRUE(back.tables[0].borders);
+    EXPECT_EQ(back.tables[0].align, "center");
+    EXPECT_EQ(back.tables[0].columnWidths, (std::vector<double>{100, 200.5}));
+    // Wider than the 495.3 pt between the margins: kept as set.
+    EXPECT_EQ(back.tables[1].width(), 510);
+    EXPECT_EQ(back.tables[1].layout, "");   // cells grow with their contents
+    EXPECT_EQ(back.tables[1].align, "");    // starts at the left margin
+    EXPECT_NEAR(back.tables[2].width(), 495.3, 0.1);
+    EXPECT_NEAR(back.tables[2].columnWidths[1], 495.3 / 2, 0.1);
+    EXPECT_EQ(back.tables[3].width(), 250);
+}
+
+TEST_F(DocumentWriter, RowColumnAndCellFormats) {
+    Document doc;
+    doc.setFontSize(9);
+    docs::Table t = doc.addTable(3, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) doc.typeInCell(t, r, c, QStringLiteral("%1%2").arg(r).arg(c));
+    t.row(1).setBold(true).shade(16763904).setHeight(70).setTextUpward().setVerticalCenter();
+    t.column(3).setAlignment(Align::Center).setFontSize(8);
+    t.cell(2, 1).setBold(true).shade(65535);
+    t.all().setFontSize(7);
+    t.cell(3, 2).setFontSize(11);
+    const auto back = roundTrip(doc);
+    const auto& table = back.tables[0];
+    EXPECT_EQ(table.rows[0].height, 70);
+    EXPECT_EQ(table.rows[0].heightRule, "exact");
+    EXPECT_EQ(table.rows[1].height, 0);
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_TRUE(table.cell(1, c).allBold());
+        EXPECT_EQ(table.cell(1, c).fill, "00CCFF");   // 16763904 is sky blue
+        EXPECT_EQ(table.cell(1, c).textDirection, "btLr");
+        EXPECT_EQ(table.cell(1, c).vAlign, "center");
+        EXPECT_EQ(table.cell(2, c).textDirection, "");
+    }
+    EXPECT_EQ(table.cell(2, 1).fill, "FFFF00");   // 65535 is yellow
+    EXPECT_TRUE(table.cell(2, 1).allBold());
+    EXPECT_FALSE(table.cell(2, 2).allBold());
+    EXPECT_EQ(table.cell(2, 3).paragraphs[0].align, "center");
+    EXPECT_EQ(table.cell(2, 2).paragraphs[0].align, "left");
+    EXPECT_EQ(table.cell(2, 3).paragraphs[0].runs[0].size, 7);
+    EXPECT_EQ(table.cell(3, 2).paragraphs[0].runs[0].size, 11);
+}
+
+// A word processor renumbers the cells of a row after a horizontal merge;
+// printouts address the second merge by the new numbers.
+TEST_F(DocumentWriter, MergedHeaderIsAddressedAsRenumbered) {
+    Document doc;
+    docs::Table t = doc.addTable(3, 9);
+    doc.typeInCell(t, 1, 2, "FA-1");
+    doc.typeInCell(t, 1, 6, "FA-2");
+    for (int c = 1; c <= 9; ++c) doc.typeInCell(t, 2, c, QStringLiteral("h%1").arg(c));
+    doc.typeInCell(t, 1, 1, "top");
+    t.column(1).setAlignment(Align::Left);
+    EXPECT_TRUE(t.merge(1, 1, 2, 1));
+    EXPECT_TRUE(t.merge(1, 2, 1, 5));
+    EXPECT_EQ(t.cellCount(1), 6);
+    EXPECT_TRUE(t.merge(1, 3, 1, 6));   // the cells of grid columns 6 to 9
+    EXPECT_EQ(t.cellCount(1), 3);
+    EXPECT_EQ(t.cellCount(2), 9);   // a vertical merge keeps the row's numbering
+    EXPECT_FALSE(t.merge(2, 3, 1, 3));   // not a block of whole cells
+    EXPECT_FALSE(t.merge(1, 4, 1, 5));   // no such cells any more
+    doc.typeInCell(t, 3, 9, "last");
+
+    const auto back = roundTrip(doc);
+    const auto& table = back.tables[0];
+    ASSERT_EQ(table.rows[0].cells.size(), 3u);
+    EXPECT_EQ(table.text(1, 1), "top\nh1");   // contents of both merged cells, in order
+    EXPECT_EQ(table.rowSpan(1, 1), 2);
+    EXPECT_EQ(table.cell(2, 1).vmerge, "continue");
+    EXPECT_EQ(table.text(1, 2), "FA-1");
+    EXPECT_EQ(table.cell(1, 2).span, 4);
+    EXPECT_EQ(table.gridColumn(1, 3), 6);
+    EXPECT_EQ(table.cell(1, 3).span, 4);
+    EXPECT_EQ(table.text(1, 3), "FA-2");
+    EXPECT_EQ(table.text(2, 9), "h9");
+    EXPECT_EQ(table.text(3, 9), "last");
+    EXPECT_EQ(table.cell(1, 1).paragraphs[0].align, "left");
+}
+
+TEST_F(DocumentWriter, VerticalMergesKeepColumnsAndEmptyCellsAddNothing) {
+    Document doc;
+    docs::Table t = doc.addTable(3, 5);
+    doc.typeInCell(t, 1, 3, "Marks Obtained");
+    doc.typeInCell(t, 2, 1, "Subjects");
+    doc.typeInCell(t, 2, 2, "Max. Marks");
+    EXPECT_TRUE(t.merge(1, 1, 2, 1));
+    EXPECT_TRUE(t.merge(1, 2, 2, 2));
+    EXPECT_TRUE(t.merge(1, 3, 1, 5));
+    doc.type("!");   // the cursor was in (2, 2): it follows into the merged cell
+    EXPECT_FALSE(doc.moveToCell(t, 2, 1));   // hidden under the merge
+    EXPECT_TRUE(doc.moveToCell(t, 2, 3));
+    // A rectangular block in one call.
+    EXPECT_TRUE(t.merge(2, 4, 3, 5));
+    const auto back = roundTrip(doc);
+    const auto& table = back.tables[0];
+    EXPECT_EQ(table.text(1, 1), "Subjects");
+    EXPECT_EQ(table.text(1, 2), "Max. Marks!");
+    EXPECT_EQ(table.text(1, 3), "Marks Obtained");
+    EXPECT_EQ(table.cell(1, 3).span, 3);
+    EXPECT_EQ(table.rowSpan(2, 4), 2);
+    EXPECT_EQ(table.cell(2, 4).span, 2);
+    EXPECT_EQ(table.cell(3, 4).vmerge, "continue");
+    EXPECT_EQ(table.rows[2].cells.size(), 4u);
+}
+
+TEST_F(DocumentWriter, NestedTablesInLayoutCells) {
+    Document doc;
+    doc.setMargins(50);
+    doc.setFontSize(10);
+    docs::Table layout = doc.addTable(1, 2, docs::TableFit::Window);
+    layout.setColumnWidths({250, 250}).setRowsCentered();
+    auto block = [&](const QString& title) {
+        doc.setAlignment(Align::Center);
+        doc.setBold(true);
+        doc.type(title + "\r");
+        doc.setBold(false);
+        docs::Table a = doc.addTable(3, 4, docs::TableFit::Window);
+        EXPECT_EQ(a.columnCount(), 4);
+        a.setColumnWidths({105, 45, 45, 45}).setStyle(TableStyle::Grid);
+        a.row(1).setBold(true);
+        doc.typeInCell(a, 1, 1, "Domain");
+        doc.typeInCell(a, 3, 4, title.left(1));
+        doc.leaveTable(a);
+        doc.enter();
+    };
+    block("A) ENGLISH");   // begins at once in cell (1, 1)
+    block("C) SCIENCE");
+    doc.moveToCell(layout, 1, 2);
+    block("B) HINDI");
+    doc.leaveTable(layout);
+    doc.type("legend");
+
+    const auto back = roundTrip(doc);
+    ASSERT_EQ(back.tables.size(), 1u);
+    EXPECT_EQ(back.outline(), QStringList({"[table 1x2]", "legend"}));
+    const auto& left = back.tables[0].cell(1, 1);
+    EXPECT_EQ(left.outline(), QStringList({"A) ENGLISH", "[table 3x4]", "", "C) SCIENCE", "[table 3x4]", "", ""}));
+    EXPECT_EQ(left.tables[0].text(1, 1), "Domain");
+    EXPECT_TRUE(left.tables[0].cell(1, 1).allBold());
+    EXPECT_FALSE(left.tables[0].cell(3, 4).allBold());
+    EXPECT_EQ(left.tables[1].text(3, 4), "C");
+    EXPECT_EQ(back.tables[0].cell(1, 2).tables[0].text(3, 4), "B");
+    EXPECT_TRUE(left.paragraphs[0].runs[0].bold);
+}
+
+TEST_F(DocumentWriter, NestedTableStartsAtTheWidthOfItsCell) {
+    Document doc;
+    docs::Table outer = doc.addTable(1, 2);
+    outer.setColumnWidths({250, 100});
+    docs::Table inner = doc.addTable(1, 4);
+    const auto back = roundTrip(doc);
+    const auto& nested = back.tables[0].cell(1, 1).tables.at(0);
+    EXPECT_NEAR(nested.width(), 250 - 10.8, 0.1);   // the cell less its padding
+    EXPECT_TRUE(inner.isValid());
+}
+
+TEST_F(DocumentWriter, PicturesAtNaturalSizeInCellsAndAfterText) {
+    const QString logo = jpeg(120, 60, samples::Density::JfifDpi, 144, 144);
+    Document doc;
+    doc.type("Logo: ");
+    EXPECT_TRUE(doc.insertPicture(logo));
+    docs::Table t = doc.addTable(1, 3);
+    doc.moveToCell(t, 1, 1);
+    EXPECT_TRUE(doc.insertPicture(logo));
+    doc.typeInCell(t, 1, 3, " ");
+    EXPECT_TRUE(doc.insertPicture(logo));
+    EXPECT_FALSE(doc.insertPicture(dir.filePath("no such logo.jpg")));
+    const auto back = roundTrip(doc);
+    const auto& p = back.paragraphs[0];
+    ASSERT_EQ(p.runs.size(), 2u);
+    EXPECT_EQ(p.runs[0].text, "Logo: ");
+    EXPECT_TRUE(p.runs[1].picture);
+    EXPECT_NEAR(p.runs[1].pictureWidth, 60, 0.01);   // 120 px at 144 dpi = 60 pt
+    EXPECT_NEAR(p.runs[1].pictureHeight, 30, 0.01);
+    EXPECT_EQ(back.tables[0].cell(1, 1).paragraphs[0].pictureCount(), 1);
+    const auto& third = back.tables[0].cell(1, 3).paragraphs[0];
+    ASSERT_EQ(third.runs.size(), 2u);   // the blank, the picture; the missing one left nothing
+    EXPECT_EQ(third.runs[0].text, " ");
+    EXPECT_TRUE(third.runs[1].picture);
+    EXPECT_EQ(back.parts.filter("word/media/").size(), 1);   // one copy of the file
+}
+
+TEST_F(DocumentWriter, MissingOrUnreadablePictureLeavesThePlaceEmpty) {
+    QFile notJpeg(dir.filePath("logo.jpg"));
+    ASSERT_TRUE(notJpeg.open(QIODevice::WriteOnly));
+    notJpeg.write("not a picture at all");
+    notJpeg.close();
+    Document doc;
+    docs::Table t = doc.addTable(1, 1);
+    EXPECT_FALSE(doc.insertPicture(dir.filePath("missing.jpg")));
+    EXPECT_FALSE(doc.insertPicture(notJpeg.fileName()));
+    doc.leaveTable(t);
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.tables[0].cell(1, 1).paragraphs[0].runs.size(), 0u);
+    EXPECT_EQ(back.parts.filter("word/media/").size(), 0);
+}
+
+TEST(JpegHeader, SizeAndResolutionFromTheHeader) {
+    QTemporaryDir dir;
+    struct Case {
+        samples::Density density;
+        int d1, d2;
+        double dpiX, dpiY;
+    };
+    const Case cases[] = {
+        {samples::Density::None, 0, 0, 96, 96},
+        {samples::Density::JfifDpi, 300, 150, 300, 150},
+        {samples::Density::JfifDotsPerCm, 100, 100, 254, 254},
+        {samples::Density::ExifDpi, 72, 72, 72, 72},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = samples::writeJpeg(dir.filePath(QStringLiteral("%1.jpg").arg(++n)), 33, 21, c.density, c.d1, c.d2);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const auto info = docs::readJpegInfo(f.readAll());
+        ASSERT_TRUE(info.has_value()) << n;
+        EXPECT_EQ(info->width, 33);
+        EXPECT_EQ(info->height, 21);
+        EXPECT_DOUBLE_EQ(info->dpiX, c.dpiX) << n;
+        EXPECT_DOUBLE_EQ(info->dpiY, c.dpiY) << n;
+    }
+    EXPECT_FALSE(docs::readJpegInfo(QByteArray("\xFF\xD8\xFF", 3)).has_value());
+    EXPECT_FALSE(docs::readJpegInfo(QByteArray("GIF89a....")).has_value());
+}
+
+TEST_F(DocumentWriter, CellsThatDoNotExistAreSkipped) {
+    Document doc;
+    docs::Table t = doc.addTable(7, 5);
+    EXPECT_FALSE(doc.typeInCell(t, 8, 5, "row 8"));
+    EXPECT_FALSE(doc.moveToCell(t, 1, 6));
+    EXPECT_FALSE(t.merge(0, 1, 1, 1));
+    t.row(9).setBold(true);
+    t.setColumnWidth(7, 40);
+    doc.type("still in (1, 1)");   // the cursor stayed where it was
+    docs::Table none = doc.addTable(0, 3);
+    EXPECT_FALSE(none.isValid());
+    none.row(1).setBold(true);
+    EXPECT_FALSE(doc.moveToCell(none, 1, 1));
+    EXPECT_FALSE(doc.leaveTable(none));
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.tables[0].rowCount(), 7);
+    EXPECT_EQ(back.tables[0].text(1, 1), "still in (1, 1)");
+}
+
+// Selecting a cell and setting a format applies to the whole cell, then the
+// text typed after selecting it again carries that format (the printouts'
+// way of formatting one cell).
+TEST_F(DocumentWriter, FormatSetOnASelectedCellAppliesToTheCell) {
+    Document doc;
+    doc.setFontSize(10);
+    docs::Table t = doc.addTable(1, 2);
+    doc.typeInCell(t, 1, 1, "plain ");
+    doc.moveToCell(t, 1, 2);
+    doc.setBold(true);
+    doc.setFontSize(12);
+    doc.moveToCell(t, 1, 2);
+    doc.type("NAME\r");
+    doc.setFontSize(10);   // after typing: from the cursor on
+    doc.type("address");
+    doc.moveToCell(t, 1, 1);
+    doc.setBold(true);     // the whole cell, the text already in it too
+    doc.type("more");
+    doc.leaveTable(t);
+    doc.type("below");
+    const auto back = roundTrip(doc);
+    const auto& c2 = back.tables[0].cell(1, 2);
+    EXPECT_EQ(c2.paragraphs[0].runs[0].size, 12);
+    EXPECT_TRUE(c2.paragraphs[0].runs[0].bold);
+    EXPECT_EQ(c2.paragraphs[1].runs[0].size, 10);
+    EXPECT_TRUE(c2.paragraphs[1].runs[0].bold);
+    EXPECT_TRUE(back.tables[0].cell(1, 1).allBold());
+    EXPECT_EQ(back.tables[0].text(1, 1), "plain more");
+    EXPECT_FALSE(firstTextRun(back.paragraphs[0]).bold);
+    EXPECT_EQ(firstTextRun(back.paragraphs[0]).size, 10);
+}
+
+// A table added right below another one stays a table of its own.
+TEST_F(DocumentWriter, LeavingAnEarlierTableInsertsBelowIt) {
+    Document doc;
+    docs::Table first = doc.addTable(1, 1);
+    doc.leaveTable(first);
+    docs::Table second = doc.addTable(1, 1);
+    doc.leaveTable(second);
+    doc.type("end");
+    doc.leaveTable(first);
+    doc.type("between");
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.outline(), QStringList({"[table 1x1]", "between", "[table 1x1]", "end"}));
+}
+
+TEST_F(DocumentWriter, ManyPagesStayWellFormed) {
+    const QString logo = jpeg(96, 96, samples::Density::None);
+    const Document doc = samples::reportCards(3, logo);
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.pageBreakCount(), 2);
+    EXPECT_EQ(back.tables.size(), 3u * 11u);   // 7 tables and 4 bars a page
+    const auto& marks = back.tables[7];
+    EXPECT_EQ(marks.rowCount(), 13);
+    EXPECT_EQ(marks.cell(1, 3).textDirection, "btLr");
+    EXPECT_EQ(marks.text(1, 3), "FA-1\n[MM: 20]");
+    EXPECT_NEAR(back.tables[0].cell(1, 1).paragraphs[0].runs[0].pictureWidth, 72, 0.01);   // 96 px at 96 dpi
+}

@@ -1,0 +1,165 @@
+// Handing finished documents and workbooks to the user.
+#include "docs/document.h"
+#include "docs/handover.h"
+#include "office_reader/office_reader.h"
+#include "sheets/workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using docs::HandOver;
+using docs::HandOverRecorder;
+
+namespace {
+
+class HandOverTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(HandOverTest, RecorderRecordsTheWrittenFileInsteadOfOpeningIt) {
+    HandOverRecorder recorder;
+    HandOver::setFolder(dir.filePath("private"));
+    docs::Document doc;
+    doc.type("Consolidated marks");
+    const auto result = doc.handOver("Consolidated Marks 9-A");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(recorder.entries().size(), 1u);
+    EXPECT_EQ(recorder.last().description, "Consolidated Marks 9-A");
+    EXPECT_EQ(recorder.last().path, result.path);
+    EXPECT_EQ(QFileInfo(result.path).fileName(), "Consolidated Marks 9-A.docx");
+    EXPECT_EQ(office::Document::read(result.path).paragraphs[0].text(), "Consolidated marks");
+    EXPECT_TRUE(recorder.errors().isEmpty());
+    // Only the finished file is left in the folder.
+    EXPECT_EQ(QDir(dir.filePath("private")).entryList(QDir::Files), QStringList({"Consolidated Marks 9-A.docx"}));
+
+    sheets::Workbook book;
+    book.cell(1, 1).setValue("Roll");
+    const auto sheet = book.handOver("Subject Register 9-A");
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_TRUE(sheet.path.endsWith("Subject Register 9-A.xlsx"));
+    EXPECT_EQ(office::Sheet::read(sheet.path).cell("A1")->text, "Roll");
+    EXPECT_EQ(recorder.entries().size(), 2u);
+}
+
+TEST_F(HandOverTest, FolderIsPrivateAndNamesAreUnique) {
+    HandOverRecorder recorder;
+    HandOver::setFolder(dir.filePath("private"));
+    docs::Document doc;
+    const auto first = doc.handOver("Report Card");
+    const auto second = doc.handOver("Report Card");
+    const auto third = doc.handOver("Report Card");
+    ASSERT_TRUE(first.ok && second.ok && third.ok);
+    EXPECT_EQ(QFileInfo(first.path).fileName(), "Report Card.docx");
+    EXPECT_EQ(QFileInfo(second.path).fileName(), "Report Card (2).docx");
+    EXPECT_EQ(QFileInfo(third.path).fileName(), "Report Card (3).docx");
+    const auto perms = QFileInfo(dir.filePath("private")).permissions();
+    EXPECT_EQ(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                       QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_TRUE(perms & QFile::ReadOwner && perms & QFile::WriteOwner && perms & QFile::ExeOwner);
+}
+
+TEST(HandOverFolder, RecorderKeepsTheFilesInAFolderOfItsOwn) {
+    QTemporaryDir programs;
+    HandOver::setFolder(programs.path());
+    QString path;
+    {
+        HandOverRecorder recorder;
+        EXPECT_EQ(HandOver::folder(), recorder.folder());
+        path = docs::Document().handOver("Slip").path;
+        EXPECT_TRUE(path.startsWith(recorder.folder() + u'/'));
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));   // gone with the recorder
+    EXPECT_EQ(HandOver::folder(), programs.path());
+    HandOver::setFolder({});
+}
+
+TEST(HandOverFolder, DefaultFolderIsCreatedForTheOwnerOnly) {
+    const QString folder = HandOver::folder();
+    ASSERT_FALSE(folder.isEmpty());
+    QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    const auto perms = info.permissions();
+    EXPECT_EQ(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                       QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_TRUE(perms & QFile::ReadOwner && perms & QFile::WriteOwner && perms & QFile::ExeOwner);
+    EXPECT_EQ(HandOver::folder(), folder);   // one folder for the program's run
+    QDir(folder).removeRecursively();          // made again when next needed
+}
+
+TEST(HandOverNames, DescriptionsBecomeSafeFileNames) {
+    const std::pair<QString, QString> cases[] = {
+        {"Report Card: 9/A", "Report Card_ 9_A"},
+        {"  many   blanks\tand\nlines ", "many blanks and lines"},
+        {"..\\..\\etc/passwd", "_.._etc_passwd"},
+        {"-rf *", "rf _"},
+        {"Marks <FA1> \"Hindi\" | 10-B?", "Marks _FA1_ _Hindi_ _ 10-B_"},
+        {"\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f Report", "\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f Report"},
+        {"", "Document"},
+        {"...", "Document"},
+        {QString(150, u'x'), QString(100, u'x')},
+    };
+    for (const auto& [description, name] : cases) EXPECT_EQ(HandOver::sanitisedName(description), name) << description.toStdString();
+}
+
+TEST_F(HandOverTest, FailureToOpenIsReportedAndTheFileKept) {
+    HandOverRecorder recorder;
+    recorder.setOpenSucceeds(false);
+    QStringList shown;
+    HandOver::setErrorReporter([&](const QString& m) { shown << m; });
+    docs::Document doc;
+    const auto result = doc.handOver("Grade Slip");
+    HandOver::setErrorReporter({});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(QFileInfo::exists(result.path));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("The file \"Grade Slip.docx\" was written but could not be opened."));
+    EXPECT_EQ(recorder.errors(), shown);
+}
+
+TEST_F(HandOverTest, FailureToWriteIsReportedAndNothingIsOpened) {
+    HandOverRecorder recorder;
+    // A folder that cannot be made: its parent is a file.
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    HandOver::setFolder(dir.filePath("file/private"));
+    docs::Document doc;
+    auto result = doc.handOver("Profile");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.path.isEmpty());
+    EXPECT_TRUE(recorder.entries().empty());
+    ASSERT_EQ(recorder.errors().size(), 1);
+    EXPECT_TRUE(recorder.errors()[0].startsWith("The folder for finished documents could not be created"));
+
+    // A writer that fails half way: the part it wrote is removed, nothing opened.
+    HandOver::setFolder(recorder.folder());
+    result = HandOver::deliver("Half", "docx", [](const QString& path, QString* error) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("half");
+        *error = "disk full";
+        return false;
+    });
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The file \"Half.docx\" could not be written.\ndisk full");
+    EXPECT_TRUE(recorder.entries().empty());
+    EXPECT_TRUE(QDir(recorder.folder()).entryList(QDir::Files).isEmpty());
+
+    // A writer that throws is a failure like any other.
+    result = HandOver::deliver("Thrown", "xlsx", [](const QString&, QString*) -> bool {
+        throw std::runtime_error("out of memory");
+    });
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The file \"Thrown.xlsx\" could not be written.\nout of memory");
+    EXPECT_EQ(recorder.errors().size(), 3);
+}

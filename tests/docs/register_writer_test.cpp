@@ -1,0 +1,200 @@
+// The register writer, read back from the .xlsx files it writes.
+#include "office_reader/office_reader.h"
+#include "sheets/workbook.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using sheets::HAlign;
+using sheets::VAlign;
+using sheets::Workbook;
+
+namespace {
+
+class RegisterWriter : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    office::Sheet roundTrip(const Workbook& book) {
+        const QString path = dir.filePath(QStringLiteral("book%1.xlsx").arg(++count_));
+        QString error;
+        EXPECT_TRUE(book.save(path, &error)) << error.toStdString();
+        return office::Sheet::read(path);
+    }
+
+private:
+    int count_ = 0;
+};
+
+} // namespace
+
+TEST(ColumnNames, LettersAndNumbers) {
+    const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {50, "AX"},
+                                                 {88, "CJ"}, {90, "CL"}, {703, "AAA"}, {16384, "XFD"}};
+    for (const auto& [n, name] : cases) {
+        EXPECT_EQ(sheets::columnName(n), name);
+        EXPECT_EQ(sheets::columnNumber(name), n);
+    }
+    EXPECT_EQ(sheets::columnNumber("cl"), 90);
+    EXPECT_EQ(sheets::columnNumber("XFE"), 0);
+    EXPECT_EQ(sheets::columnNumber("A1"), 0);
+    EXPECT_EQ(sheets::columnNumber(""), 0);
+}
+
+TEST_F(RegisterWriter, CellsByRowAndColumnAndByName) {
+    Workbook book;
+    book.cell(1, 1).setValue("A1 by number");
+    book.range("CL3").setValue("by name");
+    book.range("$B$2").setValue(2);
+    book.range("XFD1048576").setValue("last cell");
+    for (const char* bad : {"A0", "1A", "XFE1", "", "A1:B", "A1:B2:C3", "A1048577"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(book.range(bad).isValid()) << bad;
+        book.range(bad).setValue("never");
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_FALSE(book.cell(0, 1).isValid());
+    const auto sheet = roundTrip(book);
+    EXPECT_EQ(sheet.sheetCount, 1);
+    EXPECT_EQ(sheet.cell("A1")->text, "A1 by number");
+    EXPECT_EQ(sheet.cell(3, 90)->text, "by name");
+    EXPECT_EQ(sheet.cell("B2")->number, 2);
+    EXPECT_EQ(sheet.cell(1048576, 16384)->text, "last cell");
+    EXPECT_EQ(sheet.cells.size(), 4u);
+}
+
+TEST_F(RegisterWriter, NumbersAndTextsAreWrittenAsGivenNeverAsFormulas) {
+    Workbook book;
+    book.cell(1, 1).setValue(55);
+    book.cell(1, 2).setValue(87.25);
+    book.cell(1, 3).setValue("=SUM(A1:B1)");
+    book.cell(1, 4).setValue("007");
+    book.cell(1, 5).setValue("Vidyālaya <&> \u0935\u093f");
+    book.cell(1, 6).setValue(std::numeric_limits<double>::quiet_NaN());
+    book.cell(1, 7).setValue(QString(40000, u'x'));
+    book.cell(1, 8).setValue("");
+    const auto sheet = roundTrip(book);
+    EXPECT_FALSE(sheet.hasFormula);
+    EXPECT_TRUE(sheet.cell("A1")->isNumber);
+    EXPECT_EQ(sheet.cell("A1")->number, 55);
+    EXPECT_EQ(sheet.cell("B1")->number, 87.25);
+    EXPECT_FALSE(sheet.cell("C1")->isNumber);
+    EXPECT_EQ(sheet.cell("C1")->text, "=SUM(A1:B1)");
+    EXPECT_FALSE(sheet.cell("D1")->isNumber);
+    EXPECT_EQ(sheet.cell("D1")->text, "007");
+    EXPECT_EQ(sheet.cell("E1")->text, "Vidyālaya <&> \u0935\u093f");
+    EXPECT_EQ(sheet.cell("F1"), nullptr);
+    EXPECT_EQ(sheet.cell("G1")->text.size(), 32767);   // the most a cell holds
+    EXPECT_EQ(sheet.cell("H1"), nullptr);
+}
+
+TEST_F(RegisterWriter, ValuesWrittenCanBeReadBack) {
+    Workbook book;
+    book.cell(3, 10).setValue(55);
+    book.range("R3").setValue("12.5");
+    book.range("U3").setValue("C1");
+    EXPECT_TRUE(book.value(3, 10).isNumber());
+    EXPECT_EQ(book.value("J3").number(), 55);
+    EXPECT_EQ(book.value("J3").text(), "55");
+    EXPECT_EQ(book.value(3, 18).number(), 12.5);   // text that reads as a number
+    EXPECT_TRUE(book.value(3, 18).isText());
+    EXPECT_EQ(book.value("U3").number(), 0);
+    EXPECT_EQ(book.value("U3").text(), "C1");
+    EXPECT_TRUE(book.value("Z9").isEmpty());
+    EXPECT_EQ(book.value("Z9").number(), 0);       // an empty cell counts as 0
+    const double term1 = std::ceil(0.1 * book.value("J3").number() + 0.1 * book.value("R3").number());
+    book.cell(3, 23).setValue(term1);
+    EXPECT_EQ(book.value("W3").number(), 7);
+}
+
+TEST_F(RegisterWriter, MergedRangesHoldOneValue) {
+    Workbook book;
+    book.range("C3").setValue("lost in the merge");
+    book.range("A1:N1").merge().setHorizontalAlignment(HAlign::Center).setValue("School Name: X").setBold(true)
+        .setFontSize(14);
+    book.range("A2:A3").merge().setValue("Roll").setVerticalAlignment(VAlign::Center);
+    book.range("B2:C3").merge();
+    book.range("D2").merge();   // one cell: nothing to merge
+    book.range("H2:L2").merge().setFillColor(65535).setValue(7);
+    const auto sheet = roundTrip(book);
+    EXPECT_EQ(sheet.merges, QStringList({"A1:N1", "A2:A3", "B2:C3", "H2:L2"}));
+    EXPECT_EQ(sheet.cell("A1")->text, "School Name: X");
+    EXPECT_TRUE(sheet.cell("A1")->bold);
+    EXPECT_EQ(sheet.cell("A1")->size, 14);
+    EXPECT_EQ(sheet.cell("A1")->hAlign, "center");
+    EXPECT_FALSE(sheet.cell("B1")->hasValue);
+    EXPECT_TRUE(sheet.cell("N1")->bold);   // the whole block is formatted
+    EXPECT_EQ(sheet.cell("A2")->vAlign, "center");
+    EXPECT_FALSE(sheet.cell("A3")->hasValue);
+    EXPECT_EQ(sheet.cell("C3"), nullptr);
+    EXPECT_EQ(sheet.cell("H2")->number, 7);
+    EXPECT_EQ(sheet.cell("L2")->fill, "FFFF00");
+}
+
+// A frame formats a block before its values exist; values and per-cell
+// formats written later keep the frame's settings.
+TEST_F(RegisterWriter, FormatOverARangeCombinesWithLaterCellFormats) {
+    Workbook book;
+    book.range("A1:K1").merge().setHorizontalAlignment(HAlign::Left).setValue("Class: 9-A").setBold(true);
+    book.range("D1:CL100").setHorizontalAlignment(HAlign::Center);
+    book.range("D2:AX2").setRotation(90);
+    book.range("D2").setValue("FA1 Activity [10]").setBold(true);
+    book.cell(2, 50).setValue("last head");
+    book.cell(50, 90).setValue(3);
+    book.cell(101, 4).setValue(4);
+    book.range("A2:AX2").setRowHeight(100);
+    const auto sheet = roundTrip(book);
+    EXPECT_EQ(sheet.cell("A1")->hAlign, "left");   // the merged title keeps its own alignment
+    EXPECT_EQ(sheet.cell("D1")->hAlign, "center");
+    const auto* d2 = sheet.cell("D2");
+    EXPECT_EQ(d2->hAlign, "center");
+    EXPECT_EQ(d2->rotation, 90);
+    EXPECT_TRUE(d2->bold);
+    EXPECT_EQ(sheet.cell("AX2")->rotation, 90);
+    EXPECT_EQ(sheet.cell("AX2")->text, "last head");
+    EXPECT_EQ(sheet.cell("AY2")->rotation, 0);
+    EXPECT_EQ(sheet.cell("CL50")->hAlign, "center");
+    EXPECT_EQ(sheet.cell("D101")->hAlign, "");   // below the frame: not centred
+    EXPECT_EQ(sheet.cell("C50"), nullptr);
+    EXPECT_EQ(sheet.rowHeights.at(2), 100);
+}
+
+TEST_F(RegisterWriter, ColumnFormatsReachExistingAndLaterCells) {
+    Workbook book;
+    book.range("A1:N1").merge().setHorizontalAlignment(HAlign::Center).setValue("title");
+    book.columns("A1:A1").setColumnWidth(8);
+    book.columns("C:C").setColumnWidth(25);
+    book.columns("H1:AK1").setColumnWidth(10);
+    book.range("AL:AM").setColumnWidth(4);   // a range of whole columns
+    book.columns("A1:N1").setHorizontalAlignment(HAlign::Center);
+    book.columns("C1").setHorizontalAlignment(HAlign::Left);
+    book.cell(4, 3).setValue("Student Name");
+    book.cell(4, 1).setValue(1);
+    book.cell(4, 20).setValue("outside");
+    const auto sheet = roundTrip(book);
+    EXPECT_EQ(sheet.columnWidths.at(1), 8);
+    EXPECT_EQ(sheet.columnWidths.at(3), 25);
+    EXPECT_EQ(sheet.columnWidths.at(8), 10);
+    EXPECT_EQ(sheet.columnWidths.at(37), 10);
+    EXPECT_EQ(sheet.columnWidths.at(39), 4);
+    EXPECT_EQ(sheet.columnWidths.count(40), 0u);
+    EXPECT_EQ(sheet.cell("C4")->hAlign, "left");
+    EXPECT_EQ(sheet.cell("A4")->hAlign, "center");
+    EXPECT_EQ(sheet.cell("T4")->hAlign, "");
+    EXPECT_EQ(sheet.cell("A1")->hAlign, "center");
+    EXPECT_EQ(sheet.columnFormats.at(3).hAlign, "left");
+    EXPECT_EQ(sheet.columnFormats.at(14).hAlign, "center");
+}
+
+TEST_F(RegisterWriter, FillColoursAreBlueGreenRedNumbers) {
+    const std::pair<long, const char*> cases[] = {{255, "FF0000"}, {65280, "00FF00"}, {16711935, "FF00FF"},
+                                                  {65535, "FFFF00"}, {16776960, "00FFFF"}, {16711680, "0000FF"},
+                                                  {16763904, "00CCFF"}};
+    Workbook book;
+    int row = 1;
+    for (const auto& [bgr, rgb] : cases) book.cell(row++, 1).setFillColor(bgr).setValue(rgb);
+    const auto sheet = roundTrip(book);
+    row = 1;
+    for (const auto& [bgr, rgb] : cases) EXPECT_EQ(sheet.cell(row++, 1)->fill, rgb) << bgr;
+}

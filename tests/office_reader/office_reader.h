@@ -1,0 +1,124 @@
+#pragma once
+// Reads a produced .docx or .xlsx back, so that tests assert on its content
+// (texts, sizes, bold, tables, merges, shading, cells) rather than on bytes.
+// Sizes are in points; colours are "RRGGBB"; rows and columns count from 1.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <ostream>
+#include <vector>
+
+// Lets test failures print texts readably.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace office {
+
+struct Run {
+    QString text;
+    double size = 0;            // points
+    bool bold = false;
+    QString font;               // empty: the document default
+    bool pageBreak = false;
+    bool picture = false;
+    double pictureWidth = 0, pictureHeight = 0;   // points
+};
+
+struct Paragraph {
+    std::vector<Run> runs;
+    QString align = QStringLiteral("left");
+    double markSize = 0;        // the paragraph mark's size (an empty line's height)
+    bool markBold = false;
+    QString text() const;       // the runs' texts joined
+    bool hasPageBreak() const;
+    int pictureCount() const;
+};
+
+struct Table;
+
+// What a body or a cell holds: paragraphs and tables, in order.
+struct Content {
+    struct Item {
+        bool table = false;
+        int index = 0;          // into paragraphs or tables
+    };
+    std::vector<Paragraph> paragraphs;
+    std::vector<Table> tables;
+    std::vector<Item> order;
+    QString text() const;       // the paragraphs' texts joined by "\n"
+    // One line per paragraph ("text") or table ("[table RxC]"), in order.
+    QStringList outline() const;
+};
+
+struct Cell : Content {
+    int span = 1;               // grid columns covered
+    QString vmerge;             // "", "restart" or "continue"
+    QString fill;               // "00CCFF", or empty
+    QString textDirection;      // "btLr" reads bottom to top
+    QString vAlign;             // "center", or empty
+    double width = 0;
+    bool allBold() const;       // every text run is bold (and there is one)
+};
+
+struct Row {
+    std::vector<Cell> cells;
+    double height = 0;
+    QString heightRule;         // "exact", "atLeast" or empty
+};
+
+struct Table {
+    std::vector<double> columnWidths;
+    std::vector<Row> rows;
+    QString style;              // "TableGrid" or empty
+    bool borders = false;       // single borders drawn
+    QString align;              // "center" or empty
+    QString layout;             // "fixed" or empty
+    int rowCount() const { return int(rows.size()); }
+    double width() const;
+    // The cell as a word processor numbers it (after merges). Throws
+    // std::out_of_range when there is none.
+    const Cell& cell(int row, int column) const;
+    QString text(int row, int column) const { return cell(row, column).text(); }
+    int gridColumn(int row, int column) const;   // first grid column covered, from 1
+    int rowSpan(int row, int column) const;      // rows covered by a vertical merge
+};
+
+struct Document : Content {
+    double pageWidth = 0, pageHeight = 0;
+    bool landscape = false;
+    double marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
+    double defaultSize = 0;
+    QString defaultFont;
+    QStringList parts;          // every part of the package
+    // Throws std::runtime_error when the file cannot be read.
+    static Document read(const QString& path);
+    int pageBreakCount() const;
+};
+
+struct SheetCell {
+    bool hasValue = false;
+    bool isNumber = false;
+    double number = 0;
+    QString text;               // the text, or the number as written
+    bool bold = false;
+    double size = 11;
+    QString hAlign, vAlign;     // "center", "left"... empty for general/bottom
+    QString fill;               // "RRGGBB", or empty
+    int rotation = 0;
+};
+
+struct Sheet {
+    std::map<std::pair<int, int>, SheetCell> cells;
+    QStringList merges;                    // "A1:N1"
+    std::map<int, double> columnWidths;    // characters
+    std::map<int, SheetCell> columnFormats;
+    std::map<int, double> rowHeights;      // points
+    int sheetCount = 0;
+    bool hasFormula = false;
+
+    const SheetCell* cell(int row, int column) const;
+    const SheetCell* cell(const QString& address) const;
+    // Throws std::runtime_error when the file cannot be read.
+    static Sheet read(const QString& path);
+};
+
+} // namespace office
