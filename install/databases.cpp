@@ -3,6 +3,7 @@
 #include "install/installer.h"
 
 #include "conversion/conversion_schema.h"
+#include "coscholastic/coscholastic_schema.h"
 #include "marks_entry/original_marks_schema.h"
 #include "shell/settings_schema.h"
 #include "students/student_tables.h"
@@ -19,6 +20,7 @@ std::vector<Contribution> mainDatabase()
         {[] { return students::studentTablesSchema(students::Program::Main); }, {}},
         {marks::originalMarksTables, {}},
         {conversion::conversionTables, {}},
+        {coscholastic::coScholasticTables, {}},
     };
 }
 

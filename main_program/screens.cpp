@@ -1,7 +1,22 @@
 #include "screens.h"
 
+#include "coscholastic/coscholastic_marks_screen.h"
+#include "coscholastic/indicator_screen.h"
+#include "coscholastic/self_awareness_screen.h"
+#include "marks_entry/marks_entry_screen.h"
+#include "students/promote_class.h"
+#include "students/student_profile.h"
+#include "students/student_register.h"
+
 // One line per area: the screens it builds.
 void registerVodeveScreens(ui::ScreenHost& host)
 {
     (void)host;
+    host.add("Form24", [] { return new coscholastic::Form24; });
+    host.add("Form36", [] { return new coscholastic::Form36; });
+    host.add("Form37", [] { return new coscholastic::Form37; });
+    host.add("Form10", [] { return new marks::Form10; });
+    host.add("Form12", [] { return new students::Form12; });
+    host.add("Form4", [] { return new students::Form4; });
+    host.add("Form23", [] { return new students::Form23; });
 }

@@ -2,7 +2,9 @@
 
 #include "shell/app_state.h"
 #include "shell/background_panel.h"
+#include "shell/class_details.h"
 #include "shell/logins.h"
+#include "shell/school_information.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -119,6 +121,8 @@ void registerShellScreens(ui::ScreenHost& host)
     host.add("Form2", [] { return new Form2; });
     host.add("Form3", [] { return new Form3; });
     host.add("Form6", [] { return new Form6; });
+    host.add("Form8", [] { return new Form8; });
+    host.add("Form62", [] { return new Form62; });
 }
 
 MDIMain::~MDIMain()

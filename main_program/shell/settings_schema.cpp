@@ -1,5 +1,6 @@
 #include "shell/settings_schema.h"
 
+#include "cce/field_names.h"
 #include "shell/passwords.h"
 
 namespace shell {
@@ -15,22 +16,21 @@ QString shippedClassName(int classId)
     return QString("%1-%2").arg(cls).arg(QChar(section));
 }
 
+// The 60 settings columns, shared by ClassDetails and DefaultClassDetails
+// under the same names: names are text (an unused subject slot holds "--"),
+// the two counts whole numbers, every maximum a number.
 static std::vector<db::Column> classSettingsColumns()
 {
+    namespace cd = cce::classdetails;
     std::vector<db::Column> c;
-    for (int n = 1; n <= 4; ++n)
-        for (int a = 1; a <= 5; ++a) c.push_back(text(QString("FA%1Col%2Name").arg(n).arg(a)));
-    for (int n = 1; n <= 4; ++n)
-        for (int a = 1; a <= 5; ++a) c.push_back(number(QString("FA%1%2MM").arg(n).arg(a), 0));
-    for (int n = 1; n <= 4; ++n) c.push_back(number(QString("FA%1MM").arg(n), 0));
-    c.push_back(number("SA1MM", 0));
-    c.push_back(number("SA2MM", 0));
-    for (int k = 1; k <= 7; ++k) c.push_back(text(QString("Subject%1").arg(k), "--"));
-    c.push_back(integer("TotalSubjects", 0));
-    for (int m = 1; m <= 3; ++m) c.push_back(text(QString("MiscSub%1Name").arg(m), ""));
-    c.push_back(integer("MiscSubNo", 0));
-    c.push_back(number("MaxMarkCoScholastic", 0));
-    c.push_back(number("MaxMarkMiscSubjects", 0));
+    for (const QString& name : cd::settingsColumns()) {
+        if (name == cd::kTotalSubjects || name == cd::kMiscSubNo)
+            c.push_back(integer(name, 0));
+        else if (cd::isNameSetting(name))
+            c.push_back(text(name, name.startsWith("Subject") ? "--" : ""));
+        else
+            c.push_back(number(name, 0));
+    }
     return c;
 }
 
@@ -60,24 +60,24 @@ std::vector<db::TableDef> settingsTables()
 // activities, summative papers of 80, five subjects, co-scholastic terms of 10.
 static QVariantMap defaultSettings()
 {
+    namespace cd = cce::classdetails;
     QVariantMap v;
-    for (int n = 1; n <= 4; ++n) {
-        v[QString("FA%1Col1Name").arg(n)] = "Written Test";
-        v[QString("FA%1Col2Name").arg(n)] = "Project";
-        for (int a = 3; a <= 5; ++a) v[QString("FA%1Col%2Name").arg(n).arg(a)] = "";
-        v[QString("FA%11MM").arg(n)] = 10;
-        v[QString("FA%12MM").arg(n)] = 10;
-        for (int a = 3; a <= 5; ++a) v[QString("FA%1%2MM").arg(n).arg(a)] = 0;
-        v[QString("FA%1MM").arg(n)] = 20;
+    for (int n = 1; n <= cce::kFormatives; ++n) {
+        for (int a = 1; a <= cce::kActivities; ++a) {
+            v[cd::activityName(n, a)] = a == 1 ? "Written Test" : a == 2 ? "Project" : "";
+            v[cd::activityMax(n, a)] = a <= 2 ? 10 : 0;
+        }
+        v[cd::formativeMax(n)] = 20;
     }
-    v["SA1MM"] = 80;
-    v["SA2MM"] = 80;
+    v[cd::summativeMax(1)] = 80;
+    v[cd::summativeMax(2)] = 80;
     const QStringList subjects = {"English", "Hindi", "Mathematics", "Science", "Social Science", "--", "--"};
-    for (int k = 1; k <= 7; ++k) v[QString("Subject%1").arg(k)] = subjects[k - 1];
-    v["TotalSubjects"] = 5;
-    v["MiscSubNo"] = 0;
-    v["MaxMarkCoScholastic"] = 10;
-    v["MaxMarkMiscSubjects"] = 0;
+    for (int k = 1; k <= cce::kSubjectSlots; ++k) v[cd::subject(k)] = subjects[k - 1];
+    v[cd::kTotalSubjects] = 5;
+    for (int m = 1; m <= cce::kMiscSubjects; ++m) v[cd::miscSubjectName(m)] = "";
+    v[cd::kMiscSubNo] = 0;
+    v[cd::kMaxMarkCoScholastic] = 10;
+    v[cd::kMaxMarkMiscSubjects] = 0;
     return v;
 }
 

@@ -1,0 +1,57 @@
+#include "coscholastic/coscholastic_rules.h"
+
+#include "cce/rounding.h"
+#include "ui/widgets.h"
+
+#include <cmath>
+
+namespace coscholastic {
+
+std::optional<int> termMaximum(const QVariant& maxMarkCoScholastic)
+{
+    if (maxMarkCoScholastic.isNull()) return std::nullopt;
+    bool ok = false;
+    const double v = maxMarkCoScholastic.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::abs(v) > 32767) return std::nullopt;
+    return int(cce::roundHalfEven(v, 0));
+}
+
+double markValue(const QString& text) { return ui::leadingNumber(text); }
+
+bool typedMarkAllowed(const QString& text, std::optional<int> maximum)
+{
+    if (text.isEmpty()) return true;
+    const std::optional<double> v = ui::strictNumber(text);
+    const double mark = v ? *v : markValue(text);
+    if (mark < 0) return false;
+    return mark <= (maximum ? *maximum : 0);
+}
+
+bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum)
+{
+    if (stored.isNull()) return false;
+    const QString text = stored.toString();
+    if (text.isEmpty()) return false;
+    const std::optional<double> v = ui::strictNumber(text);
+    if (!v) return true;
+    return *v < 0 || *v > (maximum ? *maximum : 0);
+}
+
+RecordOutcome computeRecord(const std::array<double, kItemCount>& term1,
+                            const std::array<double, kItemCount>& term2, int maximum, ClassGroup group,
+                            const cce::ErrorReporter& onError)
+{
+    RecordOutcome out;
+    int total = 0;
+    for (int i = 0; i < kItemCount; ++i) {
+        const double p = cce::Get5(term1[i], term2[i], maximum, onError);
+        ItemOutcome& o = out.items[i];
+        if (std::isfinite(p)) o.points = p;
+        o.grade = cce::CoGrade(p);
+        if (countedFor(group, i)) total += cce::CoGradePoint(o.grade);
+    }
+    if (group != ClassGroup::None) out.total = double(total);
+    return out;
+}
+
+} // namespace coscholastic

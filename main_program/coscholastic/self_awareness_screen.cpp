@@ -1,0 +1,226 @@
+#include "coscholastic/self_awareness_screen.h"
+
+#include "coscholastic/coscholastic_items.h"
+#include "coscholastic/record_navigator.h"
+#include "coscholastic/screen_parts.h"
+#include "coscholastic/self_awareness_printout.h"
+#include "shell/app_state.h"
+#include "shell/class_lists.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+
+namespace coscholastic {
+
+namespace {
+const QString kGoHeading = QStringLiteral("Self Awareness : Connecting database and textbox with fields...");
+const QString kSaveHeading = QStringLiteral("Self Awareness : Save");
+const QString kPrintHeading = QStringLiteral("Self Awareness : Print All");
+
+void setFontOf(QWidget* w, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSizeF(9.75);
+    f.setBold(bold);
+    w->setFont(f);
+}
+} // namespace
+
+Form36::Form36(QWidget* parent) : QWidget(parent)
+{
+    using namespace parts;
+    setObjectName(QStringLiteral("Form36"));
+    setWindowTitle(QStringLiteral("Self Awareness"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ui::sizeTw(this, 9330, 7530);
+
+    Shape2 = shape(this, "Shape2", 5040, 360, 4095, 615);
+    Shape1 = shape(this, "Shape1", 5520, 5280, 3615, 1335);
+
+    Label1[9] = titleBand(this, member("Label1", 9), "Self Awareness", 120, 240, 3015, 465);
+    Label7 = label(this, "Label7", "Class:", 5160, 480, 855, 255, true, 9.75);
+    Combo1 = new ui::LockableCombo(this);
+    Combo1->setObjectName("Combo1");
+    setFontOf(Combo1, true);
+    ui::placeTw(Combo1, 6000, 480, 1455, 360);
+    Command5 = button(this, "Command5", "Go", 7920, 480, 1095, 375);
+    Command6 = button(this, "Command6", "Hide", 240, 840, 855, 375);
+    Command7 = button(this, "Command7", "Show", 1320, 840, 855, 375);
+    Command6->hide();
+    Command7->hide();
+
+    Label3 = label(this, "Label3", "Roll No:", 120, 1440, 975, 345, true, 9.75);
+    Text1[74] = lockedBox(this, member("Text1", 74), 1880, 1395, 735, 360);
+    Label1[0] = label(this, member("Label1", 0), "Class-Sec:", 2880, 1440, 1215, 345, true, 9.75);
+    Text1[0] = lockedBox(this, member("Text1", 0), 4200, 1440, 975, 360);
+    Label4 = label(this, "Label4", "Student Name:", 120, 1920, 1695, 345, true, 9.75);
+    Text1[75] = lockedBox(this, member("Text1", 75), 1880, 1920, 3255, 360, false);
+    for (QLineEdit* e : {Text1[74], Text1[0], Text1[75]}) setFontOf(e, true);
+
+    const struct {
+        int index;
+        const char* caption;
+        double top;
+    } texts[] = {{1, "My Goals:", 3000},
+                 {2, "Strength:", 4080},
+                 {3, "My Interest and Hobbies:", 5160},
+                 {4, "Responsibilities Discharged / Exceptional Achievements:", 6240}};
+    for (const auto& t : texts) {
+        QLabel* l = label(this, member("Label2", t.index), t.caption, 120, t.top, t.index == 4 ? 3435 : 4995,
+                          t.index == 4 ? 465 : 345, true, 9.75);
+        l->setWordWrap(t.index == 4);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label2[t.index] = l;
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(member("Text1", t.index));
+        setFontOf(box, false);
+        box->setTabChangesFocus(true);
+        ui::placeTw(box, 120, t.index == 4 ? 6720 : t.top + 240, 5000, 615);
+        Text1Lines[t.index] = box;
+    }
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(decorativePicture(ui::tw(9015), ui::tw(6110)));
+    ui::placeTw(Image1, 5520, 1320, 3615, 3855);
+
+    Label6 = label(this, "Label6", "Navigate:", 5640, 5520, 1455, 255, false, 9.75);
+    AdoCoScholasticGrades = new db::DataControl(this);
+    AdoCoScholasticGrades->setObjectName("AdoCoScholasticGrades");
+    AdoCoScholasticGradesBar = new RecordNavigator(AdoCoScholasticGrades, this);
+    AdoCoScholasticGradesBar->setObjectName("AdoCoScholasticGradesBar");
+    ui::placeTw(AdoCoScholasticGradesBar, 7080, 5400, 1935, 495);
+    Label5 = label(this, "Label5", "Enter Roll No.", 5640, 6180, 1455, 255, false, 9.75);
+    Text2 = lineEdit(this, "Text2", 7080, 6120, 735, 350);
+    setFontOf(Text2, false);
+    Command2 = button(this, "Command2", "Find", 8040, 6120, 975, 375);
+    setFontOf(Command2, false);
+    Command4 = button(this, "Command4", "Save", 5520, 6960, 1000, 400);
+    Command3 = button(this, "Command3", "Clear All", 6840, 6960, 1000, 400);
+    Command1 = button(this, "Command1", "Print All", 8160, 6960, 1000, 400);
+
+    binder_ = new ui::Binder(AdoCoScholasticGrades, this);
+    binder_->bind(Text1[74], "Roll");
+    binder_->bind(Text1[0], "ClassSec");
+    binder_->bind(Text1[75], "StudentName");
+    binder_->bind(Text1Lines[1], kGoal);
+    binder_->bind(Text1Lines[2], kStrength);
+    binder_->bind(Text1Lines[3], kInterest);
+    binder_->bind(Text1Lines[4], kResponsibility);
+    AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(); });
+
+    connect(Command5, &QPushButton::clicked, this, &Form36::go);
+    connect(Command6, &QPushButton::clicked, this, &Form36::hideStudentArea);
+    connect(Command7, &QPushButton::clicked, this, &Form36::showStudentArea);
+    connect(Command2, &QPushButton::clicked, this, &Form36::find);
+    connect(Command3, &QPushButton::clicked, this, &Form36::clearAll);
+    connect(Command4, &QPushButton::clicked, this, &Form36::save);
+    connect(Command1, &QPushButton::clicked, this, &Form36::printAll);
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        if (findIsDefault_) return;
+        findIsDefault_ = true;
+        makeDefault(Command2);
+    });
+
+    try {
+        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+    } catch (...) {
+    }
+    hideStudentArea();
+    makeDefault(Command5);
+}
+
+void Form36::makeDefault(QPushButton* button)
+{
+    ui::setDefaultButton(this, button);
+    // Enter in a text of several lines starts a new line there.
+    if (QObject* enter = findChild<QObject*>("ui-enter-filter", Qt::FindDirectChildrenOnly))
+        for (auto& [i, box] : Text1Lines) box->removeEventFilter(enter);
+}
+
+void Form36::setStudentAreaVisible(bool visible)
+{
+    std::vector<QWidget*> area = {Label3, Label1[0], Label4, Label2[1], Label2[2], Label2[3], Label2[4], Label6,
+                                  Label5, Text1[74], Text1[0], Text1[75], Text1Lines[1], Text1Lines[2],
+                                  Text1Lines[3], Text1Lines[4], Text2, Command1, Command2, Command3, Command4,
+                                  AdoCoScholasticGradesBar, Shape1};
+    for (QWidget* w : area) w->setVisible(visible);
+    if (visible)
+        ui::placeTw(Image1, 5520, 1320, 3615, 3855);
+    else
+        ui::placeTw(Image1, 120, 1320, 9015, 6110);
+    Image1->show();
+    Image1->lower();
+}
+
+void Form36::hideStudentArea() { setStudentAreaVisible(false); }
+void Form36::showStudentArea() { setStudentAreaVisible(true); }
+
+void Form36::go()
+{
+    const QString cls = Combo1->currentText();
+    if (cls.isEmpty()) {
+        ui::Messages::show("Please select class from the list.", "Select Class");
+        hideStudentArea();
+        return;
+    }
+    if (!shell::checkClassAccess(cls)) return;
+    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+
+    const bool loaded = ui::guarded(kGoHeading, [&] {
+        AdoCoScholasticGrades->setDatabase(&shell::mainDb());
+        AdoCoScholasticGrades->setTable("CoScholasticGrades", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
+        AdoCoScholasticGrades->refresh();
+    });
+    if (!loaded || AdoCoScholasticGrades->isEmpty()) {
+        hideStudentArea();
+        loadedClass_.clear();
+        ui::Messages::show("No student record found for the selected class.", "Information");
+        return;
+    }
+    loadedClass_ = cls;
+    showStudentArea();
+}
+
+void Form36::find()
+{
+    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+    parts::findByRoll(*AdoCoScholasticGrades, Text2->text());
+}
+
+void Form36::clearAll()
+{
+    if (!ui::Messages::ask("Clear all textbox. Are you sure...?", "Attention")) return;
+    for (auto& [i, box] : Text1Lines) box->setPlainText(QString());
+    Text1Lines[1]->setFocus();
+}
+
+void Form36::save()
+{
+    if (storeStudent()) ui::Messages::show("Current record saved successfully.", "Record Saved");
+}
+
+bool Form36::storeStudent()
+{
+    if (!shell::checkClassAccess(loadedClass_)) return false;
+    return parts::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
+        AdoCoScholasticGrades->setField(kGoal, Text1Lines[1]->toPlainText());
+        AdoCoScholasticGrades->setField(kStrength, Text1Lines[2]->toPlainText());
+        AdoCoScholasticGrades->setField(kInterest, Text1Lines[3]->toPlainText());
+        AdoCoScholasticGrades->setField(kResponsibility, Text1Lines[4]->toPlainText());
+    });
+}
+
+void Form36::printAll()
+{
+    // The stored texts of the class-section on screen; the screen stays on the
+    // student it shows and nothing is written.
+    if (!shell::checkClassAccess(loadedClass_)) return;
+    std::vector<SelfAwarenessEntry> students;
+    if (!ui::guarded(kPrintHeading, [&] { students = selfAwarenessEntries(shell::mainDb(), loadedClass_); })) return;
+    const docs::Document doc = selfAwarenessDocument(shell::app().SchoolDetails, students);
+    doc.handOver("Self Awareness " + loadedClass_);
+}
+
+} // namespace coscholastic

@@ -1,0 +1,193 @@
+#include "marks_entry/marks_grid.h"
+
+#include "ui/widgets.h"
+
+#include "marks_entry/marks_rules.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace marks {
+
+namespace {
+const char* kOriginal = "marksOriginalText";
+const char* kCommitted = "marksCommitted";
+} // namespace
+
+// ---- MarksGrid ---------------------------------------------------------------
+
+MarksGrid::MarksGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setItemDelegate(new MarksDelegate(this));
+    verticalHeader()->setDefaultSectionSize(20);
+}
+
+bool MarksGrid::takesMark(int row, int column) const
+{
+    if (!model() || isColumnHidden(column)) return false;
+    return model()->flags(model()->index(row, column)).testFlag(Qt::ItemIsEditable);
+}
+
+QModelIndex MarksGrid::nextMarkCell(const QModelIndex& from, bool forward) const
+{
+    if (!model() || !from.isValid()) return from;
+    const int rows = model()->rowCount(), cols = model()->columnCount();
+    int r = from.row(), c = from.column();
+    for (;;) {
+        c += forward ? 1 : -1;
+        if (c >= cols) {
+            c = 0;
+            ++r;
+        } else if (c < 0) {
+            c = cols - 1;
+            --r;
+        }
+        if (r < 0 || r >= rows) return from;
+        if (takesMark(r, c)) return model()->index(r, c);
+    }
+}
+
+void MarksGrid::step(const QModelIndex& from, Step how)
+{
+    if (!model() || !from.isValid()) return;
+    QModelIndex to = from;
+    switch (how) {
+    case Step::Down:
+        if (from.row() + 1 < model()->rowCount()) to = model()->index(from.row() + 1, from.column());
+        break;
+    case Step::Up:
+        if (from.row() > 0) to = model()->index(from.row() - 1, from.column());
+        break;
+    case Step::NextCell: to = nextMarkCell(from, true); break;
+    case Step::PreviousCell: to = nextMarkCell(from, false); break;
+    case Step::Left:
+    case Step::Right: {
+        int c = from.column();
+        do
+            c += how == Step::Right ? 1 : -1;
+        while (c >= 0 && c < model()->columnCount() && isColumnHidden(c));
+        if (c >= 0 && c < model()->columnCount()) to = model()->index(from.row(), c);
+        break;
+    }
+    }
+    setCurrentIndex(to);
+    scrollTo(to);
+}
+
+QModelIndex MarksGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveNext) return nextMarkCell(currentIndex(), true);
+    if (action == MovePrevious) return nextMarkCell(currentIndex(), false);
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void MarksGrid::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState) {
+        step(currentIndex(), e->modifiers() & Qt::ShiftModifier ? Step::Up : Step::Down);
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+// ---- MarksDelegate -----------------------------------------------------------
+
+MarksDelegate::MarksDelegate(MarksGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QString MarksDelegate::displayText(const QVariant& value, const QLocale&) const { return cellText(value); }
+
+void MarksDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = grid_->columnAlignment(index.column()) | Qt::AlignVCenter;
+}
+
+QWidget* MarksDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* e = new QLineEdit(parent);
+    e->setFrame(false);
+    // A mark takes digits and one decimal point; any other key is refused.
+    ui::acceptNumbersOnly(e);
+    e->setAlignment(grid_->columnAlignment(index.column()) | Qt::AlignVCenter);
+    return e;
+}
+
+void MarksDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e) return;
+    const QString text = cellText(index.data(Qt::EditRole));
+    e->setText(text);
+    e->setProperty(kOriginal, text);
+    e->setProperty(kCommitted, false);
+}
+
+void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e || e->property(kCommitted).toBool()) return;
+    // One commit per edit: a focus change while the commit's own message is
+    // up must not commit the same text a second time.
+    e->setProperty(kCommitted, true);
+    if (e->text() == e->property(kOriginal).toString()) return;   // nothing changed
+    model->setData(index, e->text(), Qt::EditRole);
+}
+
+void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
+{
+    const QModelIndex from = grid_->currentIndex();
+    QPointer<QWidget> guard(editor);
+    emit commitData(editor);
+    if (guard) emit closeEditor(guard, QAbstractItemDelegate::NoHint);
+    grid_->step(from, how);
+}
+
+bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* e = qobject_cast<QLineEdit*>(object);
+    if (e && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool shift = k->modifiers() & Qt::ShiftModifier;
+        const bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            commitAndStep(e, shift ? MarksGrid::Step::Up : MarksGrid::Step::Down);
+            return true;
+        case Qt::Key_Tab:
+            commitAndStep(e, MarksGrid::Step::NextCell);
+            return true;
+        case Qt::Key_Backtab:
+            commitAndStep(e, MarksGrid::Step::PreviousCell);
+            return true;
+        case Qt::Key_Up:
+            if (!plain) break;
+            commitAndStep(e, MarksGrid::Step::Up);
+            return true;
+        case Qt::Key_Down:
+            if (!plain) break;
+            commitAndStep(e, MarksGrid::Step::Down);
+            return true;
+        case Qt::Key_Left:
+            if (!plain || shift || e->hasSelectedText() || e->cursorPosition() > 0) break;
+            commitAndStep(e, MarksGrid::Step::Left);
+            return true;
+        case Qt::Key_Right:
+            if (!plain || shift || e->hasSelectedText() || e->cursorPosition() < e->text().size()) break;
+            commitAndStep(e, MarksGrid::Step::Right);
+            return true;
+        default: break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace marks

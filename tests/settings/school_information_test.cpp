@@ -1,0 +1,140 @@
+#include "qt_printers.h"
+#include "installation_fixture.h"
+#include "shell/app_state.h"
+#include "shell/logins.h"
+#include "shell/main_window.h"
+#include "shell/school_information.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using testing_support::InstallationTest;
+
+namespace {
+
+class SchoolInformationTest : public InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        main = std::make_unique<shell::MDIMain>();
+        main->show();
+        auto* login = static_cast<shell::Form1*>(main->screens().open("Form1"));
+        login->Text1->setText(kAdminPassword);
+        login->Command1->click();
+        ASSERT_EQ(shell::app().UserRole, "Admin");
+        messages->clear();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        InstallationTest::TearDown();
+    }
+    shell::Form8* open()
+    {
+        main->menuAction("mnuschoolinformation")->trigger();
+        return qobject_cast<shell::Form8*>(main->screens().find("Form8"));
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, text);
+    }
+    QVariantMap school()
+    {
+        QSqlQuery q = mainDb().exec("SELECT * FROM SchoolInfo");
+        QVariantMap m;
+        if (!q.next()) return m;
+        for (int i = 0; i < q.record().count(); ++i) m[q.record().fieldName(i)] = q.value(i);
+        return m;
+    }
+    std::unique_ptr<shell::MDIMain> main;
+};
+
+TEST_F(SchoolInformationTest, everyBoxIsStoredAsTypedAndReachesTheNextStart)
+{
+    shell::Form8* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "School Information");
+    EXPECT_EQ(f->Text1->text(), "Demo Public School");
+    EXPECT_EQ(f->Text2->text(), "12 Station Road");
+    EXPECT_EQ(f->Combo2->currentText(), "2016-17");
+    EXPECT_EQ(f->Combo2->count(), 10);
+    EXPECT_EQ(f->Combo2->itemText(0), "2010-11");
+    EXPECT_EQ(f->Combo2->itemText(9), "2019-20");
+
+    type(f->Text1, "Green Valley School");
+    type(f->Text2, "");   // an emptied particular
+    type(f->Text14, "Mr Bose");
+    type(f->Text18, "98765 43210");
+    type(f->Text15, "2130001");
+    f->Combo2->setEditText("2020-21");   // not one of the ten offered
+    type(f->Text16, "Blue");
+    type(f->Text12, "110");
+    type(f->Text13, "about 95");   // no check of any kind
+    f->Command1->click();
+
+    EXPECT_EQ(messages->texts(), QStringList({"School information saved successfully."}));
+    EXPECT_EQ(messages->last().title, "Record Saved");
+    const QVariantMap r = school();
+    EXPECT_EQ(r["SchoolName"].toString(), "Green Valley School");
+    EXPECT_FALSE(r["SchoolAddress1"].isNull());   // empty text, never a missing value
+    EXPECT_EQ(r["SchoolAddress1"].toString(), "");
+    EXPECT_EQ(r["ExamIncharge"].toString(), "Mr Bose");
+    EXPECT_EQ(r["Phone"].toString(), "98765 43210");
+    EXPECT_EQ(r["AffiliationNo"].toString(), "2130001");
+    EXPECT_EQ(r["SessionY"].toString(), "2020-21");
+    EXPECT_EQ(r["House5"].toString(), "Blue");
+    EXPECT_EQ(r["House6"].toString(), "");
+    EXPECT_EQ(r["Term1TotalMeeting"].toInt(), 110);
+    EXPECT_EQ(r["Term2TotalMeeting"].toString(), "about 95");
+
+    // Saving again without a change stores the same row and confirms again.
+    f->Command1->click();
+    EXPECT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(messages->last().text, "School information saved successfully.");
+    EXPECT_EQ(school(), r);
+    // The particulars of this run stay as taken at start-up; the next start reads the new ones.
+    EXPECT_EQ(shell::app().SchoolDetails.SchoolName, "Demo Public School");
+    f = nullptr;   // the screen's connection ends with this run
+    restartProgram();
+    EXPECT_EQ(shell::app().SchoolDetails.SchoolName, "Green Valley School");
+    EXPECT_EQ(shell::app().SchoolDetails.SchoolAddress1, "");
+    EXPECT_EQ(shell::app().SchoolDetails.SessionY, "2020-21");
+}
+
+TEST_F(SchoolInformationTest, failedSaveShowsTheErrorBoxWithoutConfirmation)
+{
+    shell::Form8* f = open();
+    const QVariantMap before = school();
+    mainDb().exec("CREATE TRIGGER NoSchoolWrites BEFORE UPDATE ON SchoolInfo BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    type(f->Text1, "Changed");
+    f->Command1->click();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->last().text.startsWith("School Information : Save\nError No: "));
+    EXPECT_TRUE(messages->last().text.contains("read-only"));
+    EXPECT_EQ(school(), before);
+    EXPECT_EQ(f->Text1->text(), "Changed");   // the boxes keep what was typed
+}
+
+TEST_F(SchoolInformationTest, onlyTheAdministratorSaves)
+{
+    shell::Form8* f = open();
+    const QVariantMap before = school();
+    type(f->Text1, "Changed");
+    loginClassTeacher("9-A");
+    f->Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList({"9-A is not applicable to this module."}));
+    EXPECT_EQ(messages->last().title, "Information");
+    EXPECT_EQ(school(), before);
+    logout();
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, " is not applicable to this module.");
+    EXPECT_EQ(school(), before);
+}
+
+} // namespace
