@@ -1,7 +1,7 @@
 #include "coscholastic/coscholastic_rules.h"
 
 #include "cce/rounding.h"
-#include "ui/widgets.h"
+#include "cce/numbers.h"
 
 #include <cmath>
 
@@ -16,12 +16,12 @@ std::optional<int> termMaximum(const QVariant& maxMarkCoScholastic)
     return int(cce::roundHalfEven(v, 0));
 }
 
-double markValue(const QString& text) { return ui::leadingNumber(text); }
+double markValue(const QString& text) { return cce::leadingNumber(text); }
 
 bool typedMarkAllowed(const QString& text, std::optional<int> maximum)
 {
     if (text.isEmpty()) return true;
-    const std::optional<double> v = ui::strictNumber(text);
+    const std::optional<double> v = cce::strictNumber(text);
     const double mark = v ? *v : markValue(text);
     if (mark < 0) return false;
     return mark <= (maximum ? *maximum : 0);
@@ -32,7 +32,7 @@ bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum)
     if (stored.isNull()) return false;
     const QString text = stored.toString();
     if (text.isEmpty()) return false;
-    const std::optional<double> v = ui::strictNumber(text);
+    const std::optional<double> v = cce::strictNumber(text);
     if (!v) return true;
     return *v < 0 || *v > (maximum ? *maximum : 0);
 }

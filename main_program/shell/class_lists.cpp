@@ -1,5 +1,6 @@
 #include "shell/class_lists.h"
 
+#include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "shell/app_state.h"
 #include "ui/messages.h"
@@ -10,7 +11,7 @@ namespace shell {
 int classNumber(const QString& className)
 {
     if (className.size() <= 2) return 0;
-    return int(cce::roundHalfEven(ui::leadingNumber(className.left(className.size() - 2)), 0));
+    return int(cce::roundHalfEven(cce::leadingNumber(className.left(className.size() - 2)), 0));
 }
 
 QStringList MakeClassList(const QString& listType)

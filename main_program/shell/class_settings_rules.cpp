@@ -3,7 +3,7 @@
 #include "cce/field_names.h"
 #include "cce/rounding.h"
 #include "shell/passwords.h"
-#include "ui/widgets.h"   // ui::leadingNumber: the one reading of a typed number
+#include "cce/numbers.h"
 
 namespace shell {
 
@@ -18,7 +18,7 @@ const QString kUnusedSubject = QStringLiteral("--");
 
 } // namespace
 
-double boxValue(const QString& text) { return ui::leadingNumber(text); }
+double boxValue(const QString& text) { return cce::leadingNumber(text); }
 
 QString formativeTotalText(const std::array<QString, 5>& maxima)
 {

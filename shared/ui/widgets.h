@@ -1,4 +1,6 @@
 #pragma once
+#include "cce/numbers.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
@@ -54,10 +56,8 @@ private:
 // button. Passing nullptr removes the default.
 void setDefaultButton(QWidget* form, QPushButton* button);
 
-// The number a typed text begins with, leading blanks skipped; 0 when it
-// begins with no number ("05" reads 5, "5abc" reads 5, "" and "abc" read 0).
-double leadingNumber(const QString& text);
-// Strict parse: the whole text must be a number. Empty text gives no value.
-std::optional<double> strictNumber(const QString& text);
+// Readings of typed numbers (see cce/numbers.h), for the screens.
+using cce::leadingNumber;
+using cce::strictNumber;
 
 } // namespace ui

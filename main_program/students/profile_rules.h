@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace students {
+
+// Attendance percentage of a term: days attended over working days times 100,
+// rounded to one decimal with halves to even, written as a plain number and
+// "%" (45 of 60 gives "75%", 47 of 60 "78.3%"). Each figure is the number its
+// text begins with. Working days of 0 (or none) give no percentage: "".
+QString attendancePercent(const QString& attended, const QString& meetings);
+
+// The roll number as the profile screen's roll box shows it: a stored roll
+// that is not a number shows as an empty box.
+QString shownRoll(const QVariant& roll);
+
+// The position of the first student whose shown roll reads as the number that
+// `typed` begins with (an empty box reads 0), or -1.
+int findRollPosition(const QVector<QVariant>& rolls, const QString& typed);
+
+} // namespace students

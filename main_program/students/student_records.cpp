@@ -1,0 +1,165 @@
+#include "students/student_records.h"
+
+#include "cce/rounding.h"
+#include "ui/widgets.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace students {
+
+namespace {
+
+const char* kIdentity = "StudentName, ClassSec, AdmNo, Roll";
+
+StudentIdentity identityOf(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()};
+}
+
+std::optional<StudentIdentity> first(db::Database& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = db.exec(sql, params);
+    if (q.next()) return identityOf(q);
+    return std::nullopt;
+}
+
+QStringList admNosOf(QSqlQuery q)
+{
+    QStringList out;
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+// A LIKE pattern that matches `text` literally anywhere (with ESCAPE '\').
+QString containsPattern(const QString& text)
+{
+    QString t = text;
+    t.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return '%' + t + '%';
+}
+
+} // namespace
+
+QVariant storedRoll(double roll)
+{
+    if (std::floor(roll) == roll && std::fabs(roll) < 1e15) return qlonglong(roll);
+    return roll;
+}
+
+QString rollText(double roll) { return cce::decimalText(roll); }
+
+void addStudent(db::Database& db, Program program, const StudentIdentity& s)
+{
+    if (s.AdmNo.isEmpty()) throw db::Error(0, "A student needs an admission number.");
+    db::Transaction t(db);
+    const QVariantList values{s.StudentName, s.ClassSec, s.AdmNo.toUpper(), storedRoll(s.Roll)};
+    for (const QString& table : StudentTables(program))
+        db.exec(QString("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)").arg(db::quoteIdent(table), kIdentity), values);
+    t.commit();
+}
+
+void renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now)
+{
+    if (now.AdmNo.isEmpty()) throw db::Error(0, "A student needs an admission number.");
+    db::Transaction t(db);
+    if (db.scalar("SELECT count(*) FROM StudentProfile WHERE AdmNo = ?", {admNo}).toInt() == 0)
+        throw db::Error(0, "No student has the admission number " + admNo + ".");
+    const QVariantList values{now.StudentName, now.ClassSec, now.AdmNo.toUpper(), storedRoll(now.Roll), admNo};
+    for (const QString& table : StudentTables(program))
+        db.exec(QString("UPDATE %1 SET StudentName = ?, ClassSec = ?, AdmNo = ?, Roll = ? WHERE AdmNo = ?")
+                    .arg(db::quoteIdent(table)),
+                values);
+    t.commit();
+}
+
+int deleteStudents(db::Database& db, Program program, const QStringList& admNos)
+{
+    int students = 0;
+    db::Transaction t(db);
+    for (const QString& table : StudentTables(program)) {
+        const QString sql = QString("DELETE FROM %1 WHERE AdmNo = ?").arg(db::quoteIdent(table));
+        for (const QString& adm : admNos) {
+            QSqlQuery q = db.exec(sql, {adm});
+            if (table == "StudentProfile") students += std::max(0, q.numRowsAffected());
+        }
+    }
+    t.commit();
+    return students;
+}
+
+std::optional<StudentIdentity> studentWithAdmNo(db::Database& db, const QString& admNo, const QString& exceptAdmNo)
+{
+    if (exceptAdmNo.isEmpty())
+        return first(db, QString("SELECT %1 FROM StudentProfile WHERE AdmNo = ? ORDER BY AdmNo, rowid").arg(kIdentity),
+                     {admNo});
+    return first(db,
+                 QString("SELECT %1 FROM StudentProfile WHERE AdmNo = ? AND (AdmNo IS NULL OR AdmNo <> ?) "
+                         "ORDER BY AdmNo, rowid")
+                     .arg(kIdentity),
+                 {admNo, exceptAdmNo});
+}
+
+std::optional<StudentIdentity> studentWithRoll(db::Database& db, const QString& classSec, double roll,
+                                               const QString& exceptAdmNo)
+{
+    QString sql = QString("SELECT %1 FROM StudentProfile WHERE ClassSec = ? AND Roll = ?").arg(kIdentity);
+    QVariantList params{classSec, roll};
+    if (!exceptAdmNo.isEmpty()) {
+        sql += " AND (AdmNo IS NULL OR AdmNo <> ?)";
+        params << exceptAdmNo;
+    }
+    return first(db, sql + " ORDER BY Roll, AdmNo, rowid", params);
+}
+
+QStringList allStudents(db::Database& db)
+{
+    return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile ORDER BY Roll, AdmNo, rowid"));
+}
+
+QStringList findStudents(db::Database& db, const RegisterFilter& f)
+{
+    QStringList where{"Roll >= 0"};
+    QVariantList params;
+    if (!f.classSec.isEmpty()) {
+        where << "ClassSec = ?";
+        params << f.classSec;
+    }
+    if (!f.admNo.isEmpty()) {
+        where << "AdmNo = ?";
+        params << f.admNo;
+    }
+    if (!f.roll.isEmpty()) {
+        const std::optional<double> roll = ui::strictNumber(f.roll);
+        if (!roll) throw db::Error(0, "Data type mismatch in criteria expression: the roll number \"" + f.roll +
+                                          "\" is not a number.");
+        where << "Roll = ?";
+        params << *roll;
+    }
+    if (!f.name.isEmpty()) {
+        where << "StudentName LIKE ? ESCAPE '\\'";
+        params << containsPattern(f.name);
+    }
+    return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile WHERE " + where.join(" AND ") +
+                                " ORDER BY ClassSec, Roll, AdmNo, rowid",
+                            params));
+}
+
+QString heldRowsQuery(const QString& table)
+{
+    // The list is joined in, so every table yields its rows in the list's order
+    // (a table holding a student twice gives both rows, one after the other).
+    return QString("SELECT t.StudentName AS StudentName, t.ClassSec AS ClassSec, t.AdmNo AS AdmNo, t.Roll AS Roll "
+                   "FROM json_each(?) AS j JOIN %1 AS t ON t.AdmNo = j.value COLLATE NOCASE "
+                   "ORDER BY j.key, t.rowid")
+        .arg(db::quoteIdent(table));
+}
+
+QVariant heldParameter(const QStringList& admNos)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(admNos)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace students

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace cce {
+
+// The number a typed text begins with, leading blanks skipped; 0 when it
+// begins with no number ("05" reads 5, "5abc" reads 5, "" and "abc" read 0).
+double leadingNumber(const QString& text);
+// Strict reading: the whole text (blanks around it aside) must be a number.
+// Empty text gives no value.
+std::optional<double> strictNumber(const QString& text);
+
+} // namespace cce

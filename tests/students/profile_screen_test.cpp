@@ -1,0 +1,287 @@
+// The student profile screen Form4, driven offscreen.
+#include "office_reader/office_reader.h"
+#include "students/student_profile.h"
+#include "students_support.h"
+#include "ui/widgets.h"
+
+#include <QTest>
+
+using namespace students;
+using namespace students_testing;
+
+namespace {
+
+class ProfileScreen : public StudentsTest {
+protected:
+    std::unique_ptr<Form4> open(const Context& c = mainProgram())
+    {
+        auto f = std::make_unique<Form4>(c);
+        f->show();
+        return f;
+    }
+    void go(Form4& f, const QString& cls)
+    {
+        f.Combo1->setEditText(cls);
+        f.Command9->click();
+    }
+    void schoolDays(int term1, int term2)
+    {
+        mainDb().exec("UPDATE SchoolInfo SET Term1TotalMeeting = ?, Term2TotalMeeting = ?", {term1, term2});
+    }
+    void houses(const QStringList& names)
+    {
+        for (int i = 0; i < 6; ++i)
+            mainDb().exec(QString("UPDATE SchoolInfo SET House%1 = ?").arg(i + 1), {names.value(i)});
+    }
+    // Types into a box as a user does.
+    void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, text);
+    }
+    void tenStudents()
+    {
+        for (int r = 10; r >= 1; --r) add(mainDb(), "9-A", r, QString("A%1").arg(r), QString("Student %1").arg(r));
+    }
+};
+
+TEST_F(ProfileScreen, GoNeedsAClassSectionWithStudents)
+{
+    auto f = open();
+    EXPECT_EQ(f->windowTitle(), "Student Profile");
+    EXPECT_FALSE(f->Text9->isVisible());
+    EXPECT_FALSE(f->Command2->isVisible());
+    EXPECT_TRUE(f->Command9->isVisible());
+    f->Command9->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Selec the class."});
+    EXPECT_EQ(messages->last().title, "Select Class");
+    messages->clear();
+    go(*f, "9-A");
+    EXPECT_EQ(messages->texts(), QStringList{"No student record found for the Class : 9-A"});
+    EXPECT_EQ(messages->last().title, "Information");
+    EXPECT_FALSE(f->Text9->isVisible());
+}
+
+TEST_F(ProfileScreen, GoShowsTheLowestRollAndTheNavigatorStepsInRollOrder)
+{
+    add(mainDb(), "9-A", 10, "A10", "Ten");
+    add(mainDb(), "9-A", 2, "A2", "Two");
+    add(mainDb(), "9-A", 5, "A5", "Five");
+    add(mainDb(), "9-B", 1, "B1", "Other");
+    houses({"Red", "Blue", "", "Green", "Gold", "Rose"});
+    auto f = open();
+    go(*f, "9-A");
+    EXPECT_TRUE(f->Text9->isVisible());
+    EXPECT_EQ(f->Text9->text(), "Two");
+    EXPECT_EQ(f->Text2->text(), "9-A");
+    EXPECT_EQ(f->Text8->text(), "2");
+    f->navigator->Next->click();
+    EXPECT_EQ(f->Text9->text(), "Five");
+    f->navigator->Last->click();
+    f->navigator->Next->click();
+    EXPECT_EQ(f->Text9->text(), "Ten");
+    f->navigator->First->click();
+    f->navigator->Previous->click();
+    EXPECT_EQ(f->Text9->text(), "Two");
+    // Go twice: still exactly the six house names, an empty one included.
+    go(*f, "9-A");
+    QStringList items;
+    for (int i = 0; i < f->Combo3->count(); ++i) items << f->Combo3->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Red", "Blue", "", "Green", "Gold", "Rose"}));
+    // Browsing writes nothing.
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "House", "A2").isNull());
+}
+
+TEST_F(ProfileScreen, FindMovesToTheTypedRollNumber)
+{
+    tenStudents();
+    auto f = open();
+    go(*f, "9-A");
+    f->Text1->setText("7");
+    f->Command1->click();
+    EXPECT_EQ(f->Text8->text(), "7");
+    EXPECT_TRUE(messages->texts().isEmpty());
+    f->Text1->setText("07abc");
+    f->Command1->click();
+    EXPECT_EQ(f->Text8->text(), "7");
+    f->Text1->setText("70");
+    f->Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Record not found."});
+    EXPECT_EQ(messages->last().title, "Information");
+    EXPECT_EQ(f->Text8->text(), "1");
+}
+
+TEST_F(ProfileScreen, ARollThatIsNotANumberShowsEmptyAndAnEmptyFindReachesIt)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    mainDb().exec("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo, Roll) VALUES ('Odd', '9-A', 'X1', 'x')");
+    auto f = open();
+    go(*f, "9-A");
+    f->Text1->setText("");
+    f->Command1->click();
+    EXPECT_EQ(f->Text9->text(), "Odd");
+    EXPECT_EQ(f->Text8->text(), "");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Roll", "X1").toString(), "x");
+}
+
+TEST_F(ProfileScreen, EnterAnywhereRunsGo)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    add(mainDb(), "9-A", 2, "A2", "Two");
+    auto f = open();
+    go(*f, "9-A");
+    f->navigator->Next->click();
+    f->Text1->setText("1");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    // Go ran (back on the first student, no Find message), not Find.
+    EXPECT_EQ(f->Text9->text(), "One");
+}
+
+TEST_F(ProfileScreen, SaveStoresTheProfileAndWorksOutTheAttendance)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    schoolDays(60, 80);
+    auto f = open();
+    go(*f, "9-A");
+    type(f->Text11, "05-06-2010");
+    type(f->Text16, "140");
+    type(f->Text22, "45");
+    type(f->Text25, "65");
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(messages->last().title, "Record Saved");
+    const std::pair<const char*, QString> stored[] = {
+        {"DOB", "05-06-2010"},       {"Height", "140"},         {"Term1TotalAttendance", "45"},
+        {"Term1TotalMeeting", "60"}, {"Term1Percent", "75%"},   {"Term2TotalAttendance", "65"},
+        {"Term2TotalMeeting", "80"}, {"Term2Percent", "81.2%"}};
+    for (const auto& [column, text] : stored)
+        EXPECT_EQ(value(mainDb(), "StudentProfile", column, "A1").toString(), text) << column;
+    EXPECT_EQ(f->Text24->text(), "75%");
+    EXPECT_EQ(f->Text26->text(), "80");
+
+    // The working days are those Go read; changed later, they count from the next Go.
+    schoolDays(50, 0);
+    type(f->Text22, "");
+    f->Command2->click();
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "0%");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalMeeting", "A1").toString(), "60");
+
+    // Term 2 without working days: no percentage, never the previous one.
+    messages->clear();
+    go(*f, "9-A");
+    type(f->Text22, "40");
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "80%");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term2Percent", "A1").isNull());
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "0");
+    EXPECT_EQ(f->Text27->text(), "");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Height", "A1").toString(), "140");
+}
+
+TEST_F(ProfileScreen, LeavingAStudentWithUnsavedEditsStoresThemAsSaveDoes)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    add(mainDb(), "9-A", 2, "A2", "Two");
+    schoolDays(60, 80);
+    auto f = open();
+    go(*f, "9-A");
+    type(f->Text12, "Sita");
+    type(f->Text22, "47");
+    f->navigator->Next->click();
+    EXPECT_EQ(f->Text9->text(), "Two");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "MotherName", "A1").toString(), "Sita");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "78.3%");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A2").isNull());
+}
+
+TEST_F(ProfileScreen, AClassTeacherSeesOnlyHisOwnClassSection)
+{
+    loginClassTeacher("9-A");
+    add(mainDb(), "9-A", 1, "A1", "One");
+    auto f = open();
+    EXPECT_EQ(f->Combo1->currentText(), "9-A");
+    EXPECT_TRUE(f->Combo1->isLocked());
+    f->Command9->click();
+    EXPECT_TRUE(f->Text9->isVisible());
+    // A login since the screen opened does not carry over its class-section.
+    loginClassTeacher("9-B");
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{"9-B is not applicable to this module."});
+}
+
+TEST_F(ProfileScreen, PrintCurrentPrintsWhatTheScreenShows)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    auto f = open();
+    go(*f, "9-A");
+    type(f->Text16, "152");
+    f->Command3->click();
+    ASSERT_EQ(handOvers->entries().size(), 1u);
+    const office::Document doc = office::Document::read(handOvers->last().path);
+    ASSERT_EQ(doc.tables.size(), 2u);
+    EXPECT_EQ(doc.tables[1].text(1, 2), "152");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "Height", "A1").isNull());   // printing stores nothing
+}
+
+TEST_F(ProfileScreen, PrintAllLeavesTheScreenOnTheStudentShownBefore)
+{
+    tenStudents();
+    auto f = open();
+    go(*f, "9-A");
+    f->Text1->setText("4");
+    f->Command1->click();
+    f->Command6->click();
+    EXPECT_EQ(f->Text8->text(), "4");
+    f->Command7->click();
+    EXPECT_EQ(f->Text8->text(), "4");
+    ASSERT_EQ(handOvers->entries().size(), 2u);
+    const office::Document single = office::Document::read(handOvers->entries()[0].path);
+    EXPECT_EQ(single.tables.size(), 20u);
+    EXPECT_EQ(single.pageBreakCount(), 5);
+    const office::Document table = office::Document::read(handOvers->entries()[1].path);
+    ASSERT_EQ(table.tables.size(), 1u);
+    EXPECT_EQ(table.tables[0].rowCount(), 11);
+    EXPECT_EQ(table.tables[0].text(2, 1), "1");
+    EXPECT_EQ(table.tables[0].text(11, 2), "Student 10");
+}
+
+TEST_F(ProfileScreen, PrintWithoutStudentsSaysSo)
+{
+    auto f = open();
+    f->Command3->click();
+    f->Command6->click();
+    EXPECT_EQ(messages->texts(), (QStringList{"Empty Database. No record found to print.",
+                                              "Empty Database. No record found to print."}));
+    EXPECT_EQ(messages->last().title, "Record Print : Error");
+    EXPECT_TRUE(handOvers->entries().empty());
+}
+
+TEST_F(ProfileScreen, ThePrePrimaryProgramReadsItsOwnDatabaseAndSettings)
+{
+    Context c;
+    c.program = Program::PrePrimary;
+    c.database = []() -> db::Database& { return prePrimaryDb(); };
+    c.school = [] { return SchoolHeader{"Little Steps", "Lane 1", "", ""}; };
+    add(prePrimaryDb(), "LKG-A", 3, "P3", "Tara", Program::PrePrimary);
+    auto f = open(c);
+    EXPECT_EQ(f->AdoSchoolInfo->objectName(), "AdoSettings");
+    QStringList items;
+    for (int i = 0; i < f->Combo1->count(); ++i) items << f->Combo1->itemText(i);
+    EXPECT_EQ(items, prePrimaryClassSections());
+    go(*f, "LKG-A");
+    EXPECT_EQ(f->Text9->text(), "Tara");
+    EXPECT_EQ(f->Combo3->itemText(0), "Tulip");
+    type(f->Text22, "25");
+    f->Command2->click();
+    EXPECT_EQ(value(prePrimaryDb(), "StudentProfile", "Term1TotalMeeting", "P3").toString(), "50");
+    EXPECT_EQ(value(prePrimaryDb(), "StudentProfile", "Term1Percent", "P3").toString(), "50%");
+    f->Command3->click();
+    ASSERT_EQ(handOvers->entries().size(), 1u);
+    EXPECT_EQ(office::Document::read(handOvers->last().path).paragraphs[0].text(), "Little Steps");
+}
+
+} // namespace

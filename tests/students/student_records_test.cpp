@@ -1,0 +1,179 @@
+// The student routine and the rules beneath the student screens.
+#include "students/profile_rules.h"
+#include "students/student_records.h"
+#include "students_support.h"
+
+#include <QSqlQuery>
+
+using namespace students;
+using namespace students_testing;
+
+namespace {
+
+class StudentRoutine : public StudentsTest {};
+
+TEST_F(StudentRoutine, AddingOneStudentAddsOneIdentityRowToEveryTable)
+{
+    for (Program program : {Program::Main, Program::PrePrimary}) {
+        db::Database& d = program == Program::Main ? mainDb() : prePrimaryDb();
+        const QStringList tables = StudentTables(program);
+        ASSERT_EQ(tables.size(), program == Program::Main ? 11 : 7);
+        addStudent(d, program, {"Asha Rao", "9-A", "a101", 7});
+        for (const QString& t : tables) {
+            EXPECT_EQ(rowCount(d, t), 1) << t.toStdString();
+            // Admission numbers are kept in capitals.
+            EXPECT_EQ(rowsOf(d, t, "A101"), QStringList{"Asha Rao|9-A|A101|7"}) << t.toStdString();
+        }
+        // Nothing but the identity is written: the profile starts empty.
+        for (const char* column : {"House", "DOB", "Term1Percent", "Address"})
+            EXPECT_TRUE(value(d, "StudentProfile", column, "A101").isNull()) << column;
+    }
+    EXPECT_FALSE(mainDb().columns("StudentProfile").isEmpty());
+    EXPECT_EQ(mainDb().columns("StudentProfile").size(), 33);
+    EXPECT_EQ(prePrimaryDb().columns("StudentProfile").size(), 25);
+    EXPECT_FALSE(prePrimaryDb().columns("StudentProfile").contains("BestASLMark"));
+}
+
+TEST_F(StudentRoutine, RenameChangesTheIdentityInEveryTableAndNothingElse)
+{
+    add(mainDb(), "9-A", 5, "A1", "Ravi");
+    add(mainDb(), "9-A", 6, "A2", "Meena");
+    set(mainDb(), "StudentProfile", "House", "Tulip", "A1");
+    set(mainDb(), "StudentProfile", "Mobile", "98765", "A1");
+
+    renameStudent(mainDb(), Program::Main, "a1", {"Ravi Kumar", "9-B", "a1", 12});
+    for (const QString& t : StudentTables(Program::Main)) {
+        EXPECT_EQ(rowsOf(mainDb(), t, "A1"), QStringList{"Ravi Kumar|9-B|A1|12"}) << t.toStdString();
+        EXPECT_EQ(rowsOf(mainDb(), t, "A2"), QStringList{"Meena|9-A|A2|6"}) << t.toStdString();
+    }
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "House", "A1").toString(), "Tulip");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Mobile", "A1").toString(), "98765");
+
+    EXPECT_THROW(renameStudent(mainDb(), Program::Main, "NOBODY", {"X", "9-A", "NOBODY", 1}), db::Error);
+}
+
+TEST_F(StudentRoutine, DeleteRemovesTheStudentFromEveryTableAndNoOneElse)
+{
+    add(mainDb(), "9-A", 1, "A1", "Ravi");
+    add(mainDb(), "9-A", 2, "A2", "Meena");
+    add(mainDb(), "9-B", 1, "B1", "Kiran");
+    EXPECT_EQ(deleteStudents(mainDb(), Program::Main, {"a1", "B1", "GONE"}), 2);
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(identities(mainDb(), t), QStringList{"Meena|9-A|A2|2"}) << t.toStdString();
+}
+
+// A failure in the last table leaves every table as it was: all or nothing.
+TEST_F(StudentRoutine, AFailureInAnyTableStoresNothing)
+{
+    add(mainDb(), "9-A", 1, "A1", "Ravi");
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+        mainDb().exec(QString("CREATE TRIGGER Fail%1 BEFORE %1 ON CoScholasticGrades "
+                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+                          .arg(when));
+    EXPECT_THROW(addStudent(mainDb(), Program::Main, {"Meena", "9-A", "A2", 2}), db::Error);
+    EXPECT_THROW(renameStudent(mainDb(), Program::Main, "A1", {"Ravi K", "9-C", "A1", 3}), db::Error);
+    EXPECT_THROW(deleteStudents(mainDb(), Program::Main, {"A1"}), db::Error);
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(identities(mainDb(), t), QStringList{"Ravi|9-A|A1|1"}) << t.toStdString();
+}
+
+TEST_F(StudentRoutine, DuplicateChecksSeeTheWholeSchoolAndTheDatabaseEnforcesThem)
+{
+    add(mainDb(), "9-A", 5, "A1", "Ravi");
+    add(mainDb(), "8-C", 5, "C9", "Kiran");
+    // Admission numbers are unique in the school, whatever the letter case.
+    ASSERT_TRUE(studentWithAdmNo(mainDb(), "c9"));
+    EXPECT_EQ(studentWithAdmNo(mainDb(), "c9")->StudentName, "Kiran");
+    EXPECT_FALSE(studentWithAdmNo(mainDb(), "c9", "C9"));   // the student himself is no duplicate
+    EXPECT_FALSE(studentWithAdmNo(mainDb(), "C10"));
+    // Roll numbers are unique within a class-section, compared as numbers.
+    EXPECT_TRUE(studentWithRoll(mainDb(), "9-a", 5));
+    EXPECT_FALSE(studentWithRoll(mainDb(), "9-A", 5, "A1"));
+    EXPECT_FALSE(studentWithRoll(mainDb(), "9-B", 5));
+    EXPECT_FALSE(studentWithRoll(mainDb(), "9-A", 50));
+
+    EXPECT_THROW(add(mainDb(), "10-A", 1, "a1", "Other"), db::Error);
+    EXPECT_THROW(add(mainDb(), "9-a", 5, "A7", "Other"), db::Error);
+    EXPECT_NO_THROW(add(mainDb(), "9-B", 5, "B5", "Shares a roll with 9-A"));
+    for (const QString& t : StudentTables(Program::Main)) EXPECT_EQ(rowCount(mainDb(), t), 3);
+}
+
+TEST_F(StudentRoutine, RollNumbersSortAsNumbersInEveryTable)
+{
+    add(mainDb(), "9-A", 10, "X10", "Ten");
+    add(mainDb(), "9-A", 2, "X2", "Two");
+    add(mainDb(), "9-A", 9, "X9", "Nine");
+    for (const QString& t : StudentTables(Program::Main)) {
+        QStringList order;
+        QSqlQuery q = mainDb().exec("SELECT AdmNo FROM " + t + " WHERE ClassSec = ? ORDER BY Roll, AdmNo, rowid",
+                                    {"9-A"});
+        while (q.next()) order << q.value(0).toString();
+        EXPECT_EQ(order, (QStringList{"X2", "X9", "X10"})) << t.toStdString();
+    }
+    EXPECT_EQ(allStudents(mainDb()), (QStringList{"X2", "X9", "X10"}));
+}
+
+TEST_F(StudentRoutine, FindFiltersByEveryBoxAndMatchesNamesLiterally)
+{
+    add(mainDb(), "9-A", 1, "A1", "Ramesh");
+    add(mainDb(), "9-A", 2, "A2", "Kiran");
+    add(mainDb(), "9-B", 1, "B1", "RAJ");
+    add(mainDb(), "9-B", 2, "B2", "Sunil");
+    add(mainDb(), "10-A", 3, "T3", "Ra%ul_");
+    add(mainDb(), "10-A", 4, "T4", "Raoul");
+    mainDb().exec("INSERT INTO StudentProfile (StudentName, ClassSec, AdmNo) VALUES ('Rakesh', '9-A', 'NOROLL')");
+
+    struct Case {
+        RegisterFilter filter;
+        QStringList found;
+    } cases[] = {
+        // All of the school who have a roll number, class-section after class-section.
+        {{}, {"T3", "T4", "A1", "A2", "B1", "B2"}},
+        {{"ra", {}, {}, {}}, {"T3", "T4", "A1", "A2", "B1"}},
+        {{{}, "9-b", {}, {}}, {"B1", "B2"}},
+        {{{}, {}, "a2", {}}, {"A2"}},
+        {{{}, {}, {}, "01"}, {"A1", "B1"}},
+        {{"ra", "9-A", {}, "2"}, {"A2"}},
+        // Wildcards typed into the name box match only themselves.
+        {{"%", {}, {}, {}}, {"T3"}},
+        {{"l_", {}, {}, {}}, {"T3"}},
+        {{"r_", {}, {}, {}}, {}},
+        {{{}, "5-Z", {}, {}}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findStudents(mainDb(), c.filter), c.found)
+            << c.filter.name.toStdString() << "/" << c.filter.classSec.toStdString() << "/"
+            << c.filter.admNo.toStdString() << "/" << c.filter.roll.toStdString();
+    EXPECT_THROW(findStudents(mainDb(), {{}, {}, {}, "5a"}), db::Error);
+}
+
+TEST(ProfileRules, AttendancePercent)
+{
+    struct Case {
+        QString attended, meetings, percent;
+    } cases[] = {
+        {"45", "60", "75%"},    {"47", "60", "78.3%"}, {"75", "80", "93.8%"}, {"65", "80", "81.2%"},
+        {"70", "60", "116.7%"}, {"", "60", "0%"},      {"45abc", "60", "75%"},
+        // No working days: no percentage at all.
+        {"45", "0", ""},        {"0", "0", ""},        {"45", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(attendancePercent(c.attended, c.meetings), c.percent)
+            << c.attended.toStdString() << " of " << c.meetings.toStdString();
+}
+
+TEST(ProfileRules, FindRollPositionReadsTheNumberATextBeginsWith)
+{
+    const QVector<QVariant> rolls{1, 2, 5, 7, 10, QVariant(), QString("x")};
+    EXPECT_EQ(findRollPosition(rolls, "7"), 3);
+    EXPECT_EQ(findRollPosition(rolls, "07"), 3);
+    EXPECT_EQ(findRollPosition(rolls, "5abc"), 2);
+    EXPECT_EQ(findRollPosition(rolls, "70"), -1);
+    // An empty box reads 0: the first roll that shows empty (none stored, or
+    // not a number) is found.
+    EXPECT_EQ(findRollPosition(rolls, ""), 5);
+    EXPECT_EQ(shownRoll(QString("x")), "");
+    EXPECT_EQ(shownRoll(12), "12");
+}
+
+} // namespace
