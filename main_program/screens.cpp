@@ -3,7 +3,9 @@
 #include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/self_awareness_screen.h"
+#include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
+#include "marks_entry/misc_marks_screen.h"
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
@@ -16,6 +18,8 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form36", [] { return new coscholastic::Form36; });
     host.add("Form37", [] { return new coscholastic::Form37; });
     host.add("Form10", [] { return new marks::Form10; });
+    host.add("Form13", [] { return new marks::Form13; });
+    host.add("Form22", [] { return new marks::Form22; });
     host.add("Form12", [] { return new students::Form12; });
     host.add("Form4", [] { return new students::Form4; });
     host.add("Form23", [] { return new students::Form23; });

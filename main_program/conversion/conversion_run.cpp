@@ -282,9 +282,11 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
             QStringList markCols;
             for (Exam e : cce::kExams)
                 for (int k = 1; k <= kSlots; ++k) markCols << cce::converted::examMark(e, k);
+            // The step is announced first, so a failure in preparing its
+            // writes is reported under its own heading.
+            report(Stage::Step1, 0, total);
             RowUpdate sums(d, QStringLiteral("OriginalMarks"), sumCols);
             RowUpdate marks(d, QStringLiteral("ConvertedMarks"), markCols);
-            report(Stage::Step1, 0, total);
             for (int i = 0; i < total; ++i) {
                 const Student& s = students[i];
                 int c = 0;
@@ -307,8 +309,8 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
                 for (int k = 1; k <= kSlots; ++k) cols << cce::converted::column(f, k);
             for (Family f : cce::kFamilies) cols << cce::converted::average(f);
             cols << cce::converted::kOverall;
-            RowUpdate upd(d, QStringLiteral("ConvertedMarks"), cols);
             report(Stage::Step2, 0, total);
+            RowUpdate upd(d, QStringLiteral("ConvertedMarks"), cols);
             for (int i = 0; i < total; ++i) {
                 ConvertedRow& row = converted[i];
                 addTotals(students[i].raw, settings.max, settings.totalSubjects, row);
@@ -335,8 +337,8 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
             for (int k = 1; k <= kSlots; ++k) cols << cce::grades::gradePointUP(k);
             cols << cce::grades::kCGPA << cce::grades::kCGPAUP << cce::grades::kOverallGTotalUP << cce::grades::kResult
                  << cce::grades::kResultUP << cce::grades::kEIOPSub << cce::grades::kEIOPSubUP;
-            RowUpdate upd(d, QStringLiteral("Grades"), cols);
             report(Stage::Step3, 0, total);
+            RowUpdate upd(d, QStringLiteral("Grades"), cols);
             for (int i = 0; i < total; ++i) {
                 const GradesRow g = gradeStudent(converted[i], settings.subjects);
                 int c = 0;

@@ -2,6 +2,7 @@
 
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
+#include "ui/controls.h"
 #include "ui/mdi.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -61,25 +62,10 @@ Form5::Form5(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Update Database"));
     ui::sizeTw(this, 10800, 4170);
 
-    Label1 = new QLabel(QStringLiteral("Marks & Grades Conversion"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAutoFillBackground(true);
-    {
-        QPalette pal = Label1->palette();
-        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0xff));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        Label1->setPalette(pal);
-        QFont f = Label1->font();
-        f.setBold(true);
-        f.setPointSizeF(13.5);
-        Label1->setFont(f);
-    }
-    ui::placeTw(Label1, 120, 120, 5400, 495);
+    Label1 = ui::titleBand(this, QStringLiteral("Label1"), QStringLiteral("Marks & Grades Conversion"), 120, 120, 5400,
+                           495, QColor(0x00, 0x00, 0xff), 13.5);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ui::placeTw(Label2, 240, 840, 10320, 375);
+    Label2 = ui::label(this, QStringLiteral("Label2"), QString(), 240, 840, 10320, 375);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -94,20 +80,14 @@ Form5::Form5(QWidget* parent) : QWidget(parent)
     ui::placeTw(Image1, 0, 2040, 10800, 2130);
     Image1->setPixmap(banner(ui::tw(10800), ui::tw(2130)));
 
-    Label7 = new QLabel(QStringLiteral("Class:"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    ui::placeTw(Label7, 240, 1800, 735, 255);
+    Label7 = ui::label(this, QStringLiteral("Label7"), QStringLiteral("Class:"), 240, 1800, 735, 255);
     Label7->hide();
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    ui::placeTw(Combo1, 1080, 1770, 1455, 315);
+    Combo1 = ui::comboBox(this, QStringLiteral("Combo1"), {}, 1080, 1770, 1455, 315);
     Combo1->hide();
 
-    Command2 = new QPushButton(QStringLiteral("Connecting Database"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    ui::placeTw(Command2, 2760, 1740, 2055, 375);
+    Command2 =
+        ui::button(this, QStringLiteral("Command2"), QStringLiteral("Connecting Database"), 2760, 1740, 2055, 375);
     Command2->hide();
     connect(Command2, &QPushButton::clicked, this, &Form5::connectingDatabase);
 }

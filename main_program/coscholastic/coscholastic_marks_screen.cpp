@@ -1,10 +1,10 @@
 #include "coscholastic/coscholastic_marks_screen.h"
 
 #include "coscholastic/coscholastic_rules.h"
-#include "coscholastic/record_navigator.h"
 #include "coscholastic/screen_parts.h"
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -56,43 +56,37 @@ Form24::Form24(QWidget* parent) : QWidget(parent)
     }
 
     // Frames first, so they stay behind the controls.
-    Shape6 = shape(this, "Shape6", 8880, 120, 5640, 615);
-    Shape1 = shape(this, "Shape1", 120, 840, 6975, 1095);
-    Shape2 = shape(this, "Shape2", 120, 2040, 6975, 4575);
-    Shape3 = shape(this, "Shape3", 7320, 840, 7200, 5775);
-    Shape5 = shape(this, "Shape5", 120, 6720, 14400, 1095);
+    Shape6 = ui::shape(this, "Shape6", 8880, 120, 5640, 615, kFrameColour);
+    Shape1 = ui::shape(this, "Shape1", 120, 840, 6975, 1095, kFrameColour);
+    Shape2 = ui::shape(this, "Shape2", 120, 2040, 6975, 4575, kFrameColour);
+    Shape3 = ui::shape(this, "Shape3", 7320, 840, 7200, 5775, kFrameColour);
+    Shape5 = ui::shape(this, "Shape5", 120, 6720, 14400, 1095, kFrameColour);
 
     // Top band.
-    Label1[24] = titleBand(this, member("Label1", 24), "Co-Scholastic Marks Entry", 120, 120, 6015, 465);
-    Label7 = label(this, "Label7", "Class:", 9000, 270, 855, 255, true, 9.75);
-    Combo6 = new ui::LockableCombo(this);
-    Combo6->setObjectName("Combo6");
-    {
-        QFont f = Combo6->font();
-        f.setBold(true);
-        f.setPointSizeF(9.75);
-        Combo6->setFont(f);
-    }
-    ui::placeTw(Combo6, 10080, 240, 1455, 360);
-    Command6 = button(this, "Command6", "Go", 11760, 240, 1095, 375);
+    Label1[24] = ui::titleBand(this, member("Label1", 24), "Co-Scholastic Marks Entry", 120, 120, 6015, 465,
+                               kFrameColour, 13.5, Qt::white, QFrame::Box);
+    ui::shrinkToFit(Label1[24]);
+    Label7 = ui::label(this, "Label7", "Class:", 9000, 270, 855, 255, {9.75, true});
+    Combo6 = ui::classCombo(this, "Combo6", 10080, 240, 1455, 360, {9.75, true});
+    Command6 = ui::button(this, "Command6", "Go", 11760, 240, 1095, 375);
 
     // Left panel, head: the student's identity.
-    Label8 = label(this, "Label8", "Adm No.", 240, 960, 1095, 285, true);
+    Label8 = ui::label(this, "Label8", "Adm No.", 240, 960, 1095, 285, {.bold = true});
     Text1[71] = lockedBox(this, member("Text1", 71), 1440, 930, 1335, 330);
-    Label1[23] = label(this, member("Label1", 23), "Class-Sec:", 3000, 960, 1095, 285, true);
+    Label1[23] = ui::label(this, member("Label1", 23), "Class-Sec:", 3000, 960, 1095, 285, {.bold = true});
     Text1[1] = lockedBox(this, member("Text1", 1), 4200, 930, 975, 330);
-    Label1[0] = label(this, member("Label1", 0), "Roll No:", 240, 1440, 1095, 285, true);
+    Label1[0] = ui::label(this, member("Label1", 0), "Roll No:", 240, 1440, 1095, 285, {.bold = true});
     Text1[0] = lockedBox(this, member("Text1", 0), 1440, 1410, 735, 330);
-    Label1[1] = label(this, member("Label1", 1), "Student's Name:", 2280, 1440, 1695, 285, true);
+    Label1[1] = ui::label(this, member("Label1", 1), "Student's Name:", 2280, 1440, 1695, 285, {.bold = true});
     Text2 = lockedBox(this, "Text2", 3960, 1410, 3015, 330, false);
 
     // Left panel, body: maximum, term headings and the life skills.
-    Label4 = label(this, "Label4", "Max. Marks:", 240, 2160, 1335, 285, true);
-    Label9 = label(this, "Label9", QString(), 1600, 2160, 735, 285, true);
-    Label2 = label(this, "Label2", kTermHeads, 4680, 2160, 2295, 285, true);
+    Label4 = ui::label(this, "Label4", "Max. Marks:", 240, 2160, 1335, 285, {.bold = true});
+    Label9 = ui::label(this, "Label9", QString(), 1600, 2160, 735, 285, {.bold = true});
+    Label2 = ui::label(this, "Label2", kTermHeads, 4680, 2160, 2295, 285, {.bold = true});
 
     // Right panel: term headings.
-    Label3 = label(this, "Label3", kTermHeads, 11760, 960, 2295, 285, true);
+    Label3 = ui::label(this, "Label3", kTermHeads, 11760, 960, 2295, 285, {.bold = true});
 
     // Item rows: the life skills in the left panel, the rest in the right one.
     const double leftTops[] = {2880, 3240, 3600, 3960, 4320, 4680, 5040, 5400, 5760, 6120};
@@ -104,46 +98,46 @@ Form24::Form24(QWidget* parent) : QWidget(parent)
         const bool activity = i >= 16;
         const double capWidth = activity ? 375 : (left ? 4200 : 4080);
         Label1[kRowLabel[i]] =
-            label(this, member("Label1", kRowLabel[i]), items()[i].caption, capLeft, top + 30, capWidth, 285);
+            ui::label(this, member("Label1", kRowLabel[i]), items()[i].caption, capLeft, top + 30, capWidth, 285);
         const double box1 = left ? 4680 : 11760;
-        Text4[i + 1] = lineEdit(this, member("Text4", i + 1), box1, top, 855, 330);
-        Text5[i + 1] = lineEdit(this, member("Text5", i + 1), box1 + 1200, top, 855, 330);
+        Text4[i + 1] = ui::lineEdit(this, member("Text4", i + 1), box1, top, 855, 330);
+        Text5[i + 1] = ui::lineEdit(this, member("Text5", i + 1), box1 + 1200, top, 855, 330);
     }
     for (const Heading& h : kHeadings) {
         const bool left = h.firstItem < 10;
         const double top = (left ? leftTops[0] : rightTops[h.firstItem - 10]) - 360;
-        QLabel* l = label(this, member("Label1", h.label), items()[h.firstItem].section, left ? 240 : 7440,
-                          top + 30, 4095, 285, true);
+        QLabel* l = ui::label(this, member("Label1", h.label), items()[h.firstItem].section, left ? 240 : 7440,
+                              top + 30, 4095, 285, {.bold = true});
         QFont f = l->font();
         f.setUnderline(true);
         l->setFont(f);
         Label1[h.label] = l;
     }
-    Combo2 = comboBox(this, "Combo2", coScholasticActivities(), 8040, rightTops[6], 3495, 330);
-    Combo3 = comboBox(this, "Combo3", coScholasticActivities(), 8040, rightTops[7], 3495, 330);
-    Combo1[23] = comboBox(this, member("Combo1", 23), healthActivities(), 8040, rightTops[8], 3495, 330);
-    Combo1[24] = comboBox(this, member("Combo1", 24), healthActivities(), 8040, rightTops[9], 3495, 330);
+    Combo2 = ui::comboBox(this, "Combo2", coScholasticActivities(), 8040, rightTops[6], 3495, 330);
+    Combo3 = ui::comboBox(this, "Combo3", coScholasticActivities(), 8040, rightTops[7], 3495, 330);
+    Combo1[23] = ui::comboBox(this, member("Combo1", 23), healthActivities(), 8040, rightTops[8], 3495, 330);
+    Combo1[24] = ui::comboBox(this, member("Combo1", 24), healthActivities(), 8040, rightTops[9], 3495, 330);
 
     // Bottom panel: navigation, save, roll search, clear.
-    Label6 = label(this, "Label6", "Navigate:", 240, 6870, 1095, 285, true, 9.75);
+    Label6 = ui::label(this, "Label6", "Navigate:", 240, 6870, 1095, 285, {9.75, true});
     AdoCoScholasticGrades = new db::DataControl(this);
     AdoCoScholasticGrades->setObjectName("AdoCoScholasticGrades");
-    AdoCoScholasticGradesBar = new RecordNavigator(AdoCoScholasticGrades, this);
+    AdoCoScholasticGradesBar = new ui::RecordNavigator(AdoCoScholasticGrades, this);
     AdoCoScholasticGradesBar->setObjectName("AdoCoScholasticGradesBar");
     ui::placeTw(AdoCoScholasticGradesBar, 1440, 6840, 2295, 375);
-    Command4 = button(this, "Command4", "Save", 4080, 6840, 1215, 375);
-    Label5 = label(this, "Label5", "Enter Roll No.", 240, 7410, 1575, 285, true, 9.75);
-    Text3 = lineEdit(this, "Text3", 1920, 7380, 735, 330);
-    Command2 = button(this, "Command2", "Find", 2880, 7365, 1095, 375);
-    Command3 = button(this, "Command3", "Clear All", 5520, 6840, 1215, 375);
+    Command4 = ui::button(this, "Command4", "Save", 4080, 6840, 1215, 375);
+    Label5 = ui::label(this, "Label5", "Enter Roll No.", 240, 7410, 1575, 285, {9.75, true});
+    Text3 = ui::lineEdit(this, "Text3", 1920, 7380, 735, 330);
+    Command2 = ui::button(this, "Command2", "Find", 2880, 7365, 1095, 375);
+    Command3 = ui::button(this, "Command3", "Clear All", 5520, 6840, 1215, 375);
 
     // Never shown: the settings data control and the three buttons that the
     // screen presses itself.
     AdoClassDetails = new db::DataControl(this);
     AdoClassDetails->setObjectName("AdoClassDetails");
-    Command7 = button(this, "Command7", "Hide", 7560, 7380, 855, 375);
-    Command8 = button(this, "Command8", "Show", 8520, 7380, 855, 375);
-    Command11 = button(this, "Command11", "Check Class", 9480, 7380, 1335, 375);
+    Command7 = ui::button(this, "Command7", "Hide", 7560, 7380, 855, 375);
+    Command8 = ui::button(this, "Command8", "Show", 8520, 7380, 855, 375);
+    Command11 = ui::button(this, "Command11", "Check Class", 9480, 7380, 1335, 375);
     for (QPushButton* b : {Command7, Command8, Command11}) b->hide();
 
     // Binding: the identity, the forty marks and the four activities follow
@@ -315,7 +309,7 @@ void Form24::refreshFlags()
 void Form24::find()
 {
     if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
-    parts::findByRoll(*AdoCoScholasticGrades, Text3->text());
+    ui::findByRoll(*AdoCoScholasticGrades, Text3->text());
 }
 
 void Form24::clearAll()

@@ -2,6 +2,7 @@
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace coscholastic {
-
-class RecordNavigator;
 
 // "Co-Scholastic Grades": one student of a class-section at a time, with a
 // Term-1 and a Term-2 mark for each of the twenty co-scholastic items and the
@@ -56,7 +55,7 @@ public:
     QFrame *Shape1, *Shape2, *Shape3, *Shape5, *Shape6;
     db::DataControl* AdoCoScholasticGrades;
     db::DataControl* AdoClassDetails;
-    RecordNavigator* AdoCoScholasticGradesBar;   // the data control's navigation bar
+    ui::RecordNavigator* AdoCoScholasticGradesBar;   // the data control's navigation bar
 
     // What "Go" loaded: the class-section, its group and its maximum of one
     // term (nothing when the class-section has no settings row).

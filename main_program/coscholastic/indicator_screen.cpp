@@ -1,10 +1,10 @@
 #include "coscholastic/indicator_screen.h"
 
 #include "coscholastic/indicator_sentences.h"
-#include "coscholastic/record_navigator.h"
 #include "coscholastic/screen_parts.h"
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -64,87 +64,72 @@ Form37::Form37(QWidget* parent) : QWidget(parent)
         setFont(f);
     }
 
-    Shape6 = shape(this, "Shape6", 8880, 240, 4095, 615);
-    Shape4 = shape(this, "Shape4", 120, 1200, 6015, 1095);
-    Shape1 = shape(this, "Shape1", 120, 2400, 6015, 4335);
-    Shape2 = shape(this, "Shape2", 6360, 1200, 6615, 3975);
-    Shape3 = shape(this, "Shape3", 6360, 5280, 6615, 2775);
-    Shape5 = shape(this, "Shape5", 120, 6840, 3255, 1215);
+    Shape6 = ui::shape(this, "Shape6", 8880, 240, 4095, 615, kFrameColour);
+    Shape4 = ui::shape(this, "Shape4", 120, 1200, 6015, 1095, kFrameColour);
+    Shape1 = ui::shape(this, "Shape1", 120, 2400, 6015, 4335, kFrameColour);
+    Shape2 = ui::shape(this, "Shape2", 6360, 1200, 6615, 3975, kFrameColour);
+    Shape3 = ui::shape(this, "Shape3", 6360, 5280, 6615, 2775, kFrameColour);
+    Shape5 = ui::shape(this, "Shape5", 120, 6840, 3255, 1215, kFrameColour);
 
-    Label1[24] = titleBand(this, member("Label1", 24), "Co-Scholastic Indicators for Report Cards", 120, 120, 6015,
-                           465);
-    Label7 = label(this, "Label7", "Class:", 9000, 390, 975, 285, false, 9.75);
-    Combo6 = new ui::LockableCombo(this);
-    Combo6->setObjectName("Combo6");
-    {
-        QFont f = Combo6->font();
-        f.setBold(true);
-        f.setPointSizeF(9.75);
-        Combo6->setFont(f);
-    }
-    ui::placeTw(Combo6, 10080, 360, 1575, 360);
-    Command6 = button(this, "Command6", "Go", 11760, 360, 1095, 375);
-    {
-        QFont f = Command6->font();
-        f.setPointSizeF(9.75);
-        Command6->setFont(f);
-    }
+    Label1[24] = ui::titleBand(this, member("Label1", 24), "Co-Scholastic Indicators for Report Cards", 120, 120, 6015,
+                               465, kFrameColour, 13.5, Qt::white, QFrame::Box);
+    ui::shrinkToFit(Label1[24]);
+    Label7 = ui::label(this, "Label7", "Class:", 9000, 390, 975, 285, {9.75});
+    Combo6 = ui::classCombo(this, "Combo6", 10080, 360, 1575, 360, {9.75, true});
+    Command6 = ui::button(this, "Command6", "Go", 11760, 360, 1095, 375);
+    ui::setPoints(Command6, 9.75);
 
     // Identity.
-    Label8 = label(this, "Label8", "Adm No.", 240, 1350, 1095, 285);
+    Label8 = ui::label(this, "Label8", "Adm No.", 240, 1350, 1095, 285);
     Text1[71] = lockedBox(this, member("Text1", 71), 1440, 1320, 1455, 330);
-    Label1[23] = label(this, member("Label1", 23), "Class-Sec:", 3120, 1350, 1215, 285);
+    Label1[23] = ui::label(this, member("Label1", 23), "Class-Sec:", 3120, 1350, 1215, 285);
     Text1[1] = lockedBox(this, member("Text1", 1), 4440, 1320, 1575, 330);
-    Label1[0] = label(this, member("Label1", 0), "Roll No:", 240, 1830, 1095, 285);
+    Label1[0] = ui::label(this, member("Label1", 0), "Roll No:", 240, 1830, 1095, 285);
     Text1[0] = lockedBox(this, member("Text1", 0), 1440, 1800, 735, 330);
-    Label1[1] = label(this, member("Label1", 1), "Student's Name:", 2280, 1830, 1455, 285);
+    Label1[1] = ui::label(this, member("Label1", 1), "Student's Name:", 2280, 1830, 1455, 285);
     Text2 = lockedBox(this, "Text2", 3720, 1800, 2295, 330, false);
 
     // The item rows with their sentence boxes, and the headings.
     for (int i = 0; i < kItemCount; ++i) {
         const RowPlace& p = kRows[i];
         const bool activity = i >= kCSA1;
-        Label1[p.label] = label(this, member("Label1", p.label), items()[i].caption, p.left, p.top + 30,
-                                activity ? 375 : 2280, 285);
+        Label1[p.label] = ui::label(this, member("Label1", p.label), items()[i].caption, p.left, p.top + 30,
+                                    activity ? 375 : 2280, 285);
         Label1[p.label]->setToolTip(items()[i].caption);   // a long caption may not show whole
         const double boxLeft = p.left < 6000 ? 2520 : 9360;
-        Combo1[i + 1] = comboBox(this, member("Combo1", i + 1), {}, boxLeft, p.top, 3500, 330);
+        Combo1[i + 1] = ui::comboBox(this, member("Combo1", i + 1), {}, boxLeft, p.top, 3500, 330);
     }
     for (const HeadingPlace& h : kHeadings) {
-        QLabel* l = label(this, member("Label1", h.label), items()[h.firstItem].section, h.left, h.top, 4095, 285,
-                          true, 8.25);
+        QLabel* l = ui::label(this, member("Label1", h.label), items()[h.firstItem].section, h.left, h.top, 4095, 285,
+                              {8.25, true});
         QFont f = l->font();
         f.setUnderline(true);
         l->setFont(f);
         Label1[h.label] = l;
     }
-    Combo2 = comboBox(this, "Combo2", coScholasticActivities(), 6840, kRows[kCSA1].top, 2295, 330);
-    Combo3 = comboBox(this, "Combo3", coScholasticActivities(), 6840, kRows[kCSA2].top, 2295, 330);
-    Combo1[23] = comboBox(this, member("Combo1", 23), healthActivities(), 6840, kRows[kHPE1].top, 2295, 330);
-    Combo1[24] = comboBox(this, member("Combo1", 24), healthActivities(), 6840, kRows[kHPE2].top, 2295, 330);
+    Combo2 = ui::comboBox(this, "Combo2", coScholasticActivities(), 6840, kRows[kCSA1].top, 2295, 330);
+    Combo3 = ui::comboBox(this, "Combo3", coScholasticActivities(), 6840, kRows[kCSA2].top, 2295, 330);
+    Combo1[23] = ui::comboBox(this, member("Combo1", 23), healthActivities(), 6840, kRows[kHPE1].top, 2295, 330);
+    Combo1[24] = ui::comboBox(this, member("Combo1", 24), healthActivities(), 6840, kRows[kHPE2].top, 2295, 330);
 
     // Navigation and actions.
-    Label6 = label(this, "Label6", "Navigate:", 240, 7050, 1335, 285, false, 9.75);
+    Label6 = ui::label(this, "Label6", "Navigate:", 240, 7050, 1335, 285, {9.75});
     AdoCoScholasticGrades = new db::DataControl(this);
     AdoCoScholasticGrades->setObjectName("AdoCoScholasticGrades");
-    AdoCoScholasticGradesBar = new RecordNavigator(AdoCoScholasticGrades, this);
+    AdoCoScholasticGradesBar = new ui::RecordNavigator(AdoCoScholasticGrades, this);
     AdoCoScholasticGradesBar->setObjectName("AdoCoScholasticGradesBar");
     ui::placeTw(AdoCoScholasticGradesBar, 1680, 6960, 1575, 495);
-    Label5 = label(this, "Label5", "Enter Roll No.", 240, 7590, 1335, 285, false, 9.75);
-    Text3 = lineEdit(this, "Text3", 1680, 7560, 735, 360);
-    Command2 = button(this, "Command2", "Find", 2520, 7560, 735, 360);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text3, Command2}) {
-        QFont f = w->font();
-        f.setPointSizeF(9.75);
-        w->setFont(f);
-    }
-    Command4 = button(this, "Command4", "Save", 3600, 6960, 1095, 495);
-    Command3 = button(this, "Command3", "Clear All", 4800, 6960, 1215, 495);
-    Command5 = button(this, "Command5", "Auto Fill Indicators", 3600, 7680, 2415, 375);
+    Label5 = ui::label(this, "Label5", "Enter Roll No.", 240, 7590, 1335, 285, {9.75});
+    Text3 = ui::lineEdit(this, "Text3", 1680, 7560, 735, 360);
+    Command2 = ui::button(this, "Command2", "Find", 2520, 7560, 735, 360);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text3, Command2}) ui::setPoints(w, 9.75);
+    Command4 = ui::button(this, "Command4", "Save", 3600, 6960, 1095, 495);
+    Command3 = ui::button(this, "Command3", "Clear All", 4800, 6960, 1215, 495);
+    Command5 = ui::button(this, "Command5", "Auto Fill Indicators", 3600, 7680, 2415, 375);
 
-    Command1 = button(this, "Command1", "Class Check", 6480, 720, 1215, 375);
-    Command7 = button(this, "Command7", "Hide", 7800, 720, 855, 375);
-    Command8 = button(this, "Command8", "Show", 8760, 720, 855, 375);
+    Command1 = ui::button(this, "Command1", "Class Check", 6480, 720, 1215, 375);
+    Command7 = ui::button(this, "Command7", "Hide", 7800, 720, 855, 375);
+    Command8 = ui::button(this, "Command8", "Show", 8760, 720, 855, 375);
     for (QPushButton* b : {Command1, Command7, Command8}) b->hide();
 
     Image1 = new QLabel(this);
@@ -286,7 +271,7 @@ void Form37::rebuildActivityList(int row)
 void Form37::find()
 {
     if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
-    parts::findByRoll(*AdoCoScholasticGrades, Text3->text());
+    ui::findByRoll(*AdoCoScholasticGrades, Text3->text());
 }
 
 void Form37::clearAll()

@@ -2,6 +2,7 @@
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <map>
 
 namespace coscholastic {
-
-class RecordNavigator;
 
 // "Co-Scholastic Indicators for Report Cards": for one student of a
 // class-section at a time, the descriptive-indicator sentence of each of the
@@ -49,7 +48,7 @@ public:
     QFrame *Shape1, *Shape2, *Shape3, *Shape4, *Shape5, *Shape6;
     QLabel* Image1;
     db::DataControl* AdoCoScholasticGrades;
-    RecordNavigator* AdoCoScholasticGradesBar;
+    ui::RecordNavigator* AdoCoScholasticGradesBar;
 
     const QString& loadedClass() const { return loadedClass_; }
     ClassGroup loadedGroup() const { return group_; }

@@ -1,11 +1,11 @@
 #include "coscholastic/self_awareness_screen.h"
 
 #include "coscholastic/coscholastic_items.h"
-#include "coscholastic/record_navigator.h"
 #include "coscholastic/screen_parts.h"
 #include "coscholastic/self_awareness_printout.h"
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -15,14 +15,6 @@ namespace {
 const QString kGoHeading = QStringLiteral("Self Awareness : Connecting database and textbox with fields...");
 const QString kSaveHeading = QStringLiteral("Self Awareness : Save");
 const QString kPrintHeading = QStringLiteral("Self Awareness : Print All");
-
-void setFontOf(QWidget* w, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(9.75);
-    f.setBold(bold);
-    w->setFont(f);
-}
 } // namespace
 
 Form36::Form36(QWidget* parent) : QWidget(parent)
@@ -33,28 +25,27 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 9330, 7530);
 
-    Shape2 = shape(this, "Shape2", 5040, 360, 4095, 615);
-    Shape1 = shape(this, "Shape1", 5520, 5280, 3615, 1335);
+    Shape2 = ui::shape(this, "Shape2", 5040, 360, 4095, 615, kFrameColour);
+    Shape1 = ui::shape(this, "Shape1", 5520, 5280, 3615, 1335, kFrameColour);
 
-    Label1[9] = titleBand(this, member("Label1", 9), "Self Awareness", 120, 240, 3015, 465);
-    Label7 = label(this, "Label7", "Class:", 5160, 480, 855, 255, true, 9.75);
-    Combo1 = new ui::LockableCombo(this);
-    Combo1->setObjectName("Combo1");
-    setFontOf(Combo1, true);
-    ui::placeTw(Combo1, 6000, 480, 1455, 360);
-    Command5 = button(this, "Command5", "Go", 7920, 480, 1095, 375);
-    Command6 = button(this, "Command6", "Hide", 240, 840, 855, 375);
-    Command7 = button(this, "Command7", "Show", 1320, 840, 855, 375);
+    Label1[9] = ui::titleBand(this, member("Label1", 9), "Self Awareness", 120, 240, 3015, 465, kFrameColour, 13.5,
+                              Qt::white, QFrame::Box);
+    ui::shrinkToFit(Label1[9]);
+    Label7 = ui::label(this, "Label7", "Class:", 5160, 480, 855, 255, {9.75, true});
+    Combo1 = ui::classCombo(this, "Combo1", 6000, 480, 1455, 360, {9.75, true});
+    Command5 = ui::button(this, "Command5", "Go", 7920, 480, 1095, 375);
+    Command6 = ui::button(this, "Command6", "Hide", 240, 840, 855, 375);
+    Command7 = ui::button(this, "Command7", "Show", 1320, 840, 855, 375);
     Command6->hide();
     Command7->hide();
 
-    Label3 = label(this, "Label3", "Roll No:", 120, 1440, 975, 345, true, 9.75);
+    Label3 = ui::label(this, "Label3", "Roll No:", 120, 1440, 975, 345, {9.75, true});
     Text1[74] = lockedBox(this, member("Text1", 74), 1880, 1395, 735, 360);
-    Label1[0] = label(this, member("Label1", 0), "Class-Sec:", 2880, 1440, 1215, 345, true, 9.75);
+    Label1[0] = ui::label(this, member("Label1", 0), "Class-Sec:", 2880, 1440, 1215, 345, {9.75, true});
     Text1[0] = lockedBox(this, member("Text1", 0), 4200, 1440, 975, 360);
-    Label4 = label(this, "Label4", "Student Name:", 120, 1920, 1695, 345, true, 9.75);
+    Label4 = ui::label(this, "Label4", "Student Name:", 120, 1920, 1695, 345, {9.75, true});
     Text1[75] = lockedBox(this, member("Text1", 75), 1880, 1920, 3255, 360, false);
-    for (QLineEdit* e : {Text1[74], Text1[0], Text1[75]}) setFontOf(e, true);
+    for (QLineEdit* e : {Text1[74], Text1[0], Text1[75]}) ui::setPoints(e, 9.75, true);
 
     const struct {
         int index;
@@ -65,14 +56,14 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
                  {3, "My Interest and Hobbies:", 5160},
                  {4, "Responsibilities Discharged / Exceptional Achievements:", 6240}};
     for (const auto& t : texts) {
-        QLabel* l = label(this, member("Label2", t.index), t.caption, 120, t.top, t.index == 4 ? 3435 : 4995,
-                          t.index == 4 ? 465 : 345, true, 9.75);
+        QLabel* l = ui::label(this, member("Label2", t.index), t.caption, 120, t.top, t.index == 4 ? 3435 : 4995,
+                              t.index == 4 ? 465 : 345, {9.75, true});
         l->setWordWrap(t.index == 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label2[t.index] = l;
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(member("Text1", t.index));
-        setFontOf(box, false);
+        ui::setPoints(box, 9.75);
         box->setTabChangesFocus(true);
         ui::placeTw(box, 120, t.index == 4 ? 6720 : t.top + 240, 5000, 615);
         Text1Lines[t.index] = box;
@@ -85,20 +76,20 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     Image1->setPixmap(decorativePicture(ui::tw(9015), ui::tw(6110)));
     ui::placeTw(Image1, 5520, 1320, 3615, 3855);
 
-    Label6 = label(this, "Label6", "Navigate:", 5640, 5520, 1455, 255, false, 9.75);
+    Label6 = ui::label(this, "Label6", "Navigate:", 5640, 5520, 1455, 255, {9.75});
     AdoCoScholasticGrades = new db::DataControl(this);
     AdoCoScholasticGrades->setObjectName("AdoCoScholasticGrades");
-    AdoCoScholasticGradesBar = new RecordNavigator(AdoCoScholasticGrades, this);
+    AdoCoScholasticGradesBar = new ui::RecordNavigator(AdoCoScholasticGrades, this);
     AdoCoScholasticGradesBar->setObjectName("AdoCoScholasticGradesBar");
     ui::placeTw(AdoCoScholasticGradesBar, 7080, 5400, 1935, 495);
-    Label5 = label(this, "Label5", "Enter Roll No.", 5640, 6180, 1455, 255, false, 9.75);
-    Text2 = lineEdit(this, "Text2", 7080, 6120, 735, 350);
-    setFontOf(Text2, false);
-    Command2 = button(this, "Command2", "Find", 8040, 6120, 975, 375);
-    setFontOf(Command2, false);
-    Command4 = button(this, "Command4", "Save", 5520, 6960, 1000, 400);
-    Command3 = button(this, "Command3", "Clear All", 6840, 6960, 1000, 400);
-    Command1 = button(this, "Command1", "Print All", 8160, 6960, 1000, 400);
+    Label5 = ui::label(this, "Label5", "Enter Roll No.", 5640, 6180, 1455, 255, {9.75});
+    Text2 = ui::lineEdit(this, "Text2", 7080, 6120, 735, 350);
+    ui::setPoints(Text2, 9.75);
+    Command2 = ui::button(this, "Command2", "Find", 8040, 6120, 975, 375);
+    ui::setPoints(Command2, 9.75);
+    Command4 = ui::button(this, "Command4", "Save", 5520, 6960, 1000, 400);
+    Command3 = ui::button(this, "Command3", "Clear All", 6840, 6960, 1000, 400);
+    Command1 = ui::button(this, "Command1", "Print All", 8160, 6960, 1000, 400);
 
     binder_ = new ui::Binder(AdoCoScholasticGrades, this);
     binder_->bind(Text1[74], "Roll");
@@ -120,7 +111,7 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     connect(Text2, &QLineEdit::textChanged, this, [this] {
         if (findIsDefault_) return;
         findIsDefault_ = true;
-        makeDefault(Command2);
+        ui::setDefaultButton(this, Command2);
     });
 
     try {
@@ -128,15 +119,7 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     } catch (...) {
     }
     hideStudentArea();
-    makeDefault(Command5);
-}
-
-void Form36::makeDefault(QPushButton* button)
-{
-    ui::setDefaultButton(this, button);
-    // Enter in a text of several lines starts a new line there.
-    if (QObject* enter = findChild<QObject*>("ui-enter-filter", Qt::FindDirectChildrenOnly))
-        for (auto& [i, box] : Text1Lines) box->removeEventFilter(enter);
+    ui::setDefaultButton(this, Command5);
 }
 
 void Form36::setStudentAreaVisible(bool visible)
@@ -186,7 +169,7 @@ void Form36::go()
 void Form36::find()
 {
     if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
-    parts::findByRoll(*AdoCoScholasticGrades, Text2->text());
+    ui::findByRoll(*AdoCoScholasticGrades, Text2->text());
 }
 
 void Form36::clearAll()

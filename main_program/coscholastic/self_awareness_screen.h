@@ -1,6 +1,7 @@
 #pragma once
 #include "db/data_control.h"
 #include "ui/binder.h"
+#include "ui/navigator.h"
 #include "ui/widgets.h"
 
 #include <QFrame>
@@ -12,8 +13,6 @@
 #include <map>
 
 namespace coscholastic {
-
-class RecordNavigator;
 
 // "Self Awareness": a student's four self-awareness texts (goals, strengths,
 // interests and hobbies, responsibilities and achievements), one student of a
@@ -41,7 +40,7 @@ public:
     QFrame *Shape1, *Shape2;
     QLabel* Image1;
     db::DataControl* AdoCoScholasticGrades;
-    RecordNavigator* AdoCoScholasticGradesBar;
+    ui::RecordNavigator* AdoCoScholasticGradesBar;
 
     const QString& loadedClass() const { return loadedClass_; }
 
@@ -55,7 +54,6 @@ private:
     void save();
     void printAll();
     bool storeStudent();
-    void makeDefault(QPushButton* button);
 
     ui::Binder* binder_;
     QString loadedClass_;

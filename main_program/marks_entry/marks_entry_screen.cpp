@@ -1,6 +1,8 @@
 #include "marks_entry/marks_entry_screen.h"
 
 #include "conversion/conversion_screen.h"
+#include "marks_entry/consolidated_printout.h"
+#include "marks_entry/subject_register.h"
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
 #include "shell/main_window.h"
@@ -19,6 +21,8 @@ namespace {
 const QString kLoadHeading = QStringLiteral("Original Marks Entry : Form Load");
 const QString kSaveHeading = QStringLiteral("Original Marks Entry : Save Marks");
 const QString kClearHeading = QStringLiteral("Original Marks Entry : Clear All");
+const QString kPrintHeading = QStringLiteral("Original Marks Entry : Print Table");
+const QString kRegisterHeading = QStringLiteral("Original Marks Entry : Print to Exel");
 const QString kSelectionTitle = QStringLiteral("Selection Error");
 const QString kNoRowsText = QStringLiteral("No student record found as per above criteria.");
 const QString kNoRowsTitle = QStringLiteral("Information'");
@@ -140,6 +144,8 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { go(); });
     connect(Command2, &QPushButton::clicked, this, [this] { clearAll(); });
     connect(Command3, &QPushButton::clicked, this, [this] { updateDatabase(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { printTable(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { exportRegister(); });
     ui::setDefaultButton(this, Command4);
 
     formLoad();
@@ -268,6 +274,8 @@ void Form10::go()
             return;
         }
         showGrid(cls, *exam, slot.value_or(0), std::move(columns));
+        loaded_.subjectText = subject;
+        loaded_.banner = Label3->text();
     } catch (const std::exception&) {
         DataGrid1->hide();
         for (QPushButton* b : {Command3, Command2, Command1, Command5}) b->setEnabled(false);
@@ -299,7 +307,11 @@ void Form10::showGrid(const QString& classSec, cce::Exam exam, int slot, std::ve
     // The subject register works only from a formative load.
     Command5->setEnabled(cce::isFormative(exam));
     LoadedExam = cce::examCode(exam);
-    loaded_ = {classSec, exam, slot, std::move(columns)};
+    loaded_ = Loaded{};
+    loaded_.classSec = classSec;
+    loaded_.exam = exam;
+    loaded_.slot = slot;
+    loaded_.columns = std::move(columns);
     QList<db::DataControlModel::ColumnSpec> specs;
     for (const GridColumn& c : loaded_.columns) specs.push_back({c.field, c.caption, !c.locked});
     model_->setColumns(specs);
@@ -400,6 +412,51 @@ void Form10::updateDatabase()
 {
     if (!shell::checkClassAccess(loaded_.classSec)) return;
     startConversionFor(loaded_.classSec);
+}
+
+void Form10::printTable()
+{
+    if (DataGrid1->isHidden() || !loaded_.exam) return;
+    if (!shell::checkClassAccess(loaded_.classSec)) return;
+    // What the grid shows of the stored rows: its visible columns, in order.
+    QStringList fields, captions;
+    for (const GridColumn& c : loaded_.columns)
+        if (!c.hidden) {
+            fields << c.field;
+            captions << c.caption;
+        }
+    ConsolidatedTable table;
+    if (!ui::guarded(kPrintHeading, [&] {
+            table = readConsolidatedTable(shell::mainDb(), loaded_.classSec, fields, captions);
+        }))
+        return;
+    consolidatedMarksDocument(shell::app().SchoolDetails, loaded_.banner, table)
+        .handOver("Consolidated Marks " + loaded_.classSec + " " + LoadedExam +
+                  (cce::isFormative(*loaded_.exam) ? " " + cce::slotCode(loaded_.slot) : QString()));
+    AdoOriginalMarks->moveFirst();
+    DataGrid1->setCurrentIndex(model_->index(0, std::max(0, DataGrid1->currentIndex().column())));
+}
+
+void Form10::exportRegister()
+{
+    // The register covers the subject of a formative load, and only while the
+    // lists still show that load: otherwise its student rows and its exam
+    // groups could come from different choices.
+    const bool shown = !DataGrid1->isHidden() && loaded_.exam && cce::isFormative(*loaded_.exam) &&
+                       Combo1->currentText() == loaded_.classSec && Combo2->currentText() == LoadedExam &&
+                       Combo3->currentText() == loaded_.subjectText;
+    if (!shown) {
+        ui::Messages::show("Select Class, Exam and Subject, then click \"Go\" first.", kSelectionTitle);
+        return;
+    }
+    if (!shell::checkClassAccess(loaded_.classSec)) return;
+    const QString classSec = loaded_.classSec;
+    const QString subjectText = loaded_.subjectText;
+    RegisterInput input;
+    if (ui::guarded(kRegisterHeading, [&] { input = readRegisterInput(shell::mainDb(), classSec, subjectText); }))
+        subjectRegister(input).handOver("Subject Register " + classSec + " " + subjectText);
+    // The screen ends on the exam and subject it showed, loaded afresh.
+    go();
 }
 
 void startConversionFor(const QString& classSec)

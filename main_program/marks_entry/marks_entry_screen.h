@@ -54,6 +54,8 @@ public:
     void go();               // "Go"
     void clearAll();         // "Clear All"
     void updateDatabase();   // "Update Database"
+    void printTable();       // "Print Table": the consolidated marks document
+    void exportRegister();   // "Print to Exel": the subject register workbook
 
 private:
     struct Loaded {
@@ -61,6 +63,8 @@ private:
         std::optional<cce::Exam> exam;
         int slot = 0;
         std::vector<GridColumn> columns;
+        QString subjectText;   // the subject list's text the load was made with
+        QString banner;        // the status line of the load
     };
 
     void formLoad();

@@ -4,8 +4,8 @@
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
 #include "shell/logins.h"
-#include "shell/school_information.h"
 #include "ui/binder.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -25,13 +25,6 @@ const QString kGo = QStringLiteral("Class Settings : Connect Class and Database"
 const QString kSave = QStringLiteral("Class Settings : Save Details");
 const QString kUse = QStringLiteral("Class Details Settings : USE Default Values");
 const QString kSet = QStringLiteral("Class Details Settings : SET Default Values");
-
-void setBold(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
 
 void requireRow(const db::DataControl& control)
 {
@@ -98,74 +91,36 @@ Form62::Form62(QWidget* parent) : QWidget(parent)
 void Form62::buildLayout()
 {
     ui::sizeTw(this, 12600, 9420);
-    auto label = [this](const char* name, const QString& text, double l, double t, double w, double h,
-                        bool bold = false) {
-        auto* x = new QLabel(text, this);
-        x->setObjectName(name);
-        ui::placeTw(x, l, t, w, h);
-        if (bold) setBold(x);
-        return x;
-    };
+    const QColor blue(0x00, 0x00, 0xff);
+    // The boxes of this screen are all 315 twips high.
     auto box = [this](const QString& name, double l, double t, double w, bool centred = false, bool bold = false) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        ui::placeTw(e, l, t, w, 315);
+        QLineEdit* e = ui::lineEdit(this, name, l, t, w, 315, {.bold = bold});
         if (centred) e->setAlignment(Qt::AlignCenter);
-        if (bold) setBold(e);
         return e;
-    };
-    auto frame = [this](const QString& name, double l, double t, double w, double h) {
-        auto* f = new QFrame(this);
-        f->setObjectName(name);
-        f->setStyleSheet("QFrame#" + name + " { border: 1px solid #0000ff; }");
-        ui::placeTw(f, l, t, w, h);
-        f->lower();
-        return f;
-    };
-    auto band = [](QLabel* l) {
-        l->setAutoFillBackground(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0xff));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->setAlignment(Qt::AlignCenter);
     };
 
     // The choice of the class-section.
-    Label1_9 = label("Label1(9)", "Class Details Settings", 120, 120, 12360, 435, true);
-    band(Label1_9);
-    {
-        QFont f = Label1_9->font();
-        f.setPointSizeF(12);
-        Label1_9->setFont(f);
-    }
-    Shape1 = frame("Shape1", 120, 600, 12360, 555);
-    Label31 = label("Label31", "Select Class:", 360, 735, 1215, 285);
-    Combo1 = new ui::LockableCombo(this);
-    Combo1->setObjectName("Combo1");
-    setBold(Combo1);
-    ui::placeTw(Combo1, 1680, 690, 1815, 315);
-    Command3 = new QPushButton("Go", this);
-    Command3->setObjectName("Command3");
-    ui::placeTw(Command3, 3600, 660, 855, 375);
+    Label1_9 = ui::titleBand(this, "Label1(9)", "Class Details Settings", 120, 120, 12360, 435, blue, 12);
+    Shape1 = ui::shape(this, "Shape1", 120, 600, 12360, 555, blue);
+    Label31 = ui::label(this, "Label31", "Select Class:", 360, 735, 1215, 285);
+    Combo1 = ui::classCombo(this, "Combo1", 1680, 690, 1815, 315, {.bold = true});
+    Command3 = ui::button(this, "Command3", "Go", 3600, 660, 855, 375);
 
     // Class, teacher and password.
-    Shapes.push_back(frame("Shape2", 120, 1230, 12360, 870));
-    Label29 = label("Label29", "Name of Class:", 240, 1350, 1335, 285);
+    Shapes.push_back(ui::shape(this, "Shape2", 120, 1230, 12360, 870, blue));
+    Label29 = ui::label(this, "Label29", "Name of Class:", 240, 1350, 1335, 285);
     Text37 = box("Text37", 1620, 1305, 1215, true, true);
     Text37->setReadOnly(true);
-    Label32 = label("Label32", "Name of Class Teacher:", 2940, 1350, 2565, 285);
+    Label32 = ui::label(this, "Label32", "Name of Class Teacher:", 2940, 1350, 2565, 285);
     Text8 = box("Text8", 5520, 1305, 3000);
-    Label39 = label("Label39", "Password for Class Teacher:", 2940, 1740, 2565, 285);
-    Text43 = box("Text43", 5520, 1695, 1815);
-    Text43->setEchoMode(QLineEdit::Password);
+    Label39 = ui::label(this, "Label39", "Password for Class Teacher:", 2940, 1740, 2565, 285);
+    Text43 = ui::passwordBox(this, "Text43", 5520, 1695, 1815, 315);
     Check1 = new QCheckBox("Show Password", this);
     Check1->setObjectName("Check1");
     ui::placeTw(Check1, 7440, 1710, 2000, 285);
 
     // The four formative assessments side by side.
-    Label1_1 = label("Label1(1)", "Column Names and Maximum Marks", 120, 2190, 12360, 330, true);
-    band(Label1_1);
+    Label1_1 = ui::titleBand(this, "Label1(1)", "Column Names and Maximum Marks", 120, 2190, 12360, 330, blue);
     struct Panel {
         const char* heading;
         const char* headingText;
@@ -193,18 +148,18 @@ void Form62::buildLayout()
     for (int n = 1; n <= 4; ++n) {
         const Panel& p = panels[n - 1];
         const double x = 120 + (n - 1) * 3090;
-        Shapes.push_back(frame(QString("Shape%1").arg(n + 2), x, 2580, 3030, 2910));
-        headings[n - 1] = label(p.heading, p.headingText, x + 60, 2640, 2910, 285, true);
+        Shapes.push_back(ui::shape(this, QString("Shape%1").arg(n + 2), x, 2580, 3030, 2910, blue));
+        headings[n - 1] = ui::label(this, p.heading, p.headingText, x + 60, 2640, 2910, 285, {.bold = true});
         headings[n - 1]->setAlignment(Qt::AlignCenter);
-        nameHeads[n - 1] = label(p.nameHead, "Name of Activity", x + 60, 2940, 1935, 255);
-        maxHeads[n - 1] = label(p.maxHead, "Max. Mark", x + 2040, 2940, 930, 255);
+        nameHeads[n - 1] = ui::label(this, p.nameHead, "Name of Activity", x + 60, 2940, 1935, 255);
+        maxHeads[n - 1] = ui::label(this, p.maxHead, "Max. Mark", x + 2040, 2940, 930, 255);
         for (int a = 1; a <= 5; ++a) {
             const double y = 3225 + (a - 1) * 375;
             const int i = 5 * (n - 1) + a;
             Text1[i] = box(QString("Text1(%1)").arg(i), x + 60, y, 1935);
             maxBoxes_[n - 1][a - 1] = box(p.maxima[a - 1], x + 2040, y, 930, true);
         }
-        totalLabels[n - 1] = label(p.totalLabel, p.totalText, x + 60, 5145, 1935, 285);
+        totalLabels[n - 1] = ui::label(this, p.totalLabel, p.totalText, x + 60, 5145, 1935, 285);
         totalLabels[n - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         totalBoxes_[n - 1] = box(p.total, x + 2040, 5100, 930, true, true);
         totalBoxes_[n - 1]->setReadOnly(true);
@@ -224,24 +179,25 @@ void Form62::buildLayout()
     Text23 = totalBoxes_[0], Text7 = totalBoxes_[1], Text29 = totalBoxes_[2], Text14 = totalBoxes_[3];
 
     // Summative maxima.
-    Shapes.push_back(frame("Shape7", 120, 5580, 3030, 870));
-    Label18 = label("Label18", "SA 1:", 240, 5700, 600, 285, true);
-    Label14 = label("Label14", "Max. Mark", 900, 5700, 1035, 285);
+    Shapes.push_back(ui::shape(this, "Shape7", 120, 5580, 3030, 870, blue));
+    Label18 = ui::label(this, "Label18", "SA 1:", 240, 5700, 600, 285, {.bold = true});
+    Label14 = ui::label(this, "Label14", "Max. Mark", 900, 5700, 1035, 285);
     Text15 = box("Text15", 2160, 5655, 930, true, true);
-    Label19 = label("Label19", "SA 2:", 240, 6090, 600, 285, true);
-    Label15 = label("Label15", "Max. Mark", 900, 6090, 1035, 285);
+    Label19 = ui::label(this, "Label19", "SA 2:", 240, 6090, 600, 285, {.bold = true});
+    Label15 = ui::label(this, "Label15", "Max. Mark", 900, 6090, 1035, 285);
     Text16 = box("Text16", 2160, 6045, 930, true, true);
 
     // Main subjects and their count.
-    Shapes.push_back(frame("Shape8", 3210, 5580, 3030, 3420));
-    Label26 = label("Label26", "Main Subjects", 3270, 5640, 2910, 285, true);
+    Shapes.push_back(ui::shape(this, "Shape8", 3210, 5580, 3030, 3420, blue));
+    Label26 = ui::label(this, "Label26", "Main Subjects", 3270, 5640, 2910, 285, {.bold = true});
     Label26->setAlignment(Qt::AlignCenter);
     const char* subjectLabels[7] = {"Label24", "Label23", "Label22", "Label21", "Label20", "Label25", "Label16"};
     const char* subjectBoxes[7] = {"Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text35"};
     QLabel* subjectCaptions[7] = {};
     for (int k = 1; k <= 7; ++k) {
         const double y = 5955 + (k - 1) * 375;
-        subjectCaptions[k - 1] = label(subjectLabels[k - 1], QString("Subject %1").arg(k), 3270, y + 30, 1000, 285);
+        subjectCaptions[k - 1] =
+            ui::label(this, subjectLabels[k - 1], QString("Subject %1").arg(k), 3270, y + 30, 1000, 285);
         subjectBoxes_[k - 1] = box(subjectBoxes[k - 1], 4320, y, 1860);
     }
     Label24 = subjectCaptions[0], Label23 = subjectCaptions[1], Label22 = subjectCaptions[2],
@@ -249,55 +205,49 @@ void Form62::buildLayout()
     Label16 = subjectCaptions[6];
     Text17 = subjectBoxes_[0], Text18 = subjectBoxes_[1], Text19 = subjectBoxes_[2], Text20 = subjectBoxes_[3],
     Text21 = subjectBoxes_[4], Text22 = subjectBoxes_[5], Text35 = subjectBoxes_[6];
-    Label28 = label("Label28", "Total Subjects:", 3270, 8610, 1500, 285);
+    Label28 = ui::label(this, "Label28", "Total Subjects:", 3270, 8610, 1500, 285);
     Text36 = box("Text36", 5250, 8580, 930, true);
     Text36->setReadOnly(true);
 
     // Miscellaneous subjects.
-    Shapes.push_back(frame("Shape9", 6300, 5580, 3030, 1560));
-    Label37 = label("Label37", "Misc. Subjects", 6360, 5640, 2910, 285, true);
+    Shapes.push_back(ui::shape(this, "Shape9", 6300, 5580, 3030, 1560, blue));
+    Label37 = ui::label(this, "Label37", "Misc. Subjects", 6360, 5640, 2910, 285, {.bold = true});
     Label37->setAlignment(Qt::AlignCenter);
-    Label36 = label("Label36", "Subject 1", 6360, 5985, 1000, 285);
+    Label36 = ui::label(this, "Label36", "Subject 1", 6360, 5985, 1000, 285);
     Text38 = box("Text38", 7410, 5955, 1860);
-    Label35 = label("Label35", "Subject 2", 6360, 6360, 1000, 285);
+    Label35 = ui::label(this, "Label35", "Subject 2", 6360, 6360, 1000, 285);
     Text39 = box("Text39", 7410, 6330, 1860);
-    Label2 = label("Label2", "Subject 3", 6360, 6735, 1000, 285);
+    Label2 = ui::label(this, "Label2", "Subject 3", 6360, 6735, 1000, 285);
     Text40 = box("Text40", 7410, 6705, 1860);
     miscBoxes_ = {Text38, Text39, Text40};
 
     // Co-scholastic and miscellaneous maxima.
-    Shapes.push_back(frame("Shape10", 9390, 5580, 3090, 1770));
-    Label30 = label("Label30", "Max. Marks for Co-Scholastic Areas [Life Skills, Work Education etc.]", 9450, 5625,
-                    2970, 690);
+    Shapes.push_back(ui::shape(this, "Shape10", 9390, 5580, 3090, 1770, blue));
+    Label30 = ui::label(this, "Label30", "Max. Marks for Co-Scholastic Areas [Life Skills, Work Education etc.]", 9450,
+                        5625, 2970, 690);
     Label30->setWordWrap(true);
     Text41 = box("Text41", 10440, 6330, 930, true);
-    Label38 = label("Label38", "Max. Marks for Misc. Subjects", 9450, 6705, 2970, 285);
+    Label38 = ui::label(this, "Label38", "Max. Marks for Misc. Subjects", 9450, 6705, 2970, 285);
     Text42 = box("Text42", 10440, 6990, 930, true);
 
     // The buttons of the save and the default values.
-    Shapes.push_back(frame("Shape11", 6300, 7425, 6180, 555));
-    Command2 = new QPushButton("SAVE Class Details", this);
-    Command2->setObjectName("Command2");
-    Command2->setToolTip("Save the details for the current class and section.");
-    ui::placeTw(Command2, 6360, 7515, 1935, 375);
-    Command7 = new QPushButton("SET Dafault Values", this);
-    Command7->setObjectName("Command7");
-    Command7->setToolTip("The above details [max. marks, subject names etc] will be set and saved as default value. "
-                         "These details can be used for other classes.");
-    ui::placeTw(Command7, 8400, 7515, 1935, 375);
-    Command1 = new QPushButton("USE Dafault Values", this);
-    Command1->setObjectName("Command1");
-    Command1->setToolTip(
-        "Max. marks, subject names etc will be filled up from the default value for the current classes.");
-    ui::placeTw(Command1, 10440, 7515, 1935, 375);
+    Shapes.push_back(ui::shape(this, "Shape11", 6300, 7425, 6180, 555, blue));
+    Command2 = ui::button(this, "Command2", "SAVE Class Details", 6360, 7515, 1935, 375,
+                          "Save the details for the current class and section.");
+    Command7 = ui::button(this, "Command7", "SET Dafault Values", 8400, 7515, 1935, 375,
+                          "The above details [max. marks, subject names etc] will be set and saved as default value. "
+                          "These details can be used for other classes.");
+    Command1 = ui::button(this, "Command1", "USE Dafault Values", 10440, 7515, 1935, 375,
+                          "Max. marks, subject names etc will be filled up from the default value for the current "
+                          "classes.");
 
-    Shapes.push_back(frame("Shape12", 6300, 8070, 6180, 1125));
-    Label42 = label("Label42", "Note:", 6360, 8130, 600, 285, true);
-    Label41 = label("Label41",
-                    "There is no need to set max. marks for FA-1, FA-2.....and subject names for primary classes "
-                    "[from 1st to 5th] if you are using this software as REG [Regular Version]. Just set Name of "
-                    "Class Teacher and Password only.",
-                    6990, 8130, 5430, 1005);
+    Shapes.push_back(ui::shape(this, "Shape12", 6300, 8070, 6180, 1125, blue));
+    Label42 = ui::label(this, "Label42", "Note:", 6360, 8130, 600, 285, {.bold = true});
+    Label41 = ui::label(this, "Label41",
+                        "There is no need to set max. marks for FA-1, FA-2.....and subject names for primary classes "
+                        "[from 1st to 5th] if you are using this software as REG [Regular Version]. Just set Name of "
+                        "Class Teacher and Password only.",
+                        6990, 8130, 5430, 1005);
     Label41->setWordWrap(true);
     Label41->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -8,6 +8,12 @@
 
 namespace shell {
 
+namespace {
+// The refusal of the class lists and access checks: the logged-in user's
+// class-section (empty for nobody) is not applicable.
+void refuseAccess() { ui::Messages::show(app().CurrentClass + " is not applicable to this module.", "Information"); }
+} // namespace
+
 int classNumber(const QString& className)
 {
     if (className.size() <= 2) return 0;
@@ -57,7 +63,7 @@ void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allCl
         combo->setCurrentIndex(-1);
         combo->setEditText("--");
         combo->setLocked(true);
-        ui::Messages::show(s.CurrentClass + " is not applicable to this module.", "Information");
+        refuseAccess();
     } else {
         combo->setCurrentIndex(combo->findText(s.CurrentClass, Qt::MatchExactly | Qt::MatchCaseSensitive));
         combo->setEditText(s.CurrentClass);
@@ -70,7 +76,14 @@ bool checkClassAccess(const QString& classSec)
     const AppState& s = app();
     if (s.UserRole == "Admin" && !classSec.isEmpty()) return true;
     if (s.UserRole == "Class Teacher" && !classSec.isEmpty() && classSec == s.CurrentClass) return true;
-    ui::Messages::show(s.CurrentClass + " is not applicable to this module.", "Information");
+    refuseAccess();
+    return false;
+}
+
+bool checkAdminAccess()
+{
+    if (app().UserRole == "Admin") return true;
+    refuseAccess();
     return false;
 }
 

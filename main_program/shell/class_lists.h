@@ -26,4 +26,11 @@ void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allCl
 // class-list message (" is not applicable to this module.") and returns false.
 bool checkClassAccess(const QString& classSec);
 
+// Whether the administrator is logged in now, for the administrator's screens
+// and actions: each checks again when it acts (a class teacher may have logged
+// in since the screen was opened). When not, shows the same message
+// (CurrentClass + " is not applicable to this module.", "Information") and
+// returns false.
+bool checkAdminAccess();
+
 } // namespace shell

@@ -5,44 +5,14 @@
 #include "shell/class_lists.h"
 #include "shell/main_window.h"
 #include "shell/passwords.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
-#include <QFont>
-
 namespace shell {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
-{
-    auto* x = new QLabel(text, parent);
-    x->setObjectName(name);
-    ui::placeTw(x, l, t, w, h);
-    return x;
-}
-
-QLineEdit* passwordBox(QWidget* parent, const char* name, double l, double t, double w, double h)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setEchoMode(QLineEdit::Password);
-    QFont f = e->font();
-    f.setBold(true);
-    f.setPointSizeF(9.75);
-    e->setFont(f);
-    ui::placeTw(e, l, t, w, h);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    ui::placeTw(b, l, t, w, h);
-    return b;
-}
 
 void setLoginState(MDIMain::LoginState state, const QString& role, const QString& cls, bool showOnPanel)
 {
@@ -83,9 +53,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     setObjectName("Form1");
     setWindowTitle("Login - Administrator");
     ui::sizeTw(this, 5880, 1500);
-    Label1 = label(this, "Label1", "Enter Administrator Password:", 240, 300, 3000, 285);
-    Text1 = passwordBox(this, "Text1", 3360, 240, 2280, 375);
-    Command1 = button(this, "Command1", "Login", 4200, 840, 1440, 435);
+    Label1 = ui::label(this, "Label1", "Enter Administrator Password:", 240, 300, 3000, 285);
+    Text1 = ui::passwordBox(this, "Text1", 3360, 240, 2280, 375, {9.75, true});
+    Command1 = ui::button(this, "Command1", "Login", 4200, 840, 1440, 435);
     connect(Command1, &QPushButton::clicked, this, &Form1::login);
     ui::setDefaultButton(this, Command1);
     AdoSoftInfo = new db::DataControl(this);
@@ -127,15 +97,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     setObjectName("Form2");
     setWindowTitle("Login - Class Teacher");
     ui::sizeTw(this, 5160, 1980);
-    Label2 = label(this, "Label2", "Select Class:", 240, 300, 2340, 285);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    ui::placeTw(Combo1, 2640, 240, 2280, 315);
-    Label1 = label(this, "Label1", "Enter User Password:", 240, 780, 2280, 285);
-    Text1 = passwordBox(this, "Text1", 2640, 720, 2280, 375);
-    Command1 = button(this, "Command1", "Login", 3480, 1320, 1440, 435);
+    Label2 = ui::label(this, "Label2", "Select Class:", 240, 300, 2340, 285);
+    Combo1 = ui::comboBox(this, "Combo1", {}, 2640, 240, 2280, 315);
+    Label1 = ui::label(this, "Label1", "Enter User Password:", 240, 780, 2280, 285);
+    Text1 = ui::passwordBox(this, "Text1", 2640, 720, 2280, 375, {9.75, true});
+    Command1 = ui::button(this, "Command1", "Login", 3480, 1320, 1440, 435);
     connect(Command1, &QPushButton::clicked, this, &Form2::login);
     ui::setDefaultButton(this, Command1);
     AdoClassDetails = new db::DataControl(this);
@@ -189,11 +155,11 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     setObjectName("Form3");
     setWindowTitle("Change Password - Admin");
     ui::sizeTw(this, 6360, 1980);
-    Label1 = label(this, "Label1", "Enter Old Administrative Password:", 240, 300, 3480, 285);
-    Text1 = passwordBox(this, "Text1", 3720, 240, 2400, 375);
-    Label2 = label(this, "Label2", "Enter New Administrative Password:", 240, 780, 3480, 285);
-    Text2 = passwordBox(this, "Text2", 3720, 720, 2400, 375);
-    Command1 = button(this, "Command1", "Change Password", 4200, 1320, 1920, 435);
+    Label1 = ui::label(this, "Label1", "Enter Old Administrative Password:", 240, 300, 3480, 285);
+    Text1 = ui::passwordBox(this, "Text1", 3720, 240, 2400, 375, {9.75, true});
+    Label2 = ui::label(this, "Label2", "Enter New Administrative Password:", 240, 780, 3480, 285);
+    Text2 = ui::passwordBox(this, "Text2", 3720, 720, 2400, 375, {9.75, true});
+    Command1 = ui::button(this, "Command1", "Change Password", 4200, 1320, 1920, 435);
     connect(Command1, &QPushButton::clicked, this, &Form3::change);
     ui::setDefaultButton(this, Command1);
     Adodc1 = new db::DataControl(this);
@@ -209,10 +175,7 @@ void Form3::change()
 {
     // Only the administrator reaches this screen; the role is checked again
     // here because a class teacher may have logged in since it was opened.
-    if (app().UserRole != "Admin") {
-        ui::Messages::show(app().CurrentClass + " is not applicable to this module.", "Information");
-        return;
-    }
+    if (!checkAdminAccess()) return;
     bool matched = false;
     if (!ui::guarded("Change Admin Password", [&] {
             Adodc1->refresh();
@@ -245,26 +208,19 @@ Form6::Form6(QWidget* parent) : QWidget(parent)
     setObjectName("Form6");
     setWindowTitle("Change password - Class Teacher");
     ui::sizeTw(this, 5880, 4200);
-    Label5 = label(this, "Label5", "Confirm Your Identity", 240, 120, 5400, 315);
-    QFont hf = Label5->font();
-    hf.setBold(true);
-    Label5->setFont(hf);
-    Label2 = label(this, "Label2", "Select Class:", 240, 600, 2400, 285);
-    Combo1 = new ui::LockableCombo(this);
-    Combo1->setObjectName("Combo1");
-    ui::placeTw(Combo1, 2880, 540, 2400, 315);
-    Label1 = label(this, "Label1", "Enter Old Password:", 240, 1080, 2400, 285);
-    Text1 = passwordBox(this, "Text1", 2880, 1020, 2400, 375);
-    Command1 = button(this, "Command1", "OK", 4080, 1500, 1200, 375);
-    Label6 = label(this, "Label6", "Change Class Teacher Name and/or Password", 240, 2100, 5400, 315);
-    Label6->setFont(hf);
-    Label3 = label(this, "Label3", "Class Teacher Name:", 240, 2580, 2400, 285);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName("Text2");
-    ui::placeTw(Text2, 2880, 2520, 2400, 375);
-    Label4 = label(this, "Label4", "Enter New Pasword:", 240, 3060, 2400, 285);
-    Text3 = passwordBox(this, "Text3", 2880, 3000, 2400, 375);
-    Command2 = button(this, "Command2", "Save", 4080, 3540, 1200, 375);
+    Label5 = ui::label(this, "Label5", "Confirm Your Identity", 240, 120, 5400, 315, {.bold = true});
+    Label2 = ui::label(this, "Label2", "Select Class:", 240, 600, 2400, 285);
+    Combo1 = ui::classCombo(this, "Combo1", 2880, 540, 2400, 315);
+    Label1 = ui::label(this, "Label1", "Enter Old Password:", 240, 1080, 2400, 285);
+    Text1 = ui::passwordBox(this, "Text1", 2880, 1020, 2400, 375, {9.75, true});
+    Command1 = ui::button(this, "Command1", "OK", 4080, 1500, 1200, 375);
+    Label6 =
+        ui::label(this, "Label6", "Change Class Teacher Name and/or Password", 240, 2100, 5400, 315, {.bold = true});
+    Label3 = ui::label(this, "Label3", "Class Teacher Name:", 240, 2580, 2400, 285);
+    Text2 = ui::lineEdit(this, "Text2", 2880, 2520, 2400, 375);
+    Label4 = ui::label(this, "Label4", "Enter New Pasword:", 240, 3060, 2400, 285);
+    Text3 = ui::passwordBox(this, "Text3", 2880, 3000, 2400, 375, {9.75, true});
+    Command2 = ui::button(this, "Command2", "Save", 4080, 3540, 1200, 375);
     connect(Command1, &QPushButton::clicked, this, &Form6::confirm);
     connect(Command2, &QPushButton::clicked, this, &Form6::save);
     Adodc1 = new db::DataControl(this);

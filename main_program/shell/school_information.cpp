@@ -1,47 +1,15 @@
 #include "shell/school_information.h"
 
 #include "shell/app_state.h"
+#include "shell/class_lists.h"
 #include "ui/binder.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
-#include "ui/widgets.h"
-
-#include <QFont>
-#include <QPalette>
 
 namespace shell {
 
-bool checkAdminAccess()
-{
-    if (app().UserRole == "Admin") return true;
-    ui::Messages::show(app().CurrentClass + " is not applicable to this module.", "Information");
-    return false;
-}
-
 namespace {
-
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h)
-{
-    auto* x = new QLabel(text, parent);
-    ui::placeTw(x, l, t, w, h);
-    return x;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, double l, double t, double w, double h = 315)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    ui::placeTw(e, l, t, w, h);
-    return e;
-}
-
-QGroupBox* group(QWidget* parent, const char* name, const QString& title, double l, double t, double w, double h)
-{
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    ui::placeTw(g, l, t, w, h);
-    return g;
-}
 
 // An empty box is stored as empty text, never as a missing value: every
 // reader of SchoolInfo receives text.
@@ -55,29 +23,15 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     setWindowTitle("School Information");
     ui::sizeTw(this, 9000, 8520);
 
-    Label1 = new QLabel("School Information", this);
-    Label1->setObjectName("Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAutoFillBackground(true);
-    {
-        QPalette pal = Label1->palette();
-        pal.setColor(QPalette::Window, QColor(0x80, 0xc0, 0xff));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        Label1->setPalette(pal);
-        QFont f = Label1->font();
-        f.setBold(true);
-        f.setPointSizeF(13.5);
-        Label1->setFont(f);
-    }
-    ui::placeTw(Label1, 120, 120, 8760, 495);
+    Label1 = ui::titleBand(this, "Label1", "School Information", 120, 120, 8760, 495, QColor(0x80, 0xc0, 0xff), 13.5);
 
     // Basic particulars: one row each, the three address lines under one label.
-    Frame1 = group(this, "Frame1", "Basic Information of School and Class", 120, 720, 8760, 5100);
+    Frame1 = ui::groupBox(this, "Frame1", "Basic Information of School and Class", 120, 720, 8760, 5100);
     const double lx = 240, bx = 2520, bw = 6000, step = 420;
     double y = 360;
     auto row = [&](const QString& caption, const char* name) {
-        if (!caption.isEmpty()) label(Frame1, caption, lx, y + 30, 2160, 285);
-        QLineEdit* e = box(Frame1, name, bx, y, bw);
+        if (!caption.isEmpty()) ui::label(Frame1, {}, caption, lx, y + 30, 2160, 285);
+        QLineEdit* e = ui::lineEdit(Frame1, name, bx, y, bw, 315);
         y += step;
         return e;
     };
@@ -91,21 +45,17 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     Text7 = row("School Website:", "Text7");
     Text18 = row("Phone/Mobile:", "Text18");
     Text15 = row("CBSE Affiliation No.", "Text15");
-    label(Frame1, "Session:", lx, y + 30, 2160, 285);
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName("Combo2");
-    Combo2->setEditable(true);
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    Combo2->addItems({"2010-11", "2011-12", "2012-13", "2013-14", "2014-15", "2015-16", "2016-17", "2017-18",
-                      "2018-19", "2019-20"});
-    Combo2->setCurrentIndex(-1);
-    ui::placeTw(Combo2, bx, y, 1800, 315);
+    ui::label(Frame1, {}, "Session:", lx, y + 30, 2160, 285);
+    Combo2 = ui::comboBox(
+        Frame1, "Combo2",
+        {"2010-11", "2011-12", "2012-13", "2013-14", "2014-15", "2015-16", "2016-17", "2017-18", "2018-19", "2019-20"},
+        bx, y, 1800, 315);
 
-    Frame2 = group(this, "Frame2", "Name of House", 120, 5940, 5160, 1800);
+    Frame2 = ui::groupBox(this, "Frame2", "Name of House", 120, 5940, 5160, 1800);
     auto house = [&](const char* caption, const char* name, int i) {
         const double hx = i < 3 ? 240 : 2640, hy = 360 + (i % 3) * step;
-        label(Frame2, caption, hx, hy + 30, 900, 285);
-        return box(Frame2, name, hx + 900, hy, 1440);
+        ui::label(Frame2, {}, caption, hx, hy + 30, 900, 285);
+        return ui::lineEdit(Frame2, name, hx + 900, hy, 1440, 315);
     };
     Text8 = house("House 1:", "Text8", 0);
     Text9 = house("House 2:", "Text9", 1);
@@ -114,15 +64,13 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     Text16 = house("House 5:", "Text16", 4);
     Text17 = house("House 6:", "Text17", 5);
 
-    Frame3 = group(this, "Frame3", "Attendance", 5400, 5940, 3480, 1800);
-    label(Frame3, "Term 1 Total Meetings:", 240, 390, 2160, 285);
-    Text12 = box(Frame3, "Text12", 2400, 360, 840);
-    label(Frame3, "Term 2 Total Meetings:", 240, 390 + step, 2160, 285);
-    Text13 = box(Frame3, "Text13", 2400, 360 + step, 840);
+    Frame3 = ui::groupBox(this, "Frame3", "Attendance", 5400, 5940, 3480, 1800);
+    ui::label(Frame3, {}, "Term 1 Total Meetings:", 240, 390, 2160, 285);
+    Text12 = ui::lineEdit(Frame3, "Text12", 2400, 360, 840, 315);
+    ui::label(Frame3, {}, "Term 2 Total Meetings:", 240, 390 + step, 2160, 285);
+    Text13 = ui::lineEdit(Frame3, "Text13", 2400, 360 + step, 840, 315);
 
-    Command1 = new QPushButton("Save", this);
-    Command1->setObjectName("Command1");
-    ui::placeTw(Command1, 7440, 7920, 1440, 435);
+    Command1 = ui::button(this, "Command1", "Save", 7440, 7920, 1440, 435);
     connect(Command1, &QPushButton::clicked, this, &Form8::save);
 
     AdoSchoolInfo = new db::DataControl(this);

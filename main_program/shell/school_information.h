@@ -37,9 +37,4 @@ private:
     ui::Binder* binder_ = nullptr;
 };
 
-// The settings screens are the administrator's: each of their actions checks
-// the role again (a class teacher may have logged in since the screen was
-// opened) and refuses anyone else with the class-list message.
-bool checkAdminAccess();
-
 } // namespace shell

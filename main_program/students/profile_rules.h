@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QVariant>
-#include <QVector>
 
 namespace students {
 
@@ -12,11 +11,7 @@ namespace students {
 QString attendancePercent(const QString& attended, const QString& meetings);
 
 // The roll number as the profile screen's roll box shows it: a stored roll
-// that is not a number shows as an empty box.
+// that is not a number shows as an empty box. "Find" compares this text.
 QString shownRoll(const QVariant& roll);
-
-// The position of the first student whose shown roll reads as the number that
-// `typed` begins with (an empty box reads 0), or -1.
-int findRollPosition(const QVector<QVariant>& rolls, const QString& typed);
 
 } // namespace students

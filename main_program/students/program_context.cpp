@@ -2,7 +2,6 @@
 
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
-#include "ui/messages.h"
 #include "ui/widgets.h"
 
 namespace students {
@@ -49,11 +48,10 @@ bool isAdministrator(const Context& context)
     return context.program != Program::Main || shell::app().UserRole == "Admin";
 }
 
-bool requireAdmin()
+bool requireAdmin(const Context& context)
 {
-    if (shell::app().UserRole == "Admin") return true;
-    ui::Messages::show(shell::app().CurrentClass + " is not applicable to this module.", "Information");
-    return false;
+    if (context.program != Program::Main) return true;
+    return shell::checkAdminAccess();
 }
 
 } // namespace students

@@ -45,8 +45,9 @@ bool mayWorkOn(const Context& context, const QString& classSec);
 // no login, counts as one).
 bool isAdministrator(const Context& context);
 
-// Administrator-only screens check the role at each action; shows the refusal
-// when someone else is logged in.
-bool requireAdmin();
+// Administrator-only screens check the role at each action: in the main
+// program through shell::checkAdminAccess (which shows the refusal); the
+// pre-primary program, which has no login, lets every action through.
+bool requireAdmin(const Context& context);
 
 } // namespace students

@@ -1,15 +1,13 @@
 #include "students/promote_class.h"
 
 #include "shell/class_lists.h"
-#include "students/screen_parts.h"
 #include "students/table_repair.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
 namespace students {
-
-using namespace parts;
 
 namespace {
 
@@ -27,7 +25,7 @@ QPlainTextEdit* note(QWidget* parent, const char* name, const QString& text, dou
     QPalette p = e->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Window));
     e->setPalette(p);
-    setPoints(e, 8.25);
+    ui::setPoints(e, 8.25);
     ui::placeTw(e, l, t, w, h);
     return e;
 }
@@ -59,16 +57,16 @@ Form23::Form23(const Context& context, QWidget* parent) : QWidget(parent), conte
     ui::sizeTw(this, 13320, 7680);
     QWidget* w = this;
 
-    Label9 = label(w, "Label9", {}, 120, 120, 13080, 420);
+    Label9 = ui::label(w, "Label9", {}, 120, 120, 13080, 420, {13.5, true});
     Label9->setAlignment(Qt::AlignCenter);
-    setPoints(Label9, 13.5, true);
     QPalette darkRed = Label9->palette();
     darkRed.setColor(QPalette::WindowText, QColor(64, 0, 0));
     Label9->setPalette(darkRed);
 
     const QColor pink(255, 192, 255);
-    Shape1 = shape(w, "Shape1", 120, 660, 6480, 3600, kFrame);
-    Label5 = heading(w, "Label5", "STEP - 1 [Read Instructions]", 120, 660, 6480, 345, pink, 9.75);
+    Shape1 = ui::shape(w, "Shape1", 120, 660, 6480, 3600, kFrame);
+    Label5 = ui::titleBand(w, "Label5", "STEP - 1 [Read Instructions]", 120, 660, 6480, 345, pink, 9.75, Qt::black,
+                           QFrame::Box);
     Text1 = note(w, "Text1",
                  "a) Close this sofware take a back up of database file [simply copy CCE\n"
                  "Database.db file to another location]. Then re-start this software.\n\n"
@@ -79,50 +77,51 @@ Form23::Form23(const Context& context, QWidget* parent) : QWidget(parent), conte
                  "e) Wait till confirmation messegae comes.\n",
                  180, 1065, 6360, 3135);
 
-    Shape2 = shape(w, "Shape2", 6720, 660, 6480, 3600, kFrame);
-    Label6 = heading(w, "Label6", "STEP - 2 [Check Databse and Repair]", 6720, 660, 6480, 345, pink, 9.75);
+    Shape2 = ui::shape(w, "Shape2", 6720, 660, 6480, 3600, kFrame);
+    Label6 = ui::titleBand(w, "Label6", "STEP - 2 [Check Databse and Repair]", 6720, 660, 6480, 345, pink, 9.75,
+                           Qt::black, QFrame::Box);
     Text2 = note(w, "Text2", "You can skip this step if your software is working perfectly fine.", 6840, 1065, 6240,
                  555);
     Text2->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
-    Command3 = button(w, "Command3", "Check Database Error", 8520, 1800, 2880, 495);
-    Label1 = label(w, "Label1", {}, 6840, 2520, 6240, 375);
+    Command3 = ui::button(w, "Command3", "Check Database Error", 8520, 1800, 2880, 495);
+    Label1 = ui::label(w, "Label1", {}, 6840, 2520, 6240, 375, {9.75, true});
     Label1->setAlignment(Qt::AlignCenter);
-    setPoints(Label1, 9.75, true);
-    Command4 = button(w, "Command4", "Repair Database", 8520, 3120, 2880, 495);
+    Command4 = ui::button(w, "Command4", "Repair Database", 8520, 3120, 2880, 495);
 
-    Shape3 = shape(w, "Shape3", 120, 4380, 6480, 2760, kFrame);
-    Label7 = heading(w, "Label7", "STEP - 3 [Delete Class 10 Records]", 120, 4380, 6480, 345, pink, 9.75);
+    Shape3 = ui::shape(w, "Shape3", 120, 4380, 6480, 2760, kFrame);
+    Label7 = ui::titleBand(w, "Label7", "STEP - 3 [Delete Class 10 Records]", 120, 4380, 6480, 345, pink, 9.75,
+                           Qt::black, QFrame::Box);
     Text3 = note(w, "Text3",
                  "Students of Class 10 cannot be promoted to Class 11 in this software,\n"
                  "therefore Class 10 records need to be deleted from the database.",
                  180, 4785, 6360, 735);
-    Command5 = button(w, "Command5", "Delete Records of Class 10", 1920, 6000, 2880, 495);
+    Command5 = ui::button(w, "Command5", "Delete Records of Class 10", 1920, 6000, 2880, 495);
 
-    Shape4 = shape(w, "Shape4", 6720, 4380, 6480, 2760, kFrame);
-    Label8 = heading(w, "Label8", "STEP - 4 [Change Class and Section]", 6720, 4380, 6480, 345, pink, 9.75);
+    Shape4 = ui::shape(w, "Shape4", 6720, 4380, 6480, 2760, kFrame);
+    Label8 = ui::titleBand(w, "Label8", "STEP - 4 [Change Class and Section]", 6720, 4380, 6480, 345, pink, 9.75,
+                           Qt::black, QFrame::Box);
     Text4 = note(w, "Text4",
                  "First promote Class 9 to Class 10, then Class 8 to Class 9, next Class 7 to Class 8\n"
                  "and so on.",
                  6780, 4785, 6360, 735);
-    Label2 = label(w, "Label2", "Select Class and Sec", 7320, 5580, 2160, 285);
-    Combo1 = classCombo(w, "Combo1", 7320, 5880, 2160, 315);
-    Label4 = label(w, "Label4", "TO", 9540, 5910, 840, 285);
+    Label2 = ui::label(w, "Label2", "Select Class and Sec", 7320, 5580, 2160, 285, {9.75});
+    Combo1 = ui::classCombo(w, "Combo1", 7320, 5880, 2160, 315, {9.75});
+    Label4 = ui::label(w, "Label4", "TO", 9540, 5910, 840, 285, {9.75});
     Label4->setAlignment(Qt::AlignCenter);
-    Label3 = label(w, "Label3", "Select Class and Sec", 10440, 5580, 2160, 285);
-    Combo2 = classCombo(w, "Combo2", 10440, 5880, 2160, 315);
-    Command6 = button(w, "Command6", "Change", 9180, 6480, 1560, 495);
+    Label3 = ui::label(w, "Label3", "Select Class and Sec", 10440, 5580, 2160, 285, {9.75});
+    Combo2 = ui::classCombo(w, "Combo2", 10440, 5880, 2160, 315, {9.75});
+    Command6 = ui::button(w, "Command6", "Change", 9180, 6480, 1560, 495);
 
-    Label10 = label(w, "Label10",
-                    "Note: This window can be used after printing Report Cards and Teachers Record at the end of an "
-                    "academic session.",
-                    120, 7260, 13080, 285);
-    setPoints(Label10, 8.25, true);
+    Label10 = ui::label(w, "Label10",
+                        "Note: This window can be used after printing Report Cards and Teachers Record at the end of "
+                        "an academic session.",
+                        120, 7260, 13080, 285, {8.25, true});
     QPalette red = Label10->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label10->setPalette(red);
 
-    Command1 = button(w, "Command1", "Fill Class List", 0, 0, 1, 1);
-    Command2 = button(w, "Command2", "Connect Database Files", 0, 0, 1, 1);
+    Command1 = ui::button(w, "Command1", "Fill Class List", 0, 0, 1, 1);
+    Command2 = ui::button(w, "Command2", "Connect Database Files", 0, 0, 1, 1);
     Command1->hide();
     Command2->hide();
 
@@ -174,7 +173,7 @@ void Form23::setStatus(bool healthy)
 
 void Form23::checkDatabase()
 {
-    if (!requireAdmin()) return;
+    if (!requireAdmin(context_)) return;
     std::vector<TableState> states;
     if (!ui::guarded("Promote Class : Checking database error ...",
                      [&] { states = checkStudentTables(context_.database(), context_.program); }))
@@ -185,7 +184,7 @@ void Form23::checkDatabase()
 
 void Form23::repairDatabase()
 {
-    if (!requireAdmin()) return;
+    if (!requireAdmin(context_)) return;
     const QString status = Label1->text();
     if (status.isEmpty()) {
         ui::Messages::show("First Click on Check Database Error", "Check Database");
@@ -209,7 +208,7 @@ void Form23::repairDatabase()
 
 void Form23::deleteClassTen()
 {
-    if (!requireAdmin()) return;
+    if (!requireAdmin(context_)) return;
     int deleted = -1;
     if (!ui::guarded("Promote Class : Deleing records from Class 10 ...",
                      [&] { deleted = deleteClassTenStudents(context_.database(), context_.program); }))
@@ -220,7 +219,7 @@ void Form23::deleteClassTen()
 
 void Form23::changeClass()
 {
-    if (!requireAdmin()) return;
+    if (!requireAdmin(context_)) return;
     ListsLocked locked(Combo1, Combo2);
     const QString from = Combo1->currentText(), to = Combo2->currentText();
     if (from.isEmpty() || to.isEmpty()) {

@@ -2,9 +2,10 @@
 
 #include "shell/artwork.h"
 #include "students/profile_rules.h"
-#include "students/screen_parts.h"
 #include "ui/binder.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/navigator.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -14,8 +15,6 @@
 
 namespace students {
 
-using namespace parts;
-
 namespace {
 
 const char* kGoHeading = "Student Profile : Connect database and textbox with fields...";
@@ -23,23 +22,6 @@ const char* kFindHeading = "Student Profile : Find";
 const char* kSaveHeading = "Student Profile : Save";
 
 QVariant noneIfEmpty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-QComboBox* listBox(QWidget* parent, const QString& name, const QStringList& items, const QString& tip, double l,
-                   double t, double w, double h)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    // A stored value outside the list is still shown and kept.
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setEditText("");
-    c->setToolTip(tip);
-    setPoints(c, 9.75);
-    ui::placeTw(c, l, t, w, h);
-    return c;
-}
 
 // Selects the whole name whenever the box gets the focus.
 class SelectAllOnFocus : public QObject {
@@ -58,27 +40,6 @@ private:
 
 } // namespace
 
-// ---- RecordNavigator --------------------------------------------------------
-
-RecordNavigator::RecordNavigator(db::DataControl* control, QWidget* parent) : QWidget(parent), control_(control)
-{
-    First = new QPushButton("|<", this);
-    Previous = new QPushButton("<", this);
-    Next = new QPushButton(">", this);
-    Last = new QPushButton(">|", this);
-    const char* names[] = {"First", "Previous", "Next", "Last"};
-    int i = 0;
-    for (QPushButton* b : {First, Previous, Next, Last}) b->setObjectName(names[i++]);
-    connect(First, &QPushButton::clicked, this, [this] { control_->moveFirst(); });
-    connect(Last, &QPushButton::clicked, this, [this] { control_->moveLast(); });
-    connect(Previous, &QPushButton::clicked, this, [this] {
-        if (control_->movePrevious() && control_->bof()) control_->moveFirst();
-    });
-    connect(Next, &QPushButton::clicked, this, [this] {
-        if (control_->moveNext() && control_->eof()) control_->moveLast();
-    });
-}
-
 // ---- Form4 ------------------------------------------------------------------
 
 Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context_(context)
@@ -87,28 +48,28 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     setWindowTitle("Student Profile");
     ui::sizeTw(this, 10800, 7440);
     QWidget* w = this;
-    const QColor frame = bgr(0xFF8080), orange = bgr(0xC0E0FF), cyan = bgr(0xFFFFC0), green = bgr(0xC0FFC0),
-                 yellow = bgr(0xC0FFFF);
+    const QColor frame = ui::bgr(0xFF8080), orange = ui::bgr(0xC0E0FF), cyan = ui::bgr(0xFFFFC0),
+                 green = ui::bgr(0xC0FFC0), yellow = ui::bgr(0xC0FFFF);
 
-    Label1_9 = heading(w, "Label1(9)", "Student Profile", 0, 0, 10800, 495, frame, 13.5, Qt::white);
-    Label1_9->setFrameShape(QFrame::NoFrame);
-    Shape5 = shape(w, "Shape5", 120, 600, 10560, 615, frame);
-    Label4 = label(w, "Label4", "Class:", 240, 750, 735, 285);
-    Combo1 = classCombo(w, "Combo1", 1005, 720, 2415, 315,
-                        "Select Class-Sec from the list. If Class-Sec not found then add it from the Setting Menu.");
-    setGround(Combo1, Qt::white);
-    Command9 = button(w, "Command9", "Go", 3540, 675, 1095, 420);
+    Label1_9 = ui::titleBand(w, "Label1(9)", "Student Profile", 0, 0, 10800, 495, frame, 13.5);
+    Shape5 = ui::shape(w, "Shape5", 120, 600, 10560, 615, frame);
+    Label4 = ui::label(w, "Label4", "Class:", 240, 750, 735, 285, {9.75});
+    Combo1 =
+        ui::classCombo(w, "Combo1", 1005, 720, 2415, 315, {9.75},
+                       "Select Class-Sec from the list. If Class-Sec not found then add it from the Setting Menu.");
+    ui::setGround(Combo1, Qt::white);
+    Command9 = ui::button(w, "Command9", "Go", 3540, 675, 1095, 420);
 
     // Important details: identity (not editable) and personal particulars.
-    Shape1 = shape(w, "Shape1", 120, 1320, 4680, 4800, frame);
-    Label28 = label(w, "Label28", "Important Details of Student", 180, 1380, 4500, 285);
+    Shape1 = ui::shape(w, "Shape1", 120, 1320, 4680, 4800, frame);
+    Label28 = ui::label(w, "Label28", "Important Details of Student", 180, 1380, 4500, 285, {9.75});
     auto row = [](int k) { return 1680.0 + 375.0 * k; };
-    auto pair = [&](QLabel*& lab, const char* labName, const QString& caption, QLineEdit*& e, const char* name,
-                    int k, const QString& tip, const QColor& ground) {
-        lab = label(w, labName, caption, 180, row(k) + 30, 1620, 285);
-        e = box(w, name, 1830, row(k), 2880, 345, tip);
-        setGround(lab, ground);
-        setGround(e, ground);
+    auto pair = [&](QLabel*& lab, const char* labName, const QString& caption, QLineEdit*& e, const char* name, int k,
+                    const QString& tip, const QColor& ground) {
+        lab = ui::label(w, labName, caption, 180, row(k) + 30, 1620, 285, {9.75});
+        e = ui::lineEdit(w, name, 1830, row(k), 2880, 345, {9.75}, tip);
+        ui::setGround(lab, ground);
+        ui::setGround(e, ground);
     };
     pair(Label1_1, "Label1(1)", "Name:", Text9, "Text9", 0, "Name of student", orange);
     pair(Label2, "Label2", "Class / Sec:", Text2, "Text2", 1, "Class and Section", orange);
@@ -116,47 +77,47 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     pair(Label5, "Label5", "Adm. No:", Text10, "Text10", 3, "Admission Number of Student", orange);
     for (QLineEdit* e : {Text9, Text2, Text8, Text10}) {
         e->setReadOnly(true);
-        setPoints(e, 9.75, true);
+        ui::setPoints(e, 9.75, true);
     }
     for (QLineEdit* e : {Text2, Text8, Text10}) e->setAlignment(Qt::AlignCenter);
     pair(Label6, "Label6", "Date of Birth:", Text11, "Text11", 4, "Enter date of birth of student. Format DD-MM-YYYY",
          cyan);
-    Label7 = label(w, "Label7", "Gender:", 180, row(5) + 30, 1620, 285);
-    Combo4 = listBox(w, "Combo4", {"Male", "Female"}, "Select Sex of the student.", 1830, row(5), 2880, 315);
-    Label8 = label(w, "Label8", "House:", 180, row(6) + 30, 1620, 285);
-    Combo3 = listBox(w, "Combo3", {},
-                     "Select house of the student from the list. If house is not present in the list, then go to "
-                     "Setting.",
-                     1830, row(6), 2880, 315);
+    Label7 = ui::label(w, "Label7", "Gender:", 180, row(5) + 30, 1620, 285, {9.75});
+    Combo4 =
+        ui::comboBox(w, "Combo4", {"Male", "Female"}, 1830, row(5), 2880, 315, {9.75}, "Select Sex of the student.");
+    Label8 = ui::label(w, "Label8", "House:", 180, row(6) + 30, 1620, 285, {9.75});
+    Combo3 = ui::comboBox(w, "Combo3", {}, 1830, row(6), 2880, 315, {9.75},
+                          "Select house of the student from the list. If house is not present in the list, then go to "
+                          "Setting.");
     pair(Label9, "Label9", "Mother's Name:", Text12, "Text12", 7, "Enter mother's name of the student.", cyan);
     pair(Label11, "Label11", "Father's Name:", Text13, "Text13", 8, "Enter father's name of the student.", cyan);
     pair(Label12, "Label12", "Mobile / Phone:", Text15, "Text15", 9, "Enter mobile or phone number.", cyan);
-    Label13 = label(w, "Label13", "Address:", 180, row(10) + 30, 1620, 285);
+    Label13 = ui::label(w, "Label13", "Address:", 180, row(10) + 30, 1620, 285, {9.75});
     Text14 = new QPlainTextEdit(w);
     Text14->setObjectName("Text14");
     Text14->setToolTip("Enter full address of the student.");
-    setPoints(Text14, 9.75);
+    ui::setPoints(Text14, 9.75);
     ui::placeTw(Text14, 1830, row(10), 2880, 615);
     for (QWidget* x : std::initializer_list<QWidget*>{Label7, Combo4, Label8, Combo3, Label13, Text14})
-        setGround(x, cyan);
+        ui::setGround(x, cyan);
 
     // Other details: category, religion and health.
-    Shape2 = shape(w, "Shape2", 4920, 1320, 5760, 1920, frame);
-    Label29 = label(w, "Label29", "Other Details", 4980, 1380, 5640, 285);
+    Shape2 = ui::shape(w, "Shape2", 4920, 1320, 5760, 1920, frame);
+    Label29 = ui::label(w, "Label29", "Other Details", 4980, 1380, 5640, 285, {9.75});
     auto rightRow = [](int k) { return 1680.0 + 375.0 * k; };
-    Label14 = label(w, "Label14", "SC/ST/OBC:", 5040, rightRow(0) + 30, 1320, 285);
-    Combo6 = listBox(w, "Combo6", {"Gen", "SC", "ST", "OBC", "Other"}, "Select SC, ST, OBC or GEN from the list.",
-                     6390, rightRow(0), 1380, 315);
-    Label15 = label(w, "Label15", "Religion:", 7830, rightRow(0) + 30, 1560, 285);
-    Combo7 = listBox(w, "Combo7", {"Hindu", "Muslim", "Sikh", "Christian", "Other"}, "Select religion of the student.",
-                     9420, rightRow(0), 1200, 315);
+    Label14 = ui::label(w, "Label14", "SC/ST/OBC:", 5040, rightRow(0) + 30, 1320, 285, {9.75});
+    Combo6 = ui::comboBox(w, "Combo6", {"Gen", "SC", "ST", "OBC", "Other"}, 6390, rightRow(0), 1380, 315, {9.75},
+                          "Select SC, ST, OBC or GEN from the list.");
+    Label15 = ui::label(w, "Label15", "Religion:", 7830, rightRow(0) + 30, 1560, 285, {9.75});
+    Combo7 = ui::comboBox(w, "Combo7", {"Hindu", "Muslim", "Sikh", "Christian", "Other"}, 9420, rightRow(0), 1200, 315,
+                          {9.75}, "Select religion of the student.");
     auto health = [&](QLabel*& lab, const char* labName, const QString& caption, QLineEdit*& e, const char* name,
                       int k, bool second, const QString& tip) {
         const double l = second ? 7830 : 5040;
-        lab = label(w, labName, caption, l, rightRow(k) + 30, second ? 1560 : 1320, 285);
-        e = box(w, name, second ? 9420 : 6390, rightRow(k), second ? 1200 : 1380, 345, tip);
-        setGround(lab, cyan);
-        setGround(e, cyan);
+        lab = ui::label(w, labName, caption, l, rightRow(k) + 30, second ? 1560 : 1320, 285, {9.75});
+        e = ui::lineEdit(w, name, second ? 9420 : 6390, rightRow(k), second ? 1200 : 1380, 345, {9.75}, tip);
+        ui::setGround(lab, cyan);
+        ui::setGround(e, cyan);
     };
     health(Label16, "Label16", "Height:", Text16, "Text16", 1, false, "Enter height in cms.");
     health(Label17, "Label17", "Weight:", Text17, "Text17", 1, true, "Enter weight in kg.");
@@ -164,19 +125,19 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     health(Label21, "Label21", "Dental Hygiene:", Text21, "Text21", 2, true, "Enter Dental Hygiene");
     health(Label19, "Label19", "Vision L:", Text19, "Text19", 3, false, "Enter Vision Left Eye");
     health(Label20, "Label20", "Vision R:", Text20, "Text20", 3, true, "Enter Vision Right Eye");
-    for (QWidget* x : std::initializer_list<QWidget*>{Label14, Combo6, Label15, Combo7}) setGround(x, cyan);
+    for (QWidget* x : std::initializer_list<QWidget*>{Label14, Combo6, Label15, Combo7}) ui::setGround(x, cyan);
 
     // Attendance.
-    Shape3 = shape(w, "Shape3", 4920, 3360, 3480, 2280, frame);
-    Label30 = label(w, "Label30", "Details of Attendance", 4980, 3390, 3360, 285);
+    Shape3 = ui::shape(w, "Shape3", 4920, 3360, 3480, 2280, frame);
+    Label30 = ui::label(w, "Label30", "Details of Attendance", 4980, 3390, 3360, 285, {9.75});
     auto attendance = [&](QLabel*& lab, const char* labName, const QString& caption, QLineEdit*& e, const char* name,
                           int k, const QString& tip) {
         const double t = 3690 + 315.0 * k;
-        lab = label(w, labName, caption, 4980, t, 2760, 285);
-        e = box(w, name, 7770, t, 570, 285, tip);
+        lab = ui::label(w, labName, caption, 4980, t, 2760, 285, {9.75});
+        e = ui::lineEdit(w, name, 7770, t, 570, 285, {9.75}, tip);
         e->setAlignment(Qt::AlignCenter);
-        setGround(lab, green);
-        setGround(e, green);
+        ui::setGround(lab, green);
+        ui::setGround(e, green);
     };
     attendance(Label22, "Label22", "Term 1 - Total Attendance:", Text22, "Text22", 0,
                "Enter total number of attendance in the 1st Term.");
@@ -189,15 +150,15 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     for (QLineEdit* e : {Text23, Text24, Text26, Text27}) e->setReadOnly(true);
 
     // Navigate: find by roll number.
-    Shape4 = shape(w, "Shape4", 8520, 3300, 2160, 840, frame);
-    Label31 = label(w, "Label31", "Navigate", 8580, 3360, 1335, 285);
-    Label32 = label(w, "Label32", "Enter Roll No.", 8580, 3735, 1335, 315);
+    Shape4 = ui::shape(w, "Shape4", 8520, 3300, 2160, 840, frame);
+    Label31 = ui::label(w, "Label31", "Navigate", 8580, 3360, 1335, 285, {9.75});
+    Label32 = ui::label(w, "Label32", "Enter Roll No.", 8580, 3735, 1335, 315, {9.75});
     Label32->setFrameShape(QFrame::Box);
     Label32->setAlignment(Qt::AlignCenter);
-    Text1 = box(w, "Text1", 9960, 3720, 660, 345);
-    setGround(Label32, yellow);
-    setGround(Text1, yellow);
-    Command1 = button(w, "Command1", "Find", 9960, 3345, 660, 345);
+    Text1 = ui::lineEdit(w, "Text1", 9960, 3720, 660, 345, {9.75});
+    ui::setGround(Label32, yellow);
+    ui::setGround(Text1, yellow);
+    Command1 = ui::button(w, "Command1", "Find", 9960, 3345, 660, 345);
 
     for (QLabel* h : {Label28, Label29, Label30, Label31}) {
         QFont f = h->font();
@@ -210,23 +171,20 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     AdoStudentProfile->setObjectName("AdoStudentProfile");
     AdoSchoolInfo = new db::DataControl(this);
     AdoSchoolInfo->setObjectName(context_.program == Program::Main ? "AdoSchoolInfo" : "AdoSettings");
-    navigator = new RecordNavigator(AdoStudentProfile, w);
+    navigator = new ui::RecordNavigator(AdoStudentProfile, w);
     navigator->setObjectName("AdoStudentProfileNavigator");
     ui::placeTw(navigator, 4920, 5760, 5760, 375);
-    int place = 0;
-    for (QPushButton* b : {navigator->First, navigator->Previous, navigator->Next, navigator->Last})
-        ui::placeTw(b, 1440.0 * place++, 0, 1440, 375);
 
-    Command2 = button(w, "Command2", "Save", 4920, 6300, 960, 420, "Save the current record.");
-    Command3 = button(w, "Command3", "Print Current", 5940, 6300, 1440, 420);
-    Command6 = button(w, "Command6", "Print All [Single]", 7440, 6300, 1620, 420);
-    Command7 = button(w, "Command7", "Print All [Table]", 9120, 6300, 1560, 420);
-    Command4 = button(w, "Command4", "Hide", 0, 0, 1, 1);
-    Command5 = button(w, "Command5", "Show", 0, 0, 1, 1);
+    Command2 = ui::button(w, "Command2", "Save", 4920, 6300, 960, 420, "Save the current record.");
+    Command3 = ui::button(w, "Command3", "Print Current", 5940, 6300, 1440, 420);
+    Command6 = ui::button(w, "Command6", "Print All [Single]", 7440, 6300, 1620, 420);
+    Command7 = ui::button(w, "Command7", "Print All [Table]", 9120, 6300, 1560, 420);
+    Command4 = ui::button(w, "Command4", "Hide", 0, 0, 1, 1);
+    Command5 = ui::button(w, "Command5", "Show", 0, 0, 1, 1);
     Command4->hide();
     Command5->hide();
 
-    Image1 = label(w, "Image1", {}, 240, 1320, 10425, 6075);
+    Image1 = ui::label(w, "Image1", {}, 240, 1320, 10425, 6075, {9.75});
     Image1->setScaledContents(true);
     Image1->setPixmap(shell::titleBanner("Student Profile", ui::tw(10425), ui::tw(6075)));
 
@@ -344,17 +302,9 @@ void Form4::go()
 
 void Form4::findRoll()
 {
-    ui::guarded(kFindHeading, [&] {
-        QVector<QVariant> rolls;
-        for (int i = 0; i < AdoStudentProfile->recordCount(); ++i) rolls << AdoStudentProfile->fieldAt(i, "Roll");
-        const int at = findRollPosition(rolls, Text1->text());
-        if (at >= 0) {
-            AdoStudentProfile->moveTo(at);
-            return;
-        }
-        ui::Messages::show("Record not found.", "Information");
-        AdoStudentProfile->moveFirst();
-    });
+    // The roll compared is the one the box shows: a stored roll that is not a
+    // number shows (and reads) as empty.
+    ui::guarded(kFindHeading, [&] { ui::findByRoll(*AdoStudentProfile, Text1->text(), shownRoll); });
 }
 
 bool Form4::storeCurrent()

@@ -2,6 +2,7 @@
 #include "db/data_control.h"
 #include "students/profile_documents.h"
 #include "students/program_context.h"
+#include "ui/navigator.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -17,18 +18,6 @@ class LockableCombo;
 }
 
 namespace students {
-
-// The navigator of a data control: first, previous, next and last row. A move
-// before the first or after the last row stays on that row.
-class RecordNavigator : public QWidget {
-    Q_OBJECT
-public:
-    RecordNavigator(db::DataControl* control, QWidget* parent);
-    QPushButton *First, *Previous, *Next, *Last;
-
-private:
-    db::DataControl* control_;
-};
 
 // Form4 "Student Profile": the profile, health and attendance particulars of
 // the students of one class-section, with the profile printouts.
@@ -60,7 +49,7 @@ public:
 
     db::DataControl* AdoStudentProfile;
     db::DataControl* AdoSchoolInfo;   // "AdoSettings" in the pre-primary program
-    RecordNavigator* navigator;
+    ui::RecordNavigator* navigator;
 
     // The profile of the current student as the boxes show it.
     ProfileValues shownProfile() const;

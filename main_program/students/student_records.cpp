@@ -1,7 +1,7 @@
 #include "students/student_records.h"
 
+#include "cce/numbers.h"
 #include "cce/rounding.h"
-#include "ui/widgets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -132,7 +132,7 @@ QStringList findStudents(db::Database& db, const RegisterFilter& f)
         params << f.admNo;
     }
     if (!f.roll.isEmpty()) {
-        const std::optional<double> roll = ui::strictNumber(f.roll);
+        const std::optional<double> roll = cce::strictNumber(f.roll);
         if (!roll) throw db::Error(0, "Data type mismatch in criteria expression: the roll number \"" + f.roll +
                                           "\" is not a number.");
         where << "Roll = ?";

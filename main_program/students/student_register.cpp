@@ -1,9 +1,9 @@
 #include "students/student_register.h"
 
 #include "shell/artwork.h"
-#include "students/screen_parts.h"
 #include "students/student_records.h"
 #include "ui/binder.h"
+#include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -13,8 +13,6 @@
 #include <QSet>
 
 namespace students {
-
-using namespace parts;
 
 namespace {
 
@@ -63,89 +61,94 @@ Form12::Form12(const Context& context, QWidget* parent) : QWidget(parent), conte
     setWindowTitle("Manage Student Records");
     QWidget* w = this;
 
-    Label1_6 = heading(w, "Label1(6)", "Student Record : Entry, Edit & Delete", 120, 120, 10815, 615, kLightBlue,
-                       13.5, Qt::white);
+    Label1_6 = ui::titleBand(w, "Label1(6)", "Student Record : Entry, Edit & Delete", 120, 120, 10815, 615, kLightBlue,
+                             13.5, Qt::white, QFrame::Box);
 
     // Add panel.
-    Shape1 = shape(w, "Shape1", 120, 840, 5175, 2535, kLightBlue);
-    Label1_0 = heading(w, "Label1(0)", "Add New Student", 120, 840, 5175, 375, kPink, 12);
-    Label2 = label(w, "Label2", "Name of Student:", 240, 1350, 1695, 285);
-    Text1 = box(w, "Text1", 1980, 1320, 3195, 345, "Enter name of the student.");
-    Label3 = label(w, "Label3", "Select Class:", 240, 1770, 1695, 285);
-    Combo1 = classCombo(w, "Combo1", 1980, 1740, 1695, 315, "Select class from the drop menu.");
-    Label4 = label(w, "Label4", "Admission No.:", 240, 2190, 1695, 285);
-    Text2 = box(w, "Text2", 1980, 2160, 1695, 345, "Enter an unique Admission Number.");
-    Label5 = label(w, "Label5", "Roll No.:", 240, 2610, 1695, 285);
-    Text3 = box(w, "Text3", 1980, 2580, 1695, 345, "Enter Roll Number. [Only Number]");
-    Command1 = button(w, "Command1", "Add New", 1980, 2955, 1455, 360, "Click to add new record.");
-    Command4 = button(w, "Command4", "Save", 3600, 2955, 1455, 360, "Save the new record.");
+    Shape1 = ui::shape(w, "Shape1", 120, 840, 5175, 2535, kLightBlue);
+    Label1_0 =
+        ui::titleBand(w, "Label1(0)", "Add New Student", 120, 840, 5175, 375, kPink, 12, Qt::black, QFrame::Box);
+    Label2 = ui::label(w, "Label2", "Name of Student:", 240, 1350, 1695, 285, {9.75});
+    Text1 = ui::lineEdit(w, "Text1", 1980, 1320, 3195, 345, {9.75}, "Enter name of the student.");
+    Label3 = ui::label(w, "Label3", "Select Class:", 240, 1770, 1695, 285, {9.75});
+    Combo1 = ui::classCombo(w, "Combo1", 1980, 1740, 1695, 315, {9.75}, "Select class from the drop menu.");
+    Label4 = ui::label(w, "Label4", "Admission No.:", 240, 2190, 1695, 285, {9.75});
+    Text2 = ui::lineEdit(w, "Text2", 1980, 2160, 1695, 345, {9.75}, "Enter an unique Admission Number.");
+    Label5 = ui::label(w, "Label5", "Roll No.:", 240, 2610, 1695, 285, {9.75});
+    Text3 = ui::lineEdit(w, "Text3", 1980, 2580, 1695, 345, {9.75}, "Enter Roll Number. [Only Number]");
+    Command1 = ui::button(w, "Command1", "Add New", 1980, 2955, 1455, 360, "Click to add new record.");
+    Command4 = ui::button(w, "Command4", "Save", 3600, 2955, 1455, 360, "Save the new record.");
 
     // Filter panel.
-    Shape3 = shape(w, "Shape3", 5760, 840, 5175, 2535, kLightBlue);
-    Label1_2 = heading(w, "Label1(2)", "Student Record : Filter", 5760, 840, 5175, 375, kPink, 12);
-    Label6 = label(w, "Label6", "Name of Student:", 5880, 1350, 1695, 285);
-    Text6 = box(w, "Text6", 7620, 1320, 3195, 345, "Enter few letters of name to be searched.");
-    Label7 = label(w, "Label7", "Select Class:", 5880, 1770, 1695, 285);
-    Combo2 = classCombo(w, "Combo2", 7620, 1740, 1695, 315, "Select class from which to be searched.");
-    Label13 = label(w, "Label13", "Admission No.:", 5880, 2190, 1695, 285);
-    Text5 = box(w, "Text5", 7620, 2160, 1695, 345, "Enter Admission Number.");
-    Label14 = label(w, "Label14", "Roll No.:", 5880, 2610, 1695, 285);
-    Text4 = box(w, "Text4", 7620, 2580, 1695, 345, "Enter Roll Number to be searched.");
-    Command2 = button(w, "Command2", "Find", 7620, 2955, 1455, 360, "Click here to find and filter record.");
-    Command3 = button(w, "Command3", "Clear", 9240, 2955, 1455, 360, "Clear controls.");
+    Shape3 = ui::shape(w, "Shape3", 5760, 840, 5175, 2535, kLightBlue);
+    Label1_2 = ui::titleBand(w, "Label1(2)", "Student Record : Filter", 5760, 840, 5175, 375, kPink, 12, Qt::black,
+                             QFrame::Box);
+    Label6 = ui::label(w, "Label6", "Name of Student:", 5880, 1350, 1695, 285, {9.75});
+    Text6 = ui::lineEdit(w, "Text6", 7620, 1320, 3195, 345, {9.75}, "Enter few letters of name to be searched.");
+    Label7 = ui::label(w, "Label7", "Select Class:", 5880, 1770, 1695, 285, {9.75});
+    Combo2 = ui::classCombo(w, "Combo2", 7620, 1740, 1695, 315, {9.75}, "Select class from which to be searched.");
+    Label13 = ui::label(w, "Label13", "Admission No.:", 5880, 2190, 1695, 285, {9.75});
+    Text5 = ui::lineEdit(w, "Text5", 7620, 2160, 1695, 345, {9.75}, "Enter Admission Number.");
+    Label14 = ui::label(w, "Label14", "Roll No.:", 5880, 2610, 1695, 285, {9.75});
+    Text4 = ui::lineEdit(w, "Text4", 7620, 2580, 1695, 345, {9.75}, "Enter Roll Number to be searched.");
+    Command2 = ui::button(w, "Command2", "Find", 7620, 2955, 1455, 360, "Click here to find and filter record.");
+    Command3 = ui::button(w, "Command3", "Clear", 9240, 2955, 1455, 360, "Clear controls.");
 
     // Found panel.
-    Shape4 = shape(w, "Shape4", 5760, 3480, 5175, 3735, kLightBlue);
-    Label1_5 = heading(w, "Label1(5)", "Student Record : Found", 5760, 3480, 5175, 375, kPink, 12);
-    Label1_4 = label(w, "Label1(4)", "Name of Student:", 5880, 3990, 1695, 285);
-    Text7 = box(w, "Text7", 7620, 3960, 3195, 345);
-    Label8 = label(w, "Label8", "Class:", 5880, 4410, 1695, 285);
-    Combo3 = classCombo(w, "Combo3", 7620, 4380, 1695, 315);
-    Label10 = label(w, "Label10", "Admission No.:", 5880, 4830, 1695, 285);
-    Text9 = box(w, "Text9", 7620, 4800, 1695, 345);
-    Label9 = label(w, "Label9", "Roll No.:", 5880, 5250, 1695, 285);
-    Text10 = box(w, "Text10", 7620, 5220, 1695, 345);
+    Shape4 = ui::shape(w, "Shape4", 5760, 3480, 5175, 3735, kLightBlue);
+    Label1_5 = ui::titleBand(w, "Label1(5)", "Student Record : Found", 5760, 3480, 5175, 375, kPink, 12, Qt::black,
+                             QFrame::Box);
+    Label1_4 = ui::label(w, "Label1(4)", "Name of Student:", 5880, 3990, 1695, 285, {9.75});
+    Text7 = ui::lineEdit(w, "Text7", 7620, 3960, 3195, 345, {9.75});
+    Label8 = ui::label(w, "Label8", "Class:", 5880, 4410, 1695, 285, {9.75});
+    Combo3 = ui::classCombo(w, "Combo3", 7620, 4380, 1695, 315, {9.75});
+    Label10 = ui::label(w, "Label10", "Admission No.:", 5880, 4830, 1695, 285, {9.75});
+    Text9 = ui::lineEdit(w, "Text9", 7620, 4800, 1695, 345, {9.75});
+    Label9 = ui::label(w, "Label9", "Roll No.:", 5880, 5250, 1695, 285, {9.75});
+    Text10 = ui::lineEdit(w, "Text10", 7620, 5220, 1695, 345, {9.75});
     for (QLineEdit* e : {Text7, Text9, Text10}) e->setReadOnly(true);
     Combo3->setLocked(true);
-    Shape2 = shape(w, "Shape2", 5880, 5625, 4935, 345, kLightBlue);
-    Label11 = label(w, "Label11", "Total Records Found:", 6000, 5655, 2160, 285);
-    Label12 = label(w, "Label12", "0", 8280, 5640, 1215, 315);
-    setPoints(Label12, 12, true);
-    Shape5 = shape(w, "Shape5", 7800, 6000, 3015, 615, kLightBlue);
-    Command8 = button(w, "Command8", "<<", 7860, 6075, 705, 465, "Move to first record.");
-    Command9 = button(w, "Command9", "<", 8595, 6075, 705, 465, "Move one record previous.");
-    Command10 = button(w, "Command10", ">", 9330, 6075, 705, 465, "Move one record next.");
-    Command11 = button(w, "Command11", ">>", 10065, 6075, 705, 465, "Move to last record.");
-    Command13 = button(w, "Command13", "Edit", 5880, 6720, 1815, 375, "Edit or modify the current record.");
-    Command15 = button(w, "Command15", "Delete Current", 7800, 6720, 1695, 375, "Delete the current record showing.");
-    Command16 = button(w, "Command16", "Delete All", 9600, 6720, 1215, 375, "Delete all record in the found.");
+    Shape2 = ui::shape(w, "Shape2", 5880, 5625, 4935, 345, kLightBlue);
+    Label11 = ui::label(w, "Label11", "Total Records Found:", 6000, 5655, 2160, 285, {9.75});
+    Label12 = ui::label(w, "Label12", "0", 8280, 5640, 1215, 315, {12, true});
+    Shape5 = ui::shape(w, "Shape5", 7800, 6000, 3015, 615, kLightBlue);
+    Command8 = ui::button(w, "Command8", "<<", 7860, 6075, 705, 465, "Move to first record.");
+    Command9 = ui::button(w, "Command9", "<", 8595, 6075, 705, 465, "Move one record previous.");
+    Command10 = ui::button(w, "Command10", ">", 9330, 6075, 705, 465, "Move one record next.");
+    Command11 = ui::button(w, "Command11", ">>", 10065, 6075, 705, 465, "Move to last record.");
+    Command13 = ui::button(w, "Command13", "Edit", 5880, 6720, 1815, 375, "Edit or modify the current record.");
+    Command15 =
+        ui::button(w, "Command15", "Delete Current", 7800, 6720, 1695, 375, "Delete the current record showing.");
+    Command16 = ui::button(w, "Command16", "Delete All", 9600, 6720, 1215, 375, "Delete all record in the found.");
 
-    Image1 = label(w, "Image1", {}, 120, 3480, 5175, 3735);
+    Image1 = ui::label(w, "Image1", {}, 120, 3480, 5175, 3735, {9.75});
     Image1->setPixmap(shell::titleBanner("Student Records", ui::tw(5175), ui::tw(3735)));
 
     // Edit panel, out of sight until Edit.
-    Shape6 = shape(w, "Shape6", 11400, 3480, 5175, 3735, kLightBlue);
-    Label1_7 = heading(w, "Label1(7)", "Edit Panel : Modify Details Here", 11400, 3480, 5175, 375, kPink, 12);
-    Label15 = label(w, "Label15", "Name of Student:", 11520, 3990, 1695, 285);
-    Text12 = box(w, "Text12", 13260, 3960, 3195, 345);
-    Label16 = label(w, "Label16", "Class:", 11520, 4410, 1695, 285);
-    Combo4 = classCombo(w, "Combo4", 13260, 4380, 1695, 315);
-    Label17 = label(w, "Label17", "Admission No.:", 11520, 4830, 1695, 285);
-    Text11 = box(w, "Text11", 13260, 4800, 1695, 345);
+    Shape6 = ui::shape(w, "Shape6", 11400, 3480, 5175, 3735, kLightBlue);
+    Label1_7 = ui::titleBand(w, "Label1(7)", "Edit Panel : Modify Details Here", 11400, 3480, 5175, 375, kPink, 12,
+                             Qt::black, QFrame::Box);
+    Label15 = ui::label(w, "Label15", "Name of Student:", 11520, 3990, 1695, 285, {9.75});
+    Text12 = ui::lineEdit(w, "Text12", 13260, 3960, 3195, 345, {9.75});
+    Label16 = ui::label(w, "Label16", "Class:", 11520, 4410, 1695, 285, {9.75});
+    Combo4 = ui::classCombo(w, "Combo4", 13260, 4380, 1695, 315, {9.75});
+    Label17 = ui::label(w, "Label17", "Admission No.:", 11520, 4830, 1695, 285, {9.75});
+    Text11 = ui::lineEdit(w, "Text11", 13260, 4800, 1695, 345, {9.75});
     Text11->setReadOnly(true);
-    Label18 = label(w, "Label18", "Roll No.:", 11520, 5250, 1695, 285);
-    Text8 = box(w, "Text8", 13260, 5220, 1695, 345);
-    Image2 = label(w, "Image2", {}, 11520, 5640, 4935, 975);
+    Label18 = ui::label(w, "Label18", "Roll No.:", 11520, 5250, 1695, 285, {9.75});
+    Text8 = ui::lineEdit(w, "Text8", 13260, 5220, 1695, 345, {9.75});
+    Image2 = ui::label(w, "Image2", {}, 11520, 5640, 4935, 975, {9.75});
     Image2->setPixmap(shell::gradientBackground(QColor(230, 230, 255), kLightBlue, ui::tw(4935), ui::tw(975)));
-    Command19 = button(w, "Command19", "Hide Edit Panel", 13440, 6720, 1575, 375, "Hide the Edit Panel.");
-    Command14 = button(w, "Command14", "Save", 15120, 6720, 1335, 375, "Save the current record with modification.");
+    Command19 = ui::button(w, "Command19", "Hide Edit Panel", 13440, 6720, 1575, 375, "Hide the Edit Panel.");
+    Command14 =
+        ui::button(w, "Command14", "Save", 15120, 6720, 1335, 375, "Save the current record with modification.");
     Command14->setEnabled(false);
 
     // The screen's own routines.
-    Command7 = button(w, "Command7", "Connect Database", 0, 0, 1, 1);
-    Command12 = button(w, "Command12", "Connect Databse for Found Result", 0, 0, 1, 1);
-    Command17 = button(w, "Command17", "Hide Found Record", 0, 0, 1, 1);
-    Command18 = button(w, "Command18", "Show Found Record", 0, 0, 1, 1);
+    Command7 = ui::button(w, "Command7", "Connect Database", 0, 0, 1, 1);
+    Command12 = ui::button(w, "Command12", "Connect Databse for Found Result", 0, 0, 1, 1);
+    Command17 = ui::button(w, "Command17", "Hide Found Record", 0, 0, 1, 1);
+    Command18 = ui::button(w, "Command18", "Show Found Record", 0, 0, 1, 1);
     for (QPushButton* b : {Command7, Command12, Command17, Command18}) b->hide();
 
     // Guards of the boxes.

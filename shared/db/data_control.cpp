@@ -99,6 +99,26 @@ void DataControl::requireTable() const
     if (table_.isEmpty() || rowidCol_ < 0) throw Error(-1, "The data control's rows cannot be changed.");
 }
 
+// A rowid can be reused once its row is deleted (by another screen, say), so
+// a held row is written only while it still carries the identity it was read
+// with: its admission number in a per-student table, its slot number in
+// ClassDetails.
+void DataControl::addRowGuard(QString& where, QVariantList& params) const
+{
+    for (const char* key : {"AdmNo", "ClassID"}) {
+        auto it = index_.constFind(QString(key).toLower());
+        if (it == index_.constEnd()) continue;
+        where += QString(" AND %1 IS ?").arg(quoteIdent(names_[*it]));
+        params << rows_[pos_][*it];
+    }
+}
+
+Error DataControl::rowGone() const
+{
+    return Error(-1, "The row shown is no longer stored as it was read (it was changed or deleted elsewhere); "
+                     "nothing was written. Load the rows again.");
+}
+
 void DataControl::setField(const QString& name, const QVariant& value)
 {
     int c = col(name);
@@ -137,7 +157,11 @@ void DataControl::update()
         params << dirty_.value(c);
     }
     params << rows_[pos_][rowidCol_];
-    db_->exec(QString("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(table_), sets.join(',')), params);
+    QString where = "rowid=?";
+    addRowGuard(where, params);
+    QSqlQuery upd =
+        db_->exec(QString("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(table_), sets.join(','), where), params);
+    if (upd.numRowsAffected() != 1) throw rowGone();
     // Read the row back so the held values carry the column's affinity (a typed
     // "5" in a number column becomes 5), as a fresh query would show them.
     QSqlQuery q = db_->exec(QString("SELECT * FROM %1 WHERE rowid=?").arg(quoteIdent(table_)),
@@ -195,7 +219,11 @@ void DataControl::deleteCurrent()
 {
     requireTable();
     if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
-    db_->exec(QString("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(table_)), {rows_[pos_][rowidCol_]});
+    QString where = "rowid=?";
+    QVariantList params{rows_[pos_][rowidCol_]};
+    addRowGuard(where, params);
+    QSqlQuery del = db_->exec(QString("DELETE FROM %1 WHERE %2").arg(quoteIdent(table_), where), params);
+    if (del.numRowsAffected() != 1) throw rowGone();
     rows_.erase(rows_.begin() + pos_);
     dirty_.clear();
     if (pos_ >= int(rows_.size())) pos_ = std::max(0, int(rows_.size()) - 1);

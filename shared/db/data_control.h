@@ -93,6 +93,8 @@ signals:
 private:
     int col(const QString& name) const;
     bool leaveRow();
+    void addRowGuard(QString& where, QVariantList& params) const;
+    Error rowGone() const;
     void setPos(int p);
     void requireTable() const;
 

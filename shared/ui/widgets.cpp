@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <optional>
 
 namespace ui {
@@ -128,11 +130,13 @@ public:
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        // A focused button takes Enter itself; inside a grid, Enter belongs
-        // to the cell editor.
+        // A focused button handles Enter itself (an auto-default one clicks;
+        // the others pass it on to the form); inside a grid, Enter belongs to
+        // the cell editor; in a text of several lines it starts a new line.
         if (qobject_cast<QAbstractButton*>(watched)) return false;
         for (QObject* o = watched; o && o != form_; o = o->parent())
-            if (qobject_cast<QAbstractItemView*>(o)) return false;
+            if (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QPlainTextEdit*>(o) || qobject_cast<QTextEdit*>(o))
+                return false;
         auto* f = dynamic_cast<DefaultButtonFilter*>(
             form_->findChild<QObject*>(kDefaultName, Qt::FindDirectChildrenOnly));
         if (!f) return false;

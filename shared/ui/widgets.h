@@ -51,9 +51,12 @@ private:
     bool locked_ = false;
 };
 
-// Enter pressed anywhere on `form` (not consumed by a child, such as a grid
-// cell editor committing its cell) clicks `button`, as a screen's default
-// button. Passing nullptr removes the default.
+// Enter pressed anywhere on `form` clicks `button`, as a screen's default
+// button, except where Enter has a meaning of its own: on a focused button
+// (which it presses), inside a grid (where the cell editor commits its cell)
+// and in a text box of several lines (QPlainTextEdit, QTextEdit: a new line).
+// Call after the form's child widgets exist. Passing nullptr removes the
+// default.
 void setDefaultButton(QWidget* form, QPushButton* button);
 
 // Readings of typed numbers (see cce/numbers.h), for the screens.

@@ -288,6 +288,32 @@ TEST_F(ConversionRun, rollsBackEverythingWhenAWriteFails)
     EXPECT_FALSE(mainDb().inTransaction());
 }
 
+TEST_F(ConversionRun, aStepThatCannotPrepareItsWritesIsReportedUnderItsOwnHeading)
+{
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    const Snapshot before = snapshot("9-A");
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* heading;
+    } cases[] = {
+        {"ConvertedMarks", "FA1Sub2", "Update Database : Convert Marks"},
+        {"ConvertedMarks", "Sub3Term2", "Update Database : Add Total."},
+        {"Grades", "EIOPSubUP", "Update Database : Making Grades."},
+    };
+    for (const Case& c : cases) {
+        db::Transaction undo(mainDb());   // never committed: the column comes back
+        mainDb().exec(QString("ALTER TABLE %1 DROP COLUMN %2").arg(c.table, c.column));
+        try {
+            run("9-A");
+            ADD_FAILURE() << c.column;
+        } catch (const RunFailure& f) {
+            EXPECT_EQ(f.heading(), c.heading) << c.column;
+        }
+    }
+    EXPECT_TRUE(before == snapshot("9-A"));
+}
+
 TEST_F(ConversionRun, leavesOtherClassSectionsAsTheyWere)
 {
     const Snapshot b = snapshot("9-B");

@@ -3,7 +3,6 @@
 // moving between students, finding by roll number and clearing.
 #include "coscholastic/coscholastic_items.h"
 #include "coscholastic/coscholastic_marks_screen.h"
-#include "coscholastic/record_navigator.h"
 #include "coscholastic_support.h"
 
 #include <QTest>

@@ -3,7 +3,6 @@
 // saving and moving between students.
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/indicator_sentences.h"
-#include "coscholastic/record_navigator.h"
 #include "coscholastic_support.h"
 
 #include <QTest>

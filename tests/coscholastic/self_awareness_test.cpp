@@ -1,7 +1,6 @@
 // The self-awareness screen and its printout: the four texts of each student,
 // saved, cleared, carried when leaving a student, and printed three students
 // to a page.
-#include "coscholastic/record_navigator.h"
 #include "coscholastic/self_awareness_printout.h"
 #include "coscholastic/self_awareness_screen.h"
 #include "coscholastic_support.h"

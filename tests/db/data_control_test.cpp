@@ -102,6 +102,27 @@ TEST_F(DataControlTest, AddAndDeleteByRowid)
     EXPECT_EQ(dc.text("StudentName"), "Asha");   // the new last row
 }
 
+TEST_F(DataControlTest, HeldRowWhoseRowidWasReusedIsNeverWritten)
+{
+    dc.moveTo(1);   // Dev, A4
+    const qint64 id = dc.rowid();
+    // Elsewhere: Dev is deleted and another student takes the same rowid.
+    database->exec("DELETE FROM Marks WHERE AdmNo='A4'");
+    database->exec("INSERT INTO Marks (rowid, StudentName, ClassSec, AdmNo, Roll) VALUES (?, 'Zed', '8-B', 'Z9', 1)",
+                   {id});
+    dc.setField("Mark", 99);
+    EXPECT_THROW(dc.update(), db::Error);
+    EXPECT_TRUE(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='Z9'").isNull() ||
+                database->scalar("SELECT Mark FROM Marks WHERE AdmNo='Z9'").toDouble() == 0);
+    dc.cancelUpdate();
+    EXPECT_THROW(dc.deleteCurrent(), db::Error);
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE AdmNo='Z9'").toInt(), 1);
+    // A row deleted without a successor: the write fails instead of reporting success.
+    dc.moveTo(0);
+    database->exec("DELETE FROM Marks WHERE AdmNo='A2'");
+    EXPECT_THROW(dc.updateFields({{"Mark", 1}}), db::Error);
+}
+
 TEST_F(DataControlTest, LeaveCheckDecidesAboutUnsavedEdits)
 {
     dc.setField("Mark", 1);

@@ -78,13 +78,13 @@ TEST_F(ProfileScreen, GoShowsTheLowestRollAndTheNavigatorStepsInRollOrder)
     EXPECT_EQ(f->Text9->text(), "Two");
     EXPECT_EQ(f->Text2->text(), "9-A");
     EXPECT_EQ(f->Text8->text(), "2");
-    f->navigator->Next->click();
+    f->navigator->MoveNext->click();
     EXPECT_EQ(f->Text9->text(), "Five");
-    f->navigator->Last->click();
-    f->navigator->Next->click();
+    f->navigator->MoveLast->click();
+    f->navigator->MoveNext->click();
     EXPECT_EQ(f->Text9->text(), "Ten");
-    f->navigator->First->click();
-    f->navigator->Previous->click();
+    f->navigator->MoveFirst->click();
+    f->navigator->MovePrevious->click();
     EXPECT_EQ(f->Text9->text(), "Two");
     // Go twice: still exactly the six house names, an empty one included.
     go(*f, "9-A");
@@ -133,7 +133,7 @@ TEST_F(ProfileScreen, EnterAnywhereRunsGo)
     add(mainDb(), "9-A", 2, "A2", "Two");
     auto f = open();
     go(*f, "9-A");
-    f->navigator->Next->click();
+    f->navigator->MoveNext->click();
     f->Text1->setText("1");
     QTest::keyClick(f->Text1, Qt::Key_Return);
     // Go ran (back on the first student, no Find message), not Find.
@@ -191,7 +191,7 @@ TEST_F(ProfileScreen, LeavingAStudentWithUnsavedEditsStoresThemAsSaveDoes)
     go(*f, "9-A");
     type(f->Text12, "Sita");
     type(f->Text22, "47");
-    f->navigator->Next->click();
+    f->navigator->MoveNext->click();
     EXPECT_EQ(f->Text9->text(), "Two");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "MotherName", "A1").toString(), "Sita");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "78.3%");

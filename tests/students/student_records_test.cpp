@@ -2,6 +2,7 @@
 #include "students/profile_rules.h"
 #include "students/student_records.h"
 #include "students_support.h"
+#include "ui/navigator.h"
 
 #include <QSqlQuery>
 
@@ -165,13 +166,13 @@ TEST(ProfileRules, AttendancePercent)
 TEST(ProfileRules, FindRollPositionReadsTheNumberATextBeginsWith)
 {
     const QVector<QVariant> rolls{1, 2, 5, 7, 10, QVariant(), QString("x")};
-    EXPECT_EQ(findRollPosition(rolls, "7"), 3);
-    EXPECT_EQ(findRollPosition(rolls, "07"), 3);
-    EXPECT_EQ(findRollPosition(rolls, "5abc"), 2);
-    EXPECT_EQ(findRollPosition(rolls, "70"), -1);
+    EXPECT_EQ(ui::findRollPosition(rolls, "7", shownRoll), 3);
+    EXPECT_EQ(ui::findRollPosition(rolls, "07", shownRoll), 3);
+    EXPECT_EQ(ui::findRollPosition(rolls, "5abc", shownRoll), 2);
+    EXPECT_EQ(ui::findRollPosition(rolls, "70", shownRoll), -1);
     // An empty box reads 0: the first roll that shows empty (none stored, or
     // not a number) is found.
-    EXPECT_EQ(findRollPosition(rolls, ""), 5);
+    EXPECT_EQ(ui::findRollPosition(rolls, "", shownRoll), 5);
     EXPECT_EQ(shownRoll(QString("x")), "");
     EXPECT_EQ(shownRoll(12), "12");
 }
