@@ -28,6 +28,7 @@ School makeSchool(int classes, int perClass)
     s.dir = std::make_unique<QTemporaryDir>();
     install::Options o;
     o.withDemoPictures = false;
+    o.adminPassword = install::kDemoAdminPassword;
     install::createInstallation(s.dir->path(), o);
     db::Installation::setFolder(s.dir->path());
     s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));

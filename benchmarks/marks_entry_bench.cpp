@@ -25,6 +25,7 @@ Installation makeInstallation()
     s.dir = std::make_unique<QTemporaryDir>();
     install::Options o;
     o.withDemoPictures = false;
+    o.adminPassword = install::kDemoAdminPassword;
     install::createInstallation(s.dir->path(), o);
     db::Installation::setFolder(s.dir->path());
     shell::loadStartup();

@@ -21,13 +21,18 @@ void createDatabase(const QString& path, const std::vector<Contribution>& parts,
             auto t = c.tables();
             all.insert(all.end(), t.begin(), t.end());
         }
-    {
+    try {
         db::Database d(path, true);
         db::Transaction tx(d);
         for (const db::TableDef& t : db::mergeTables(all)) db::createTable(d, t);
         for (const Contribution& c : parts)
             if (c.seed) c.seed(d, options);
         tx.commit();
+    } catch (...) {
+        // A database that could not be made whole is not left behind, so the
+        // installation can be run again.
+        for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+        throw;
     }
 }
 
@@ -55,6 +60,7 @@ QByteArray makeLogoJpeg(const QString& caption, int width, int height, unsigned 
 
 void createInstallation(const QString& folder, const Options& options)
 {
+    if (options.adminPassword.isEmpty()) throw db::Error(-1, "The administrator password cannot be blank.");
     QDir root(folder);
     if (!root.mkpath("Database") || !root.mkpath("Images"))
         throw db::Error(-1, "The installation folder cannot be written: " + folder);

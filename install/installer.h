@@ -8,10 +8,14 @@
 
 namespace install {
 
+// The documented password of a demo installation.
+inline const QString kDemoAdminPassword = QStringLiteral("admin");
+
 struct Options {
     // The first administrator password; stored hashed. A setting of the
-    // installation step: `cce-install --admin-password`, "admin" for the demo.
-    QString adminPassword = "admin";
+    // installation step (`cce-install --admin-password`, or `--demo` for the
+    // documented demo password); it may not be empty.
+    QString adminPassword;
     bool withDemoPictures = true;   // Images/School Logo.jpg and Images/CCE Logo.jpg
 };
 
@@ -31,7 +35,7 @@ std::vector<Contribution> prePrimaryDatabase();
 // Creates `folder`/Database with every database that has tables, and
 // `folder`/Images. Refuses (throws db::Error) when a database file already
 // exists: an installation is never overwritten.
-void createInstallation(const QString& folder, const Options& options = {});
+void createInstallation(const QString& folder, const Options& options);
 
 // Creates one database file from its contributions.
 void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options);

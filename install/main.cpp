@@ -1,5 +1,6 @@
 // cce-install: creates a ready installation folder (databases and pictures).
-//   cce-install <folder> [--admin-password <password>]
+//   cce-install <folder> --admin-password <password>
+//   cce-install <folder> --demo        (the documented demo password "admin")
 #include "install/installer.h"
 
 #include <QGuiApplication>
@@ -16,15 +17,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--admin-password" && i + 1 < args.size()) {
             options.adminPassword = args[++i];
+        } else if (args[i] == "--demo") {
+            options.adminPassword = install::kDemoAdminPassword;
         } else if (folder.isEmpty() && !args[i].startsWith("--")) {
             folder = args[i];
         } else {
-            std::fprintf(stderr, "usage: cce-install <folder> [--admin-password <password>]\n");
+            std::fprintf(stderr, "usage: cce-install <folder> (--admin-password <password> | --demo)\n");
             return 2;
         }
     }
-    if (folder.isEmpty()) {
-        std::fprintf(stderr, "usage: cce-install <folder> [--admin-password <password>]\n");
+    if (folder.isEmpty() || options.adminPassword.isEmpty()) {
+        std::fprintf(stderr, "usage: cce-install <folder> (--admin-password <password> | --demo)\n");
         return 2;
     }
     try {

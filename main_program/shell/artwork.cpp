@@ -22,6 +22,45 @@ QPixmap titleBanner(const QString& title, int width, int height)
     return pm;
 }
 
+QPixmap lockPicture(int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = size / 10.0;
+    p.setPen(QPen(QColor(0x55, 0x55, 0x55), u));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(2.5 * u, 0.8 * u, 5 * u, 6 * u), 0, 180 * 16);
+    p.drawLine(QPointF(2.5 * u, 3.8 * u), QPointF(2.5 * u, 4.6 * u));
+    p.drawLine(QPointF(7.5 * u, 3.8 * u), QPointF(7.5 * u, 4.6 * u));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd4, 0xa0, 0x17));
+    p.drawRoundedRect(QRectF(1.5 * u, 4.5 * u, 7 * u, 5 * u), u, u);
+    p.setBrush(QColor(0x40, 0x30, 0x10));
+    p.drawEllipse(QPointF(5 * u, 6.6 * u), 0.8 * u, 0.8 * u);
+    p.drawRect(QRectF(4.6 * u, 6.8 * u, 0.8 * u, 1.6 * u));
+    return pm;
+}
+
+QIcon programIcon()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x1f, 0x5f, 0x9f));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(34);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, "V");
+    return QIcon(pm);
+}
+
 QPixmap gradientBackground(const QColor& top, const QColor& bottom, int width, int height)
 {
     QPixmap pm(std::max(1, width), std::max(1, height));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -7,6 +8,10 @@ namespace shell {
 // The pictures stored with the screens (title banner, backgrounds), drawn in
 // code so the programs need no asset files.
 QPixmap titleBanner(const QString& title, int width, int height);
+// The padlock shown on the login and password screens.
+QPixmap lockPicture(int size);
+// The main window's icon.
+QIcon programIcon();
 QPixmap gradientBackground(const QColor& top, const QColor& bottom, int width, int height);
 
 } // namespace shell

@@ -6,6 +6,9 @@
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace shell {
 
 namespace {
@@ -17,7 +20,9 @@ void refuseAccess() { ui::Messages::show(app().CurrentClass + " is not applicabl
 int classNumber(const QString& className)
 {
     if (className.size() <= 2) return 0;
-    return int(cce::roundHalfEven(cce::leadingNumber(className.left(className.size() - 2)), 0));
+    const double n = cce::roundHalfEven(cce::leadingNumber(className.left(className.size() - 2)), 0);
+    if (!std::isfinite(n)) return 0;
+    return int(std::clamp(n, -1e9, 1e9));   // an absurdly long number is still a (large) class number
 }
 
 QStringList MakeClassList(const QString& listType)

@@ -1,6 +1,7 @@
 #include "shell/logins.h"
 
 #include "shell/app_state.h"
+#include "shell/artwork.h"
 #include "shell/background_panel.h"
 #include "shell/class_lists.h"
 #include "shell/main_window.h"
@@ -22,6 +23,13 @@ void setLoginState(MDIMain::LoginState state, const QString& role, const QString
         m->applyLoginState(state);
         if (showOnPanel && m->panel()) m->panel()->showLogin(cls, role);
     }
+}
+
+QLabel* decorativePicture(QWidget* form, double l, double t, double size)
+{
+    QLabel* p = ui::label(form, "Image1", {}, l, t, size, size);
+    p->setPixmap(lockPicture(ui::tw(size)));
+    return p;
 }
 
 void refuseLogin() { setLoginState(MDIMain::LoginState::Nobody, "", "", false); }
@@ -56,6 +64,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Label1 = ui::label(this, "Label1", "Enter Administrator Password:", 240, 300, 3000, 285);
     Text1 = ui::passwordBox(this, "Text1", 3360, 240, 2280, 375, {9.75, true});
     Command1 = ui::button(this, "Command1", "Login", 4200, 840, 1440, 435);
+    Image1 = decorativePicture(this, 240, 720, 600);
     connect(Command1, &QPushButton::clicked, this, &Form1::login);
     ui::setDefaultButton(this, Command1);
     AdoSoftInfo = new db::DataControl(this);
@@ -72,6 +81,7 @@ void Form1::login()
     bool matched = false;
     const bool checked = ui::guarded("Admin Login", [&] {
         AdoSoftInfo->refresh();   // the stored value now, not when the screen opened
+        if (AdoSoftInfo->isEmpty()) throw db::Error(3021, "The table SoftInfo holds no row.");
         matched = checkAndUpgrade(*AdoSoftInfo, "AdminPassword", Text1->text());
     });
     if (!checked) {
@@ -102,6 +112,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     Label1 = ui::label(this, "Label1", "Enter User Password:", 240, 780, 2280, 285);
     Text1 = ui::passwordBox(this, "Text1", 2640, 720, 2280, 375, {9.75, true});
     Command1 = ui::button(this, "Command1", "Login", 3480, 1320, 1440, 435);
+    Image1 = decorativePicture(this, 240, 1200, 600);
     connect(Command1, &QPushButton::clicked, this, &Form2::login);
     ui::setDefaultButton(this, Command1);
     AdoClassDetails = new db::DataControl(this);
@@ -119,7 +130,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
 
 void Form2::login()
 {
-    ui::guarded("Class Teacher Login", [&] { AdoClassDetails->refresh(); });
+    // The slots as stored now; if they cannot be read the login is refused.
+    if (!ui::guarded("Class Teacher Login", [&] { AdoClassDetails->refresh(); })) {
+        refuseLogin();
+        return;
+    }
     const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
     if (slot < 0) {
         ui::Messages::show("The selected or entered class does not exist.", "Attention");
@@ -160,6 +175,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     Label2 = ui::label(this, "Label2", "Enter New Administrative Password:", 240, 780, 3480, 285);
     Text2 = ui::passwordBox(this, "Text2", 3720, 720, 2400, 375, {9.75, true});
     Command1 = ui::button(this, "Command1", "Change Password", 4200, 1320, 1920, 435);
+    Image1 = decorativePicture(this, 240, 1200, 600);
     connect(Command1, &QPushButton::clicked, this, &Form3::change);
     ui::setDefaultButton(this, Command1);
     Adodc1 = new db::DataControl(this);
@@ -179,9 +195,14 @@ void Form3::change()
     bool matched = false;
     if (!ui::guarded("Change Admin Password", [&] {
             Adodc1->refresh();
+            if (Adodc1->isEmpty()) throw db::Error(3021, "The table SoftInfo holds no row.");
             matched = CheckPassword(Text1->text(), Adodc1->field("AdminPassword")).matches;
-        }))
+        })) {
+        // As after a password that did not match, without that message.
+        Text1->clear();
+        Text1->setFocus();
         return;
+    }
     if (!matched) {
         ui::Messages::show("Administrator password not matched. Please re-enter the password.", "Erron - Login");
         Text1->clear();
@@ -221,6 +242,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent)
     Label4 = ui::label(this, "Label4", "Enter New Pasword:", 240, 3060, 2400, 285);
     Text3 = ui::passwordBox(this, "Text3", 2880, 3000, 2400, 375, {9.75, true});
     Command2 = ui::button(this, "Command2", "Save", 4080, 3540, 1200, 375);
+    Image1 = decorativePicture(this, 240, 3300, 700);
     connect(Command1, &QPushButton::clicked, this, &Form6::confirm);
     connect(Command2, &QPushButton::clicked, this, &Form6::save);
     Adodc1 = new db::DataControl(this);
@@ -245,7 +267,8 @@ void Form6::showSecondPart(bool on)
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label6),
                        static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Command2)})
         w->setVisible(on);
-    ui::setDefaultButton(this, on ? Command2 : Command1);
+    // "Save" is the default button while it is shown; before that there is none.
+    ui::setDefaultButton(this, on ? Command2 : nullptr);
     if (!on) confirmedRow_ = -1;
 }
 
@@ -254,6 +277,8 @@ void Form6::confirm()
     try {
         Adodc1->refresh();
     } catch (const std::exception&) {
+        showSecondPart(false);   // the stored passwords cannot be read: nothing to confirm
+        return;
     }
     const int slot = findClassSlot(*Adodc1, Combo1->currentText());
     if (slot < 0) {

@@ -21,6 +21,7 @@ public:
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton* Command1;
+    QLabel* Image1;   // decorative picture
     db::DataControl* AdoSoftInfo;
 
 private:
@@ -36,6 +37,7 @@ public:
     QComboBox* Combo1;
     QLineEdit* Text1;
     QPushButton* Command1;
+    QLabel* Image1;   // decorative picture
     db::DataControl* AdoClassDetails;
 
 private:
@@ -50,6 +52,7 @@ public:
     QLabel *Label1, *Label2;
     QLineEdit *Text1, *Text2;
     QPushButton* Command1;
+    QLabel* Image1;   // decorative picture
     db::DataControl* Adodc1;
 
 private:
@@ -65,6 +68,7 @@ public:
     ui::LockableCombo* Combo1;
     QLineEdit *Text1, *Text2, *Text3;
     QPushButton *Command1, *Command2;
+    QLabel* Image1;   // decorative picture
     db::DataControl* Adodc1;
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/app_state.h"
+#include "shell/artwork.h"
 #include "shell/background_panel.h"
 #include "shell/class_details.h"
 #include "shell/logins.h"
@@ -48,6 +49,7 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QW
 {
     g_instance = this;
     setObjectName("MDIMain");
+    setWindowIcon(programIcon());
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);

@@ -4,7 +4,7 @@
 
 namespace db {
 
-// A failed database step. `code` is the engine's error number (0 when the
+// A failed database step. `code` is the engine's error number (-1 when the
 // failure was found by our own code), `what()` its description; handlers show
 // both in the error box.
 class Error : public std::runtime_error {

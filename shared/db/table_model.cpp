@@ -67,10 +67,16 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
     if (commit_) {
         ok = commit_(index.row(), field, value);
     } else {
-        if (!control_->moveTo(index.row())) return false;
-        control_->setField(field, value);
-        control_->update();
-        ok = true;
+        // A view cannot take an exception: a failed write is a refused edit.
+        try {
+            if (!control_->moveTo(index.row())) return false;
+            control_->setField(field, value);
+            control_->update();
+            ok = true;
+        } catch (const Error&) {
+            control_->cancelUpdate();
+            return false;
+        }
     }
     if (ok) rowChanged(index.row());
     return ok;

@@ -103,6 +103,8 @@ QLineEdit* passwordBox(QWidget* parent, const QString& name, double l, double t,
 {
     QLineEdit* e = lineEdit(parent, name, l, t, w, h, font);
     e->setEchoMode(QLineEdit::Password);
+    // Every typed character shows as "*", whatever the platform's style.
+    e->setStyleSheet("lineedit-password-character: 42;");
     return e;
 }
 
@@ -121,6 +123,7 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& ite
     auto* c = make<QComboBox>(parent, name, l, t, w, h, font, tip);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);   // the text stays as typed: "10" must not become "10-A"
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->setEditText(QString());

@@ -1,8 +1,30 @@
 #include "ui/mdi.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 namespace ui {
+
+namespace {
+class FrameCloser : public QObject {
+public:
+    FrameCloser(QMdiSubWindow* sub, QWidget* screen) : QObject(sub), sub_(sub), screen_(screen) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            QTimer::singleShot(0, this, [this] {
+                if (screen_ && screen_->isHidden() && sub_->isVisible()) sub_->close();
+            });
+        return false;
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    QPointer<QWidget> screen_;
+};
+} // namespace
 
 
 QWidget* ScreenHost::find(const QString& name) const
@@ -40,6 +62,9 @@ QWidget* ScreenHost::open(const QString& name)
     sub->adjustSize();
     sub->setFixedSize(sub->sizeHint());
     open_.insert(name, w);
+    // A screen that closes itself (a login after success) takes its frame
+    // with it; checked once the close has been carried out.
+    w->installEventFilter(new FrameCloser(sub, w));
 
     sub->show();
     area_->setActiveSubWindow(sub);

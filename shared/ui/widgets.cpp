@@ -3,6 +3,8 @@
 #include "ui/messages.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -42,7 +44,23 @@ bool NumericFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != box_ || event->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(event);
-    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Paste) ||
+    if (k->matches(QKeySequence::Paste)) {
+        // Pasted text is checked as typed text is: a paste that would not
+        // leave a number in the box is refused with the same message.
+        QString after = box_->text();
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (box_->hasSelectedText())
+            after.replace(box_->selectionStart(), box_->selectedText().size(), pasted);
+        else
+            after.insert(box_->cursorPosition(), pasted);
+        int pos = 0;
+        if (box_->validator() && box_->validator()->validate(after, pos) != QValidator::Acceptable) {
+            Messages::show(message_, title_);
+            return true;
+        }
+        return false;
+    }
+    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut) ||
         k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
         return false;
     const QString t = k->text();
@@ -68,6 +86,7 @@ LockableCombo::LockableCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);   // the text stays as typed: "10" must not become "10-A"
 }
 
 void LockableCombo::setLocked(bool locked)
@@ -130,10 +149,14 @@ public:
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        // A focused button handles Enter itself (an auto-default one clicks;
-        // the others pass it on to the form); inside a grid, Enter belongs to
-        // the cell editor; in a text of several lines it starts a new line.
-        if (qobject_cast<QAbstractButton*>(watched)) return false;
+        // Enter on a focused button presses that button, not the default;
+        // inside a grid, Enter belongs to the cell editor; in a text of
+        // several lines it starts a new line.
+        if (auto* b = qobject_cast<QAbstractButton*>(watched)) {
+            if (!b->isEnabled()) return true;
+            b->click();
+            return true;
+        }
         for (QObject* o = watched; o && o != form_; o = o->parent())
             if (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QPlainTextEdit*>(o) || qobject_cast<QTextEdit*>(o))
                 return false;

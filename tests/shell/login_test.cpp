@@ -132,6 +132,49 @@ TEST_F(LoginTest, StateTableOfTheLogins)
     EXPECT_TRUE(f1->Text1->text().isEmpty());
 }
 
+TEST_F(LoginTest, ASuccessfulLoginTakesItsWindowFrameAway)
+{
+    adminLogin("admin");
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    main->screens().open("Form1");
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(LoginTest, UnreadableStoredPasswordsRefuseTheLoginWithTheErrorBox)
+{
+    adminLogin("admin");
+    mainDb().exec("DELETE FROM SoftInfo");
+    messages->clear();
+    adminLogin("admin");
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->last().text.startsWith("Admin Login\nError No: "));
+    EXPECT_EQ(messages->last().title, "Vodeve");
+    EXPECT_EQ(shell::app().UserRole, "");
+    EXPECT_FALSE(main->menuAction("mnuentry")->isEnabled());
+}
+
+TEST_F(LoginTest, TypedClassStaysAsTyped)
+{
+    setTeacher("10-A", "abc");
+    auto* f = static_cast<shell::Form2*>(main->screens().open("Form2"));
+    f->Combo1->setFocus();
+    QTest::keyClicks(f->Combo1, "10");
+    EXPECT_EQ(f->Combo1->currentText(), "10");   // no completion to "10-A"
+    f->Text1->setText("abc");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "The selected or entered class does not exist.");
+}
+
+TEST_F(LoginTest, PasswordBoxesShowStars)
+{
+    auto* f = static_cast<shell::Form1*>(main->screens().open("Form1"));
+    EXPECT_EQ(f->Text1->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(f->Text1->styleSheet().contains("lineedit-password-character: 42"));
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+}
+
 TEST_F(LoginTest, ClearTextPasswordIsReplacedByItsHashAtFirstMatch)
 {
     setTeacher("9-A", "plain");

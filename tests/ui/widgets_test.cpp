@@ -76,11 +76,15 @@ TEST_F(NumberBox, PastedTextIsCheckedAsTypedTextIs)
     } cases[] = {{"12.5", "12.5"}, {"12a", ""}, {"-3", ""}, {"1.2.3", ""}, {"007", "007"}};
     for (const auto& c : cases) {
         box->clear();
+        messages.clear();
         QApplication::clipboard()->setText(c.clipboard);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), c.after) << c.clipboard;
+        // A refused paste changes nothing and says why, as a refused key does.
+        const bool refused = std::string(c.after).empty();
+        EXPECT_EQ(messages.texts(), refused ? QStringList{"Only numeric entry is accepted."} : QStringList{})
+            << c.clipboard;
     }
-    EXPECT_TRUE(messages.texts().isEmpty()) << "a refused paste changes nothing and says nothing";
 }
 
 // ---- LockableCombo ------------------------------------------------------------
@@ -175,14 +179,16 @@ TEST_F(DefaultButton, EnterInABoxOrOnTheFormClicksItAndCanBeMovedOrRemoved)
     EXPECT_EQ(clicked.size(), 3) << "neither a disabled nor a removed default is clicked";
 }
 
-TEST_F(DefaultButton, EnterOnAnotherFocusedControlPressesTheDefault)
+TEST_F(DefaultButton, EnterOnAFocusedButtonPressesThatButton)
 {
-    // The screens' buttons are not auto-default: Enter on one of them, as in
-    // any other control, presses the screen's default button.
+    // Pressing Enter on a button the user has moved to must never run the
+    // default action instead (on a password screen that would store a password).
     ui::setDefaultButton(&form, go);
     other->setFocus();
     QTest::keyClick(other, Qt::Key_Return);
-    EXPECT_EQ(clicked, QStringList{"go"});
+    EXPECT_EQ(clicked, QStringList{"other"});
+    QTest::keyClick(go, Qt::Key_Enter);
+    EXPECT_EQ(clicked, (QStringList{"other", "go"}));
 }
 
 TEST_F(DefaultButton, EnterInAGridCellEditorCommitsTheCell)

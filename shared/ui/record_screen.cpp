@@ -1,0 +1,67 @@
+#include "ui/record_screen.h"
+
+#include "ui/binder.h"
+#include "ui/messages.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVariantMap>
+
+namespace ui {
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+};
+
+} // namespace
+
+void openClassRows(db::DataControl& control, db::Database& database, const QString& table, const QString& classSec)
+{
+    control.setDatabase(&database);
+    control.setTable(table, QStringLiteral("ClassSec = ?"), {classSec}, QStringLiteral("Roll, AdmNo, rowid"));
+    control.refresh();
+}
+
+bool loadClassRows(db::DataControl& control, db::Database& database, const QString& table, const QString& classSec,
+                   const QString& heading)
+{
+    const bool loaded = guarded(heading, [&] { openClassRows(control, database, table, classSec); });
+    return loaded && !control.isEmpty();
+}
+
+bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
+{
+    return guarded(heading, [&] {
+        if (control.bof() || control.eof())
+            throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        db::Transaction t(*control.database());
+        if (write) write();
+        control.update();
+        t.commit();
+    });
+}
+
+void dropUnchangedEdits(db::DataControl& control)
+{
+    if (!control.isDirty() || control.bof() || control.eof()) return;
+    QVariantMap edits;
+    for (const QString& name : control.dirtyFields()) edits.insert(name, control.field(name));
+    // Back to the values held, then again only the edits that show otherwise.
+    control.cancelUpdate();
+    for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+        if (displayText(control.field(it.key())) != displayText(it.value())) control.setField(it.key(), it.value());
+}
+
+void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
+
+} // namespace ui
