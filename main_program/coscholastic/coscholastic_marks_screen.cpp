@@ -6,10 +6,8 @@
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
-
-#include <QEvent>
-#include <QTimer>
 
 namespace coscholastic {
 
@@ -26,18 +24,6 @@ struct Heading {
     int firstItem;
 };
 constexpr Heading kHeadings[] = {{2, 0}, {13, 10}, {15, 11}, {17, 12}, {32, 16}, {35, 18}};
-
-// Selects a mark box's whole text when it takes the focus, so typing replaces it.
-class SelectOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
-};
 
 } // namespace
 
@@ -156,17 +142,16 @@ Form24::Form24(QWidget* parent) : QWidget(parent)
 
     // The mark boxes take digits and a decimal point only; each typed mark is
     // checked against the maximum (after the binding has taken it into the row).
-    auto* selectAll = new SelectOnFocus(this);
     for (int term = 1; term <= 2; ++term)
         for (int i = 0; i < kItemCount; ++i) {
             QLineEdit* box = markBox(i, term);
             ui::acceptNumbersOnly(box);
-            box->installEventFilter(selectAll);
+            ui::selectAllOnFocus(box);
             connect(box, &QLineEdit::textEdited, this, [this, box, i, term] { markEdited(box, i, term); });
         }
     connect(AdoCoScholasticGrades, &db::DataControl::currentChanged, this, &Form24::refreshFlags);
     connect(AdoCoScholasticGrades, &db::DataControl::fieldChanged, this, &Form24::refreshFlags);
-    // Leaving a student with unsaved edits stores them as "Save" does.
+    // Leaving a student with changed boxes stores them as "Save" does.
     AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(false); });
 
     connect(Command6, &QPushButton::clicked, this, &Form24::go);
@@ -191,7 +176,7 @@ Form24::Form24(QWidget* parent) : QWidget(parent)
     ui::setDefaultButton(this, Command6);
 }
 
-bool Form24::isFlagged(const QLineEdit* box) { return box->property("flagged").toBool(); }
+bool Form24::isFlagged(const QLineEdit* box) { return ui::isFlagged(box); }
 
 void Form24::setStudentAreaVisible(bool visible)
 {
@@ -216,11 +201,14 @@ void Form24::showStudentArea() { setStudentAreaVisible(true); }
 void Form24::go()
 {
     const QString cls = Combo6->currentText();
-    auto noStudents = [&] {
+    auto unload = [&] {
         hideStudentArea();
         loadedClass_.clear();
         maximum_.reset();
         group_ = ClassGroup::None;
+    };
+    auto noStudents = [&] {
+        unload();
         ui::Messages::show("No student record found for the Class : " + cls, "Information");
     };
     // An empty class text names no class-section; any other must be the
@@ -239,23 +227,35 @@ void Form24::go()
         AdoClassDetails->setTable("ClassDetails", "ClassName = ?", {cls}, "ClassID");
         AdoClassDetails->refresh();
     });
-    const bool loaded = ui::guarded(heading, [&] {
-        AdoCoScholasticGrades->setDatabase(&shell::mainDb());
-        AdoCoScholasticGrades->setTable("CoScholasticGrades", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
-        AdoCoScholasticGrades->refresh();
-    });
-    if (!loaded || AdoCoScholasticGrades->isEmpty()) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, heading)) {
         noStudents();
         return;
     }
 
     // The maximum of the class-section's own settings row (the name matched
-    // exactly); without one no maximum is in force.
-    maximum_.reset();
-    for (int r = 0; settingsRead && r < AdoClassDetails->recordCount(); ++r)
-        if (AdoClassDetails->fieldAt(r, "ClassName").toString() == cls)
-            maximum_ = termMaximum(AdoClassDetails->fieldAt(r, "MaxMarkCoScholastic"));
-    Label9->setText(maximum_ ? QString::number(*maximum_) : QString());
+    // exactly). Without one no mark typed could be turned into points and
+    // stored, so the section is not opened for editing.
+    if (!settingsRead) {
+        unload();
+        return;
+    }
+    int settingsRow = -1;
+    for (int r = 0; r < AdoClassDetails->recordCount(); ++r)
+        if (AdoClassDetails->fieldAt(r, "ClassName").toString() == cls) settingsRow = r;
+    const QVariant setting = settingsRow < 0 ? QVariant() : AdoClassDetails->fieldAt(settingsRow, "MaxMarkCoScholastic");
+    const std::optional<int> maximum = termMaximum(setting);
+    if (!maximum) {
+        unload();
+        if (settingsRow < 0)
+            ui::showErrorBox(heading, 3021, "Either BOF or EOF is True, or the current record has been deleted.");
+        else {
+            const SettingProblem problem = maximumProblem(setting);
+            ui::showErrorBox(heading, problem.number, problem.description);
+        }
+        return;
+    }
+    maximum_ = maximum;
+    Label9->setText(QString::number(*maximum_));
     loadedClass_ = cls;
     group_ = classGroupOf(shell::classNumber(cls));
     refreshFlags();
@@ -294,15 +294,7 @@ void Form24::refreshFlags()
         for (int i = 0; i < kItemCount; ++i) {
             QLineEdit* box = markBox(i, term);
             const QVariant v = onRow ? AdoCoScholasticGrades->field(termMarkColumn(i, term)) : QVariant();
-            const bool flagged = storedMarkFlagged(v, maximum_);
-            QString why;
-            if (flagged)
-                why = ui::strictNumber(v.toString()).value_or(-1) < 0 ? QStringLiteral("Only numeric entry is accepted.")
-                                                                      : "Marks cannot be greater than " + Label9->text();
-            box->setToolTip(why);
-            if (flagged == isFlagged(box)) continue;
-            box->setProperty("flagged", flagged);
-            box->setStyleSheet(flagged ? QStringLiteral("QLineEdit { background-color: #ffc8c8; }") : QString());
+            ui::flagBox(box, storedMarkProblem(v, maximum_));
         }
 }
 
@@ -327,12 +319,17 @@ void Form24::save() { storeStudent(true); }
 
 bool Form24::storeStudent(bool announce)
 {
+    // A box that shows again what it showed (an activity chosen anew, a mark
+    // typed back) writes nothing: a value another screen stored meanwhile
+    // stays. Leaving a student whose boxes all show what is stored stores
+    // nothing at all.
+    ui::dropUnchangedEdits(*AdoCoScholasticGrades);
+    if (!announce && !AdoCoScholasticGrades->isDirty()) return true;
     if (!shell::checkClassAccess(loadedClass_)) return false;
     int get5Number = 0;
     QString get5Description;
-    const bool stored = parts::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
-        // Without a maximum of its own the class-section's marks cannot be
-        // turned into points.
+    const bool stored = ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
+        // "Go" opens only a class-section with a maximum.
         if (!maximum_) throw db::Error(13, "Type mismatch");
         std::array<double, kItemCount> t1{}, t2{};
         const QStringList edited = AdoCoScholasticGrades->dirtyFields();

@@ -58,7 +58,8 @@ public:
     ui::RecordNavigator* AdoCoScholasticGradesBar;   // the data control's navigation bar
 
     // What "Go" loaded: the class-section, its group and its maximum of one
-    // term (nothing when the class-section has no settings row).
+    // term. "Go" loads no class-section without a maximum: nothing then is
+    // loaded, and the maximum is nothing.
     const QString& loadedClass() const { return loadedClass_; }
     ClassGroup loadedGroup() const { return group_; }
     std::optional<int> maximum() const { return maximum_; }

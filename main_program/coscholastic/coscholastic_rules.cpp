@@ -27,14 +27,32 @@ bool typedMarkAllowed(const QString& text, std::optional<int> maximum)
     return mark <= (maximum ? *maximum : 0);
 }
 
+SettingProblem maximumProblem(const QVariant& maxMarkCoScholastic)
+{
+    if (maxMarkCoScholastic.isNull() || maxMarkCoScholastic.toString().trimmed().isEmpty())
+        return {94, QStringLiteral("Invalid use of Null")};
+    bool number = false;
+    maxMarkCoScholastic.toString().trimmed().toDouble(&number);
+    if (number) return {6, QStringLiteral("Overflow")};
+    return {13, QStringLiteral("Type mismatch")};
+}
+
+QString storedMarkProblem(const QVariant& stored, std::optional<int> maximum)
+{
+    if (stored.isNull()) return {};
+    const QString text = stored.toString();
+    if (text.isEmpty()) return {};
+    const std::optional<double> v = cce::strictNumber(text);
+    if (!v) return QStringLiteral("Marks must be a number");
+    if (*v < 0) return QStringLiteral("Marks cannot be less than 0");
+    const int most = maximum ? *maximum : 0;
+    if (*v > most) return "Marks cannot be greater than " + QString::number(most);
+    return {};
+}
+
 bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum)
 {
-    if (stored.isNull()) return false;
-    const QString text = stored.toString();
-    if (text.isEmpty()) return false;
-    const std::optional<double> v = cce::strictNumber(text);
-    if (!v) return true;
-    return *v < 0 || *v > (maximum ? *maximum : 0);
+    return !storedMarkProblem(stored, maximum).isEmpty();
 }
 
 RecordOutcome computeRecord(const std::array<double, kItemCount>& term1,

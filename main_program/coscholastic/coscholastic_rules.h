@@ -26,9 +26,20 @@ double markValue(const QString& text);
 // the maximum (no maximum known: only an empty box or 0).
 bool typedMarkAllowed(const QString& text, std::optional<int> maximum);
 
-// Whether a mark shown from the database needs the teacher's attention: a
+// Why a class-section's MaxMarkCoScholastic gives no maximum (termMaximum
+// gives nothing), as the error box of "Go" tells it: the setting holds
+// nothing (94), is no number (13) or is too large (6).
+struct SettingProblem {
+    int number;
+    QString description;
+};
+SettingProblem maximumProblem(const QVariant& maxMarkCoScholastic);
+
+// What is wrong with a mark shown from the database, empty when nothing: a
 // value that is not a number, is negative or is above the maximum. Such a mark
-// is flagged on screen and left as it is stored.
+// is flagged on screen with this text and left as it is stored.
+QString storedMarkProblem(const QVariant& stored, std::optional<int> maximum);
+// Whether it needs the teacher's attention (the text above is not empty).
 bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum);
 
 struct ItemOutcome {

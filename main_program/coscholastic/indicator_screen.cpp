@@ -6,6 +6,7 @@
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 
 namespace coscholastic {
@@ -154,8 +155,10 @@ Form37::Form37(QWidget* parent) : QWidget(parent)
     binder_->bind(sentenceBox(kHPE1), indicatorColumn(kHPE1));
     binder_->bind(Combo1[24], kHPE2Name);
     binder_->bind(sentenceBox(kHPE2), indicatorColumn(kHPE2));
-    // Leaving a student with changed boxes stores them as "Save" does.
-    AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(); });
+    // Leaving a student stores the boxes whose text changed, and only those:
+    // the activities, which the co-scholastic marks screen writes too, stay as
+    // that screen stored them unless they were changed here.
+    AdoCoScholasticGrades->setLeaveCheck([this] { return storeChanges(); });
 
     // Picking an activity rebuilds the sentence list of its row.
     connect(Combo2, &QComboBox::activated, this, [this] { rebuildActivityList(1); });
@@ -222,14 +225,9 @@ void Form37::go()
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
 
-    const bool loaded = ui::guarded(kGoHeading, [&] {
-        AdoCoScholasticGrades->setDatabase(&shell::mainDb());
-        AdoCoScholasticGrades->setTable("CoScholasticGrades", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
-        AdoCoScholasticGrades->refresh();
-    });
-    if (!loaded || AdoCoScholasticGrades->isEmpty()) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
         noStudents();
         return;
     }
@@ -270,7 +268,7 @@ void Form37::rebuildActivityList(int row)
 
 void Form37::find()
 {
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
     ui::findByRoll(*AdoCoScholasticGrades, Text3->text());
 }
 
@@ -336,13 +334,15 @@ void Form37::autoFill()
 
 void Form37::save()
 {
-    if (storeStudent()) ui::Messages::show("Current record saved successfully.", "Congratulation!");
+    if (storeAll()) ui::Messages::show("Current record saved successfully.", "Congratulation!");
 }
 
-bool Form37::storeStudent()
+bool Form37::storeChanges() { return parts::storeChanges(*AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+
+bool Form37::storeAll()
 {
     if (!shell::checkClassAccess(loadedClass_)) return false;
-    return parts::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
+    return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         for (int i = 0; i < kCSA1; ++i) AdoCoScholasticGrades->setField(indicatorColumn(i), sentenceBox(i)->currentText());
         const struct {
             QComboBox* activity;

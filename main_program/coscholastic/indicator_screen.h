@@ -65,9 +65,11 @@ private:
     void clearAll();
     void autoFill();
     void save();
-    // Stores the 24 boxes into the shown student's row; false when refused
-    // or failed.
-    bool storeStudent();
+    // Stores the boxes whose text changed into the shown student's row
+    // (leaving it); true when there was nothing to store.
+    bool storeChanges();
+    // Stores all 24 boxes into the shown student's row ("Save").
+    bool storeAll();
     // Rebuilds the list of an activity row from its activity box, emptying the
     // row's sentence box: row 1-2 co-scholastic activities, 3-4 health.
     void rebuildActivityList(int row);

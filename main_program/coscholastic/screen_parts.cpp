@@ -1,8 +1,8 @@
 #include "coscholastic/screen_parts.h"
 
-#include "db/database.h"
+#include "shell/class_lists.h"
 #include "ui/controls.h"
-#include "ui/messages.h"
+#include "ui/record_screen.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,16 +49,12 @@ void replaceEntries(QComboBox* box, const QStringList& entries)
     box->setEditText(shown);
 }
 
-bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
+bool storeChanges(db::DataControl& control, const QString& loadedClass, const QString& heading)
 {
-    return ui::guarded(heading, [&] {
-        if (control.bof() || control.eof())
-            throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        db::Transaction t(*control.database());
-        write();
-        control.update();
-        t.commit();
-    });
+    ui::dropUnchangedEdits(control);
+    if (!control.isDirty()) return true;
+    if (!shell::checkClassAccess(loadedClass)) return false;
+    return ui::storeRow(control, heading);
 }
 
 } // namespace coscholastic::parts

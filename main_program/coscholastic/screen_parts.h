@@ -6,12 +6,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QString>
-#include <functional>
 
 // Building blocks shared by the co-scholastic screens: their frame colour, the
 // bound boxes that are never typed in, the screens' picture and the storing
-// of a row's pending edits in one transaction. The controls themselves come
-// from ui/controls.h.
+// of a student's changed boxes. The controls themselves come from
+// ui/controls.h, the rest of a record screen's parts from ui/record_screen.h.
 namespace coscholastic::parts {
 
 // The frames and title bands of these screens are drawn in RGB(128, 128, 255).
@@ -31,9 +30,11 @@ inline QString member(const char* array, int index) { return QStringLiteral("%1(
 // shows (or the row the text is bound to).
 void replaceEntries(QComboBox* box, const QStringList& entries);
 
-// Runs `write` (which sets fields of the current row) and stores the row in
-// one transaction. A failure rolls back, shows the error box headed `heading`
-// and returns false; the edits stay pending on the row.
-bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write);
+// Stores, on leaving a student, the bound boxes whose text changed and only
+// those (a box showing again what it showed writes nothing), in one
+// transaction, if the user may work on `loadedClass`. True when there was
+// nothing to store or it was stored; a failure shows the error box headed
+// `heading`.
+bool storeChanges(db::DataControl& control, const QString& loadedClass, const QString& heading);
 
 } // namespace coscholastic::parts

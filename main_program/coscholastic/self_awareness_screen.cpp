@@ -7,6 +7,7 @@
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 
 namespace coscholastic {
@@ -99,7 +100,8 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     binder_->bind(Text1Lines[2], kStrength);
     binder_->bind(Text1Lines[3], kInterest);
     binder_->bind(Text1Lines[4], kResponsibility);
-    AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(); });
+    // Leaving a student stores the texts that changed, and only those.
+    AdoCoScholasticGrades->setLeaveCheck([this] { return storeChanges(); });
 
     connect(Command5, &QPushButton::clicked, this, &Form36::go);
     connect(Command6, &QPushButton::clicked, this, &Form36::hideStudentArea);
@@ -149,14 +151,9 @@ void Form36::go()
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
 
-    const bool loaded = ui::guarded(kGoHeading, [&] {
-        AdoCoScholasticGrades->setDatabase(&shell::mainDb());
-        AdoCoScholasticGrades->setTable("CoScholasticGrades", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
-        AdoCoScholasticGrades->refresh();
-    });
-    if (!loaded || AdoCoScholasticGrades->isEmpty()) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
         hideStudentArea();
         loadedClass_.clear();
         ui::Messages::show("No student record found for the selected class.", "Information");
@@ -168,7 +165,7 @@ void Form36::go()
 
 void Form36::find()
 {
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent()) return;
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
     ui::findByRoll(*AdoCoScholasticGrades, Text2->text());
 }
 
@@ -181,13 +178,15 @@ void Form36::clearAll()
 
 void Form36::save()
 {
-    if (storeStudent()) ui::Messages::show("Current record saved successfully.", "Record Saved");
+    if (storeAll()) ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 
-bool Form36::storeStudent()
+bool Form36::storeChanges() { return parts::storeChanges(*AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+
+bool Form36::storeAll()
 {
     if (!shell::checkClassAccess(loadedClass_)) return false;
-    return parts::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
+    return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         AdoCoScholasticGrades->setField(kGoal, Text1Lines[1]->toPlainText());
         AdoCoScholasticGrades->setField(kStrength, Text1Lines[2]->toPlainText());
         AdoCoScholasticGrades->setField(kInterest, Text1Lines[3]->toPlainText());

@@ -53,7 +53,11 @@ private:
     void clearAll();
     void save();
     void printAll();
-    bool storeStudent();
+    // Stores the texts that changed into the shown student's row (leaving
+    // it); true when there was nothing to store.
+    bool storeChanges();
+    // Stores all four texts into the shown student's row ("Save").
+    bool storeAll();
 
     ui::Binder* binder_;
     QString loadedClass_;

@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/controls.h"
 #include "ui/navigator.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 
 #include <QSignalBlocker>
@@ -54,15 +55,7 @@ Form22::Form22(QWidget* parent) : QWidget(parent)
 
     Label1 = titleBand(this, "Label1", "English ASL [Class: 9-10]", 120, 120, 4815, 465);
     Label2 = label(this, "Label2", "Class:", 5280, 270, 735, 255, true, 9.75);
-    Combo1 = new ui::LockableCombo(this);
-    Combo1->setObjectName("Combo1");
-    {
-        QFont f = Combo1->font();
-        f.setBold(true);
-        f.setPointSizeF(9.75);
-        Combo1->setFont(f);
-    }
-    ui::placeTw(Combo1, 6060, 240, 1455, 360);
+    Combo1 = ui::classCombo(this, "Combo1", 6060, 240, 1455, 360, {9.75, true});
     Command6 = button(this, "Command6", "Go", 7680, 240, 1215, 375);
 
     // The student shown.
@@ -118,7 +111,7 @@ Form22::Form22(QWidget* parent) : QWidget(parent)
     binder_->bind(Text5, "SA2ASLSpeaking");
     binder_->bind(Text6, "SA2ASLListening");
     binder_->bind(Text7, "SA2ASLTotal");
-    for (QLineEdit* b : {Text2, Text3, Text4, Text5, Text6, Text7}) parts::selectAllOnFocus(b);
+    for (QLineEdit* b : {Text2, Text3, Text4, Text5, Text6, Text7}) ui::selectAllOnFocus(b);
     for (const MarkBox& m : kMarkBoxes) {
         QLineEdit* box = this->*m.box;
         const QString column = QString::fromLatin1(m.column);
@@ -155,7 +148,7 @@ Form22::Form22(QWidget* parent) : QWidget(parent)
     ui::setDefaultButton(this, Command6);
 }
 
-bool Form22::isFlagged(const QLineEdit* box) { return box->property("flagged").toBool(); }
+bool Form22::isFlagged(const QLineEdit* box) { return ui::isFlagged(box); }
 
 void Form22::setAreaVisible(bool visible)
 {
@@ -174,12 +167,7 @@ void Form22::go()
     const QString cls = Combo1->currentText();
     if (!cls.isEmpty() && !shell::checkClassAccess(cls)) return;
     if (AdoStudentProfile->isDirty() && !storeStudent(false)) return;
-    const bool loaded = !cls.isEmpty() && ui::guarded(kGoHeading, [&] {
-        AdoStudentProfile->setDatabase(&shell::mainDb());
-        AdoStudentProfile->setTable("StudentProfile", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
-        AdoStudentProfile->refresh();
-    });
-    if (loaded && !AdoStudentProfile->isEmpty()) {
+    if (!cls.isEmpty() && ui::loadClassRows(*AdoStudentProfile, shell::mainDb(), "StudentProfile", cls, kGoHeading)) {
         loadedClass_ = cls;
         showArea();
     } else {
@@ -212,10 +200,7 @@ void Form22::refreshFlags()
     for (const MarkBox& m : kMarkBoxes) {
         QLineEdit* box = this->*m.box;
         const bool flagged = !box->text().isEmpty() && asl::aboveMaximum(box->text());
-        box->setToolTip(flagged ? asl::kMaxMessage : QString());
-        if (flagged == isFlagged(box)) continue;
-        box->setProperty("flagged", flagged);
-        box->setStyleSheet(flagged ? QStringLiteral("QLineEdit { background-color: #ffc8c8; }") : QString());
+        ui::flagBox(box, flagged ? asl::kMaxMessage : QString());
     }
 }
 
@@ -244,7 +229,7 @@ bool Form22::storeStudent(bool announce)
     const QString total1 = t1 ? QString::number(*t1) : Text4->text();
     const QString total2 = t2 ? QString::number(*t2) : Text7->text();
     const asl::Best best = asl::best(total1, total2);
-    const bool stored = parts::storeRow(*AdoStudentProfile, kSaveHeading, [&] {
+    const bool stored = ui::storeRow(*AdoStudentProfile, kSaveHeading, [&] {
         const QStringList edited = AdoStudentProfile->dirtyFields();
         for (const MarkBox& m : kMarkBoxes)
             if (edited.contains(m.column, Qt::CaseInsensitive))

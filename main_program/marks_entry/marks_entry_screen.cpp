@@ -7,6 +7,7 @@
 #include "shell/class_lists.h"
 #include "shell/main_window.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -285,9 +286,7 @@ void Form10::go()
 
 void Form10::loadRows(const QString& classSec)
 {
-    AdoOriginalMarks->setDatabase(&shell::mainDb());
-    AdoOriginalMarks->setTable("OriginalMarks", "ClassSec = ?", {classSec}, "Roll, AdmNo, rowid");
-    AdoOriginalMarks->refresh();
+    ui::openClassRows(*AdoOriginalMarks, shell::mainDb(), "OriginalMarks", classSec);
 }
 
 void Form10::showNoRows()

@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/controls.h"
 #include "ui/navigator.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 
 namespace marks {
@@ -36,15 +37,7 @@ Form13::Form13(QWidget* parent) : QWidget(parent)
 
     Label1[9] = titleBand(this, member("Label1", 9), "Assessment Marks [Misc. Subjects]", 120, 120, 5295, 465);
     Label7 = label(this, "Label7", "Class:", 5760, 270, 735, 255, true, 9.75);
-    Combo1 = new ui::LockableCombo(this);
-    Combo1->setObjectName("Combo1");
-    {
-        QFont f = Combo1->font();
-        f.setBold(true);
-        f.setPointSizeF(9.75);
-        Combo1->setFont(f);
-    }
-    ui::placeTw(Combo1, 6540, 240, 1335, 360);
+    Combo1 = ui::classCombo(this, "Combo1", 6540, 240, 1335, 360, {9.75, true});
     Command6 = button(this, "Command6", "Go", 7980, 240, 915, 375);
 
     // The student shown.
@@ -119,7 +112,7 @@ Form13::Form13(QWidget* parent) : QWidget(parent)
             // Marks are numbers; each typed mark is checked against the
             // maximum after the binding has taken it into the row.
             ui::acceptNumbersOnly(box);
-            parts::selectAllOnFocus(box);
+            ui::selectAllOnFocus(box);
             connect(box, &QLineEdit::textEdited, this, [this, box, m, term] { typed(box, m, term); });
         }
     ui::acceptNumbersOnly(Text11);
@@ -150,7 +143,7 @@ QLineEdit* Form13::termBox(int m, int term) const
     return boxes.at(2 * (m - 1) + (term - 1));
 }
 
-bool Form13::isFlagged(const QLineEdit* box) { return box->property("flagged").toBool(); }
+bool Form13::isFlagged(const QLineEdit* box) { return ui::isFlagged(box); }
 
 void Form13::setAreaVisible(bool visible)
 {
@@ -219,12 +212,7 @@ void Form13::go()
     }
     Label15->setText("Enter Marks out of " + QString::number(MiscMaxMark));
 
-    const bool loaded = ui::guarded(kGoHeading, [&] {
-        AdoCoScholasticGrades->setDatabase(&shell::mainDb());
-        AdoCoScholasticGrades->setTable("CoScholasticGrades", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
-        AdoCoScholasticGrades->refresh();
-    });
-    if (!loaded || AdoCoScholasticGrades->isEmpty()) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
         noStudents();
         return;
     }
@@ -256,10 +244,7 @@ void Form13::refreshFlags()
         for (int term = 1; term <= 2; ++term) {
             QLineEdit* box = termBox(m, term);
             const bool flagged = !box->text().isEmpty() && misc::aboveMaximum(box->text(), MiscMaxMark);
-            box->setToolTip(flagged ? misc::maxMarkMessage(MiscMaxMark) : QString());
-            if (flagged == isFlagged(box)) continue;
-            box->setProperty("flagged", flagged);
-            box->setStyleSheet(flagged ? QStringLiteral("QLineEdit { background-color: #ffc8c8; }") : QString());
+            ui::flagBox(box, flagged ? misc::maxMarkMessage(MiscMaxMark) : QString());
         }
 }
 
@@ -283,7 +268,7 @@ bool Form13::storeStudent(bool announce)
             box->setFocus();
             return false;
         }
-    const bool stored = parts::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
+    const bool stored = ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         const QStringList edited = AdoCoScholasticGrades->dirtyFields();
         for (int m = 1; m <= 3; ++m) {
             for (int term = 1; term <= 2; ++term) {

@@ -1,29 +1,9 @@
 #include "marks_entry/screen_parts.h"
 
-#include "db/database.h"
 #include "ui/controls.h"
-#include "ui/messages.h"
 #include "ui/twips.h"
 
-#include <QEvent>
-#include <QTimer>
-
 namespace marks::parts {
-
-namespace {
-
-class SelectOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
-};
-
-} // namespace
 
 QColor bandColour() { return ui::bgr(0xFF8080); }
 
@@ -63,20 +43,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, d
 QFrame* shape(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
     return ui::shape(parent, name, l, t, w, h, bandColour());
-}
-
-void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
-
-bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
-{
-    return ui::guarded(heading, [&] {
-        if (control.bof() || control.eof())
-            throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        db::Transaction t(*control.database());
-        write();
-        control.update();
-        t.commit();
-    });
 }
 
 } // namespace marks::parts

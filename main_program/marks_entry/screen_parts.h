@@ -1,17 +1,14 @@
 #pragma once
-#include "db/data_control.h"
-
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <functional>
 
 // Building blocks of the record-by-record marks screens (miscellaneous
-// subjects, speaking and listening): their controls placed in twips, the
-// selection of a box's text on focus, and the storing of a row's edits.
+// subjects, speaking and listening): their controls placed in twips. What
+// every record screen shares is in ui/record_screen.h.
 namespace marks::parts {
 
 // The title bands and frames of these screens: light blue (BGR FF8080).
@@ -32,14 +29,5 @@ QFrame* shape(QWidget* parent, const QString& name, double l, double t, double w
 
 // Text of a control array member's object name: "Text1(74)".
 inline QString member(const char* array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
-
-// Makes `box` select its whole text whenever it takes the focus, so that
-// typing replaces it.
-void selectAllOnFocus(QLineEdit* box);
-
-// Runs `write` (which sets fields of the current row) and stores the row in
-// one transaction. A failure rolls back, shows the error box headed `heading`
-// and returns false; the edits stay pending on the row.
-bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write);
 
 } // namespace marks::parts

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QTimer>
+#include <exception>
 
 namespace shell {
 
@@ -364,7 +365,7 @@ void Form62::showEntry(const ClassSettingsEntry& e)
     setBox(Text42, e.miscMax);
 }
 
-bool Form62::hasPendingEdits() const { return loaded_ && (AdoClassDetails->isDirty() || !Text43->text().isEmpty()); }
+bool Form62::hasPendingEdits() const { return loaded_ && AdoClassDetails->isDirty(); }
 
 // ---- Go ---------------------------------------------------------------------------
 
@@ -396,9 +397,12 @@ void Form62::saveClick()
     saveDetails(true);
 }
 
-bool Form62::saveDetails(bool confirm)
+bool Form62::saveDetails(bool bySaveButton)
 {
     ClassSettingsEntry e = readBoxes();
+    // The password box is bound to no column: only the button stores what was
+    // typed there; a move to another slot neither stores nor keeps it.
+    if (!bySaveButton) e.newPassword.clear();
     const std::vector<SaveRefusal> refused = checkClassSettings(e);
     showEntry(e);
     for (const SaveRefusal& r : refused) ui::Messages::show(r.text, r.title);
@@ -413,8 +417,9 @@ bool Form62::saveDetails(bool confirm)
     });
     if (!stored) return false;
     binder_->show();
+    if (!bySaveButton) return true;
     Text43->clear();   // stored now; the box never shows a stored password
-    if (confirm) ui::Messages::show("Class and its details saved successfully.", "Class Details Entry : Successful");
+    ui::Messages::show("Class and its details saved successfully.", "Class Details Entry : Successful");
     return true;
 }
 
@@ -431,25 +436,45 @@ void Form62::useDefaults()
         const QVariantMap values =
             copiedSettings([&](const QString& column) { return AdoDefaultClassDetails->field(column); });
         // Edits outside the settings (the teacher's name) are not the
-        // defaults' to store: they stay edits on the screen.
-        QVariantMap kept;
-        for (const QString& f : AdoClassDetails->dirtyFields())
-            if (!cd::settingsColumns().contains(f, Qt::CaseInsensitive)) kept[f] = AdoClassDetails->field(f);
-        auto keepEdits = [&] {
-            for (auto it = kept.constBegin(); it != kept.constEnd(); ++it) AdoClassDetails->setField(it.key(), it.value());
-        };
-        db::Transaction t(*AdoClassDetails->database());
-        AdoClassDetails->cancelUpdate();
-        try {
-            AdoClassDetails->updateFields(values);
-            t.commit();
-        } catch (...) {
-            AdoClassDetails->cancelUpdate();
-            keepEdits();
-            throw;
+        // defaults' to store: they stay edits on the screen. When the write
+        // fails nothing is stored, and the screen goes back to what it showed
+        // before the click, every edit not yet saved included.
+        QVariantMap before, kept;
+        for (const QString& f : AdoClassDetails->dirtyFields()) {
+            before[f] = AdoClassDetails->field(f);
+            if (!cd::settingsColumns().contains(f, Qt::CaseInsensitive)) kept[f] = before[f];
         }
-        keepEdits();
-        binder_->show();
+        auto reapply = [&](const QVariantMap& edits) {
+            AdoClassDetails->cancelUpdate();
+            for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+                AdoClassDetails->setField(it.key(), it.value());
+            binder_->show();
+        };
+        const int slot = AdoClassDetails->position();
+        std::exception_ptr failed;
+        {
+            db::Transaction t(*AdoClassDetails->database());
+            AdoClassDetails->cancelUpdate();
+            try {
+                AdoClassDetails->updateFields(values);
+                t.commit();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        }   // rolled back here unless committed
+        if (failed) {
+            // The row as stored: a write that reached the row before the
+            // commit failed has been undone.
+            try {
+                AdoClassDetails->refresh();
+                AdoClassDetails->moveTo(slot);
+            } catch (const db::Error&) {
+                // The failure itself is reported below.
+            }
+            reapply(before);
+            std::rethrow_exception(failed);
+        }
+        reapply(kept);
     });
     if (copied) ui::Messages::show("Default values were set for the current class successfully.", "Congratulation");
 }

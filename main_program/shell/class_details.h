@@ -70,10 +70,11 @@ private:
     void useDefaults();
     void setDefaults();
     // Runs the save's checks on the boxes and, when they pass, stores the slot
-    // in one write. Shows the refusals (and, for the button, the
-    // confirmation); returns whether the slot was stored.
-    bool saveDetails(bool confirm);
-    // Edits not yet stored: bound boxes typed into, or a new password.
+    // in one write. Shows the refusals; returns whether the slot was stored.
+    // Only the button stores a typed password and shows the confirmation;
+    // leaving the slot stores the bound boxes alone.
+    bool saveDetails(bool bySaveButton);
+    // Edits of bound boxes not yet stored (the password box is bound to none).
     bool hasPendingEdits() const;
     void recomputeTotal(int n);
     ClassSettingsEntry readBoxes() const;

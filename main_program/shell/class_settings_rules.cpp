@@ -5,6 +5,11 @@
 #include "shell/passwords.h"
 #include "cce/numbers.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace shell {
 
 namespace cd = cce::classdetails;
@@ -16,6 +21,31 @@ QString typed(const QString& text) { return text.isNull() ? QString("") : text; 
 
 const QString kUnusedSubject = QStringLiteral("--");
 
+// A number in plain decimal form, never with an exponent: the digits of its
+// 15-significant-digit value with the decimal point put in place ("20",
+// "12.5", "0.00003", "12000000000000000").
+QString plainDecimal(double value)
+{
+    const double v = cce::fifteenDigits(value);
+    if (!std::isfinite(v)) return cce::decimalText(v);
+    if (v == 0) return QStringLiteral("0");
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);   // shortest digits: d.ddde±x
+    const size_t e = sci.find('e');
+    std::string digits = sci.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int before = std::stoi(sci.substr(e + 1)) + 1;   // digits before the decimal point
+    std::string out;
+    if (before <= 0)
+        out = "0." + std::string(size_t(-before), '0') + digits;
+    else if (size_t(before) >= digits.size())
+        out = digits + std::string(size_t(before) - digits.size(), '0');
+    else
+        out = digits.substr(0, size_t(before)) + "." + digits.substr(size_t(before));
+    return QString::fromStdString((v < 0 ? "-" : "") + out);
+}
+
 } // namespace
 
 double boxValue(const QString& text) { return cce::leadingNumber(text); }
@@ -24,7 +54,7 @@ QString formativeTotalText(const std::array<QString, 5>& maxima)
 {
     double sum = 0;
     for (const QString& m : maxima) sum += boxValue(m);
-    return cce::decimalText(sum);
+    return plainDecimal(sum);
 }
 
 std::vector<SaveRefusal> checkClassSettings(ClassSettingsEntry& e)

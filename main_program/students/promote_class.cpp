@@ -1,6 +1,7 @@
 #include "students/promote_class.h"
 
 #include "shell/class_lists.h"
+#include "students/student_records.h"
 #include "students/table_repair.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -228,6 +229,21 @@ void Form23::changeClass()
     }
     if (from == to) {
         ui::Messages::show("Both classes and sections cannot be same.", "Error Selection");
+        return;
+    }
+    // A roll number is unique within a class-section: the two groups can only
+    // be merged when none of the moved roll numbers is taken in `to`. Checked
+    // before anything is written, so a refusal moves nobody.
+    QList<double> clashes;
+    if (!ui::guarded("Promote Class : Changing class and section ...",
+                     [&] { clashes = clashingRolls(context_.database(), from, to); }))
+        return;
+    if (!clashes.isEmpty()) {
+        QStringList rolls;
+        for (double r : clashes) rolls << rollText(r);
+        ui::Messages::show("Roll Number " + rolls.join(", ") + " of Class " + from + " already exist in Class " + to +
+                               ". Class cannot be changed.",
+                           "Error Selection");
         return;
     }
     if (!ui::guarded("Promote Class : Changing class and section ...",

@@ -203,7 +203,8 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     connect(Command4, &QPushButton::clicked, this, [this] { setProfileVisible(false); });
     connect(Command5, &QPushButton::clicked, this, [this] { setProfileVisible(true); });
 
-    // Leaving a student with unsaved edits stores them as Save does.
+    // Leaving a student with unsaved edits stores them as Save does, access
+    // check included; a refusal keeps the student on the screen.
     AdoStudentProfile->setLeaveCheck([this] { return storeCurrent(); });
 
     // Opening.
@@ -309,6 +310,9 @@ void Form4::findRoll()
 
 bool Form4::storeCurrent()
 {
+    // Whoever is logged in now must be allowed to work on the class-section
+    // whose student is being stored, whichever action stores him.
+    if (!mayWorkOn(context_, loadedClass_)) return false;
     db::DataControl* c = AdoStudentProfile;
     return ui::guarded(kSaveHeading, [&] {
         if (c->bof() || c->eof())
@@ -327,7 +331,6 @@ bool Form4::storeCurrent()
 
 void Form4::save()
 {
-    if (!mayWorkOn(context_, loadedClass_)) return;
     if (storeCurrent()) ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 

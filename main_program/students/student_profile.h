@@ -64,8 +64,10 @@ private:
     void setProfileVisible(bool visible);   // Command4 / Command5
     void bindBoxes();
     // Stores the current row's edits with its attendance worked out again from
-    // the school's working days as Go read them. One transaction; false (after
-    // the error box) when it failed.
+    // the school's working days as Go read them, after checking that the user
+    // may work on the loaded class-section. Every store goes through here:
+    // Save, leaving the row, Go and the printouts. One transaction; false
+    // (after the refusal or the error box) when nothing was stored.
     bool storeCurrent();
     // Stored profiles of every student loaded, in order (edits stored first).
     bool loadedProfiles(std::vector<ProfileValues>& out);

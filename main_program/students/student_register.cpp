@@ -211,20 +211,20 @@ void Form12::connectDatabase()
         held_ = allStudents(database());
         found_.clear();
     });
-    reopenElements(0);
+    reopenElements(0, kConnectHeading);
     for (ui::LockableCombo* c : {Combo1, Combo2, Combo3, Combo4}) ui::guarded(kConnectHeading, [&] {
             fillClassList(c, context_);
         });
     Combo3->setLocked(true);
 }
 
-void Form12::reopenElements(int position)
+void Form12::reopenElements(int position, const char* heading)
 {
     const QVariant students = heldParameter(held_);
     const QStringList tables = StudentTables(context_.program);
     for (size_t i = 0; i < Adodc1.size(); ++i) {
         db::DataControl* c = Adodc1[i];
-        ui::guarded(kConnectHeading, [&] {
+        ui::guarded(heading, [&] {
             c->setDatabase(&database());
             c->setQuery(heldRowsQuery(tables.at(int(i))), {students});
             c->refresh();
@@ -294,7 +294,7 @@ void Form12::find()
     ui::guarded(kFindHeading, [&] { result = findStudents(database(), f); });
     held_ = result;
     found_ = result;
-    reopenElements(0);
+    reopenElements(0, kFindHeading);
     if (element(1)->isEmpty()) {
         Command17->click();
         ui::Messages::show("No record found based on given criteria.", "Find : Result");
@@ -400,7 +400,7 @@ void Form12::saveNew()
         return;
 
     held_.append(adm.toUpper());
-    reopenElements(int(held_.size()) - 1);
+    reopenElements(int(held_.size()) - 1, kSaveHeading);
     ui::Messages::show("One record added successfully.");
     Command1->setEnabled(true);
     Command4->setEnabled(false);
@@ -500,7 +500,7 @@ void Form12::saveEdit()
     if (pos >= 0 && pos < held_.size()) held_[pos] = newAdm;
     const int inFound = found_.indexOf(stored);
     if (inFound >= 0) found_[inFound] = newAdm;
-    reopenElements(pos);
+    reopenElements(pos, kSaveHeading);
     ui::Messages::show("Current record edited and saved successfully.");
     hideEditPanel();
 }
@@ -524,7 +524,7 @@ void Form12::deleteCurrent()
     const int pos = master->position();
     held_.removeAt(pos);
     found_.removeAll(adm);
-    reopenElements(pos);
+    reopenElements(pos, kDeleteCurrentHeading);
     ui::Messages::show("Current record deleted successfully.", "Record Deleted");
 }
 
@@ -547,7 +547,7 @@ void Form12::deleteAll()
         return;
     held_.clear();
     found_.clear();
-    reopenElements(0);
+    reopenElements(0, kDeleteAllHeading);
     Label12->setText("0");
     ui::Messages::show("Total " + QString::number(deleted) + " records deleted successfully.", "Record Deleted");
 }

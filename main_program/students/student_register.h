@@ -81,8 +81,10 @@ private:
     void deleteCurrent();       // Command15
     void deleteAll();           // Command16
 
-    // Opens every element on the students `held_`, standing on `position`.
-    void reopenElements(int position);
+    // Opens every element on the students `held_`, standing on `position`. A
+    // table that cannot be read is reported under `heading`, the error box
+    // heading of the action in progress.
+    void reopenElements(int position, const char* heading);
     // Puts elements 2 onwards on the rows of element 1's student.
     void alignElements();
     void setEditPanelOpen(bool open);

@@ -8,16 +8,33 @@ namespace students {
 
 namespace {
 
-// The admission numbers of a table's rows, upper-cased and sorted, so two
-// tables hold the same students exactly when the lists are equal.
+// One identity column's value as the check compares it: text as the
+// database compares it (letter case ignored), a number by its value, and no
+// value apart from every value.
+QString identityPart(const QVariant& v, bool number)
+{
+    if (v.isNull()) return QStringLiteral("\x01");
+    if (number) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok) return QString::number(d, 'g', 17);
+    }
+    return v.toString().toUpper();
+}
+
+// The identities (StudentName, ClassSec, AdmNo, Roll) of a table's rows,
+// sorted, so two tables hold the same students under the same identities
+// exactly when the lists are equal. The screens pair rows by position within
+// a class-section in roll order, so a row under another class-section, roll
+// number or name is as wrong as a missing one.
 QStringList studentsOf(db::Database& db, const QString& table)
 {
     QStringList out;
-    QSqlQuery q = db.exec(QString("SELECT AdmNo FROM %1").arg(db::quoteIdent(table)));
-    while (q.next()) {
-        const QVariant v = q.value(0);
-        out << (v.isNull() ? QStringLiteral("\x01(none)") : v.toString().toUpper());
-    }
+    QSqlQuery q = db.exec(QString("SELECT StudentName, ClassSec, AdmNo, Roll FROM %1").arg(db::quoteIdent(table)));
+    while (q.next())
+        out << QStringList{identityPart(q.value(0), false), identityPart(q.value(1), false),
+                           identityPart(q.value(2), false), identityPart(q.value(3), true)}
+                   .join(QChar(0x1f));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -76,6 +93,20 @@ int deleteClassTenStudents(db::Database& db, Program program)
     }
     t.commit();
     return students;
+}
+
+QList<double> clashingRolls(db::Database& db, const QString& from, const QString& to)
+{
+    // The students who move are those whose class-section is `from` exactly;
+    // those who stay in `to` are the others the database counts as `to` (the
+    // uniqueness of a roll number ignores letter case, as the database does).
+    QSqlQuery q = db.exec("SELECT DISTINCT m.Roll FROM StudentProfile AS m JOIN StudentProfile AS s "
+                          "ON s.Roll = m.Roll AND s.ClassSec = ? AND NOT (s.ClassSec = ? COLLATE BINARY) "
+                          "WHERE m.ClassSec = ? COLLATE BINARY ORDER BY m.Roll",
+                          {to, from, from});
+    QList<double> rolls;
+    while (q.next()) rolls << q.value(0).toDouble();
+    return rolls;
 }
 
 void changeClassSection(db::Database& db, Program program, const QString& from, const QString& to)

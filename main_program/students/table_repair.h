@@ -12,7 +12,8 @@ struct TableState {
     QString table;
     int rows = 0;
     // Whether it holds exactly the students of StudentProfile: the same
-    // admission numbers, each as often (letter case ignored).
+    // identities (StudentName, ClassSec, AdmNo, Roll), each as often; text
+    // compared as the database compares it, letter case ignored.
     bool sameStudents = true;
 };
 
@@ -34,10 +35,16 @@ void repairStudentTables(db::Database& db, Program program);
 // StudentProfile holds no rows at all. One transaction.
 int deleteClassTenStudents(db::Database& db, Program program);
 
+// The roll numbers that students of class-section `from` (the whole text,
+// letter case included) share with students already in class-section `to`,
+// ascending: "Change" refuses to merge the two while there is one, since a
+// roll number is unique within a class-section.
+QList<double> clashingRolls(db::Database& db, const QString& from, const QString& to);
+
 // Moves every student of class-section `from` (the whole text, letter case
 // included) to the class-section `to` in every table; nothing else changes.
 // One transaction: the database refuses (and nothing moves) when a student of
-// `to` already has one of the moved roll numbers.
+// `to` already has one of the moved roll numbers; check clashingRolls first.
 void changeClassSection(db::Database& db, Program program, const QString& from, const QString& to);
 
 } // namespace students

@@ -64,4 +64,15 @@ void dropUnchangedEdits(db::DataControl& control)
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
+void flagBox(QLineEdit* box, const QString& why)
+{
+    box->setToolTip(why);
+    const bool flagged = !why.isEmpty();
+    if (flagged == isFlagged(box)) return;
+    box->setProperty("flagged", flagged);
+    box->setStyleSheet(flagged ? QStringLiteral("QLineEdit { background-color: #ffc8c8; }") : QString());
+}
+
+bool isFlagged(const QLineEdit* box) { return box->property("flagged").toBool(); }
+
 } // namespace ui

@@ -39,4 +39,11 @@ void dropUnchangedEdits(db::DataControl& control);
 // typing replaces it.
 void selectAllOnFocus(QLineEdit* box);
 
+// Points out a box whose shown value needs the user's attention (a stored
+// mark the screen would refuse if typed): a pink ground, and `why` as its
+// tip. An empty `why` takes the mark away. The value itself is left alone.
+void flagBox(QLineEdit* box, const QString& why);
+// Whether flagBox has marked `box`.
+bool isFlagged(const QLineEdit* box);
+
 } // namespace ui

@@ -3,6 +3,8 @@
 // moving between students, finding by roll number and clearing.
 #include "coscholastic/coscholastic_items.h"
 #include "coscholastic/coscholastic_marks_screen.h"
+#include "coscholastic/coscholastic_rules.h"
+#include "coscholastic/indicator_screen.h"
 #include "coscholastic_support.h"
 
 #include <QTest>
@@ -326,24 +328,208 @@ TEST_F(MarksScreenTest, goAndSaveRefuseAClassSectionTheUserMayNotWorkOn)
     EXPECT_EQ(messages->texts(), QStringList{"9-B is not applicable to this module."});
 }
 
-TEST_F(MarksScreenTest, aSectionWithoutItsOwnSettingsRowHasNoMaximumAndSavesNothing)
+TEST_F(MarksScreenTest, aSectionWithoutAUsableMaximumIsNotLoadedForEditing)
 {
     // "9-a" finds the students of 9-A (names compare without case) but no
-    // settings row of exactly that name, so no maximum is in force.
+    // settings row of exactly that name; 9-B and 9-C have their rows, with a
+    // maximum that is no number. No mark typed for them could be stored.
     addStudent(mainDb(), "9-A", 1, "N1", "Nita");
-    auto f = openOn("9-a");
+    addStudent(mainDb(), "9-B", 1, "B1", "Bina");
+    addStudent(mainDb(), "9-C", 1, "C1", "Chetan");
+    setClassDetails(mainDb(), "9-B", {{"MaxMarkCoScholastic", QVariant()}});
+    setClassDetails(mainDb(), "9-C", {{"MaxMarkCoScholastic", "ten"}});
+    const struct {
+        const char* cls;
+        const char* box;
+    } cases[] = {
+        {"9-a", "Co-Scholastic Grades : Go\nError No: 3021\nError Description: Either BOF or EOF is True, or the "
+                "current record has been deleted."},
+        {"9-B", "Co-Scholastic Grades : Go\nError No: 94\nError Description: Invalid use of Null"},
+        {"9-C", "Co-Scholastic Grades : Go\nError No: 13\nError Description: Type mismatch"},
+    };
+    auto f = openOn("9-A");
+    type(f->Text4[1], "7");   // typed on the section shown before
+    for (const auto& c : cases) {
+        messages->clear();
+        f->Combo6->setEditText(c.cls);
+        f->Command6->click();
+        EXPECT_EQ(messages->texts(), QStringList{c.box}) << c.cls;
+        EXPECT_FALSE(f->Text4[1]->isVisibleTo(f.get())) << c.cls;
+        EXPECT_FALSE(f->Command4->isVisibleTo(f.get())) << c.cls;
+        EXPECT_FALSE(f->AdoCoScholasticGradesBar->isVisibleTo(f.get())) << c.cls;
+        EXPECT_TRUE(f->loadedClass().isEmpty()) << c.cls;
+        EXPECT_FALSE(f->maximum()) << c.cls;
+    }
+    // The mark typed on 9-A was stored, with its points, before "Go" left it.
+    EXPECT_EQ(stored("N1", "LS1M1").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(stored("N1", "LS1P").toDouble(), 3.5);
+    EXPECT_TRUE(stored("B1", "LS1G").isNull());
+    EXPECT_TRUE(stored("C1", "LS1G").isNull());
+
+    // Nothing holds the user: a section with its maximum loads as ever.
+    messages->clear();
+    f->Combo6->setEditText("9-A");
+    f->Command6->click();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(f->Text2->text(), "Nita");
-    EXPECT_EQ(f->Label9->text(), "");
+    EXPECT_EQ(f->Label9->text(), "10");
+    EXPECT_TRUE(f->Text4[1]->isVisibleTo(f.get()));
+}
+
+TEST_F(MarksScreenTest, leavingAStudentStoresWhatChangedAndKeepsAnActivityChosenMeanwhileOnTheIndicatorScreen)
+{
+    addStudent(mainDb(), "9-A", 1, "N1", "Nita");
+    addStudent(mainDb(), "9-A", 2, "N2", "Neel");
+    setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}});
+    setRow(mainDb(), "N2", {{"CSA1Name", "ICT"}, {"HPE1Name", "Yoga"}});
+    auto f = openOn("9-A");
+    // Meanwhile the indicator screen stores another activity for Nita.
+    {
+        coscholastic::Form37 indicators;
+        indicators.show();
+        indicators.Combo6->setEditText("9-A");
+        indicators.Command6->click();
+        pick(indicators.Combo2, "Eco Club");
+        indicators.Command4->click();
+    }
+    ASSERT_EQ(stored("N1", "CSA1Name"), "Eco Club");
     messages->clear();
-    type(f->Text4[1], "5");
-    EXPECT_EQ(messages->texts(), QStringList{"Marks cannot be greater than "});
-    type(f->Text4[1], "0");
-    messages->clear();
+
+    type(f->Text4[1], "8");
+    pick(f->Combo2, "ICT");   // the activity shown, chosen again
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    EXPECT_EQ(f->Text2->text(), "Neel");
+    QVariantMap row = rowOf(mainDb(), "N1");
+    EXPECT_EQ(row["LS1M1"].toDouble(), 8);
+    EXPECT_EQ(row["LS1P"].toDouble(), 4);
+    EXPECT_EQ(row["CSA1Name"], "Eco Club") << "an activity not changed here is not written back";
+
+    // Choosing again what is shown changes nothing, so leaving stores nothing.
+    pick(f->Combo2, "ICT");
+    type(f->Text4[2], "5");
+    type(f->Text4[2], "");
+    f->AdoCoScholasticGradesBar->MovePrevious->click();
+    EXPECT_EQ(f->Text2->text(), "Nita");
+    row = rowOf(mainDb(), "N2");
+    EXPECT_TRUE(row["LS1P"].isNull()) << "no points for a student left unchanged";
+    EXPECT_TRUE(row["TotalCoScholasticPoints"].isNull());
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+
+    // "Save" stores the points whatever changed, and the activities only as
+    // changed in their lists.
     f->Command4->click();
-    ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->last().text.startsWith("Co-Scholastic Marks Entry : Save\nError No: 13\n"));
-    EXPECT_TRUE(stored("N1", "LS1M1").isNull()) << "a failed save stores nothing";
-    EXPECT_TRUE(stored("N1", "LS1G").isNull());
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    pick(f->Combo2, "Scientific Skill");
+    f->Command4->click();
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Scientific Skill");
+}
+
+TEST_F(MarksScreenTest, aFlaggedStoredMarkSaysWhatIsWrongWithIt)
+{
+    addStudent(mainDb(), "9-A", 1, "N1", "Nita");
+    setRow(mainDb(), "N1", {{"LS1M1", 18}, {"LS2M1", -5}, {"LS3M1", "abc"}, {"LS1M2", "7x"}, {"LS2M2", 7}});
+    auto f = openOn("9-A");   // the maximum is 10
+    const struct {
+        QLineEdit* box;
+        const char* tip;
+    } cases[] = {
+        {f->Text4[1], "Marks cannot be greater than 10"},
+        {f->Text4[2], "Marks cannot be less than 0"},
+        {f->Text4[3], "Marks must be a number"},
+        {f->Text5[1], "Marks must be a number"},
+        {f->Text5[2], ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Form24::isFlagged(c.box), *c.tip != 0) << c.box->objectName().toStdString();
+        EXPECT_EQ(c.box->toolTip(), c.tip) << c.box->objectName().toStdString();
+    }
+}
+
+TEST_F(MarksScreenTest, rowsAndCaptionsOfEachClassGroup)
+{
+    // A section of class 11 (a slot renamed) has no group: the layout's own
+    // captions and all ten life-skill rows.
+    setClassDetails(mainDb(), "10-F", {{"ClassName", "11-A"}});
+    const struct {
+        const char* cls;
+        const char* captions[3];
+        bool allRows;
+    } cases[] = {
+        {"8-A", {"01 - Self Awareness:", "02 - Problem Solving:", "03 - Decision Making:"}, true},
+        {"9-A", {"01 - Thinking Skills:", "02 - Social Skills:", "03 - Emotional Skills:"}, false},
+        {"10-A", {"01 - Thinking Skills:", "02 - Social Skills:", "03 - Emotional Skills:"}, false},
+        {"11-A", {"01 - Self Awareness:", "02 - Problem Solving:", "03 - Decision Making:"}, true},
+    };
+    for (const auto& c : cases) addStudent(mainDb(), c.cls, 1, QString("S") + c.cls, "Sam");
+    auto f = std::make_unique<Form24>();
+    f->show();
+    // Each section after each other, so none keeps what another left.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            f->Combo6->setEditText(c.cls);
+            f->Command6->click();
+            ASSERT_EQ(f->loadedClass(), c.cls);
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(f->Label1[3 + k]->text(), c.captions[k]) << c.cls;
+            for (int i = 4; i <= 10; ++i) {
+                EXPECT_EQ(f->Label1[i + 2]->isVisibleTo(f.get()), c.allRows) << c.cls << " " << i;
+                EXPECT_EQ(f->Text4[i]->isVisibleTo(f.get()), c.allRows) << c.cls << " " << i;
+                EXPECT_EQ(f->Text5[i]->isVisibleTo(f.get()), c.allRows) << c.cls << " " << i;
+            }
+            if (c.allRows) {
+                EXPECT_EQ(f->Label1[6]->text(), "04 - Critical Thinking:") << c.cls;
+            }
+        }
+}
+
+TEST_F(MarksScreenTest, aMaximumOf12Point5Counts12ForTypedMarksAndForPoints)
+{
+    addStudent(mainDb(), "9-A", 1, "N1", "Nita");
+    addStudent(mainDb(), "9-A", 2, "N2", "Neel");
+    setClassDetails(mainDb(), "9-A", {{"MaxMarkCoScholastic", 12.5}});
+    setRow(mainDb(), "N2", {{"LS1M1", 12.5}, {"LS1M2", 12.5}});
+    auto f = openOn("9-A");
+    EXPECT_EQ(f->Label9->text(), "12");
+    ASSERT_EQ(f->maximum(), 12);
+    messages->clear();
+
+    type(f->Text4[1], "12");
+    type(f->Text5[1], "12");
+    type(f->Text4[2], "6");
+    EXPECT_TRUE(messages->texts().isEmpty());
+    type(f->Text5[2], "12.5");
+    EXPECT_EQ(messages->texts(), QStringList{"Marks cannot be greater than 12"});
+    EXPECT_EQ(f->Text5[2]->text(), "");
+    f->Command4->click();
+    QVariantMap row = rowOf(mainDb(), "N1");
+    EXPECT_DOUBLE_EQ(row["LS1P"].toDouble(), 5);   // 12 of 12
+    EXPECT_EQ(row["LS1G"], "A");
+    EXPECT_DOUBLE_EQ(row["LS2P"].toDouble(), 2.5);   // 6 of 12
+    EXPECT_EQ(row["LS2G"], "C");
+
+    // Stored marks of 12.5 are above the maximum in force: flagged, and
+    // saved as 12.5 / 12 x 5 = 5.2 points, graded "--".
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    EXPECT_TRUE(Form24::isFlagged(f->Text4[1]));
+    EXPECT_EQ(f->Text4[1]->toolTip(), "Marks cannot be greater than 12");
+    f->Command4->click();
+    row = rowOf(mainDb(), "N2");
+    EXPECT_DOUBLE_EQ(row["LS1P"].toDouble(), 5.2);
+    EXPECT_EQ(row["LS1G"], "--");
+}
+
+TEST(CoScholasticRules, theMaximumInForceIsTheSettingAsAWholeNumber)
+{
+    const std::pair<QVariant, std::optional<int>> cases[] = {
+        {10, 10},       {12.5, 12},       {13.5, 14},          {"12.5", 12},  {"25", 25},
+        {0, 0},         {QVariant(), {}}, {"", {}},            {"ten", {}},   {"12abc", {}},
+        {40000, {}},
+    };
+    for (const auto& [setting, maximum] : cases)
+        EXPECT_EQ(coscholastic::termMaximum(setting), maximum) << setting.toString().toStdString();
+    // Typed marks are checked against that number.
+    EXPECT_TRUE(coscholastic::typedMarkAllowed("12", 12));
+    EXPECT_FALSE(coscholastic::typedMarkAllowed("12.5", 12));
+    EXPECT_TRUE(coscholastic::typedMarkAllowed("", 12));
 }
 
 TEST(CoScholasticClassGroups, followTheClassNumber)

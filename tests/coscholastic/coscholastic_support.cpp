@@ -62,4 +62,13 @@ void type(QLineEdit* box, const QString& text)
         QTest::keyClicks(box, text);
 }
 
+void pick(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+    emit box->textActivated(text);
+}
+
 } // namespace coscholastic_testing

@@ -1,6 +1,7 @@
 #pragma once
 #include "installation_fixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QVariantMap>
@@ -21,6 +22,9 @@ void setClassDetails(db::Database& d, const QString& classSec, const QVariantMap
 
 // Types `text` into a box as a user does (its whole text replaced).
 void type(QLineEdit* box, const QString& text);
+
+// Picks an entry of a list as the user does with the mouse.
+void pick(QComboBox* box, const QString& text);
 
 // A child of `parent` by object name; fails the test when missing.
 template <class T>

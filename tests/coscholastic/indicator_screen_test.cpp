@@ -1,14 +1,17 @@
 // The indicator screen: the lists each class group loads, the lists an
 // activity choice builds, filling the sentences from the grades, clearing,
 // saving and moving between students.
+#include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/indicator_sentences.h"
 #include "coscholastic_support.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace coscholastic_testing;
 using coscholastic::ClassGroup;
+using coscholastic::Form24;
 using coscholastic::Form37;
 
 namespace {
@@ -35,14 +38,22 @@ protected:
     QVariant stored(const QString& admNo, const QString& column) { return rowOf(mainDb(), admNo).value(column); }
 };
 
-// Picks an entry of a list as the user does with the mouse.
-void pick(QComboBox* box, const QString& text)
+// Three life-skill rows under the captions of classes 9 and 10, the other
+// seven hidden, and the lists of those classes in every row they fill.
+void expectLayoutOfClasses9And10(const Form37& f, const char* cls)
 {
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-    emit box->textActivated(text);
+    EXPECT_EQ(f.Label1.at(3)->text(), "01 - Thinking Skills:") << cls;
+    EXPECT_EQ(f.Label1.at(4)->text(), "02 - Social Skills:") << cls;
+    EXPECT_EQ(f.Label1.at(5)->text(), "03 - Emotional Skills:") << cls;
+    for (int i = 4; i <= 10; ++i) {
+        EXPECT_FALSE(f.Combo1.at(i)->isVisibleTo(&f)) << cls << " " << i;
+        EXPECT_FALSE(f.Label1.at(i + 2)->isVisibleTo(&f)) << cls << " " << i;
+    }
+    for (const char* item : {"LS1", "LS2", "LS3", "WE1", "VPA1", "AV1", "AV2", "AV3", "AV4", "HPE1", "HPE2"}) {
+        const int i = coscholastic::itemIndex(item);
+        EXPECT_EQ(Form37::entries(f.Combo1.at(i + 1)), coscholastic::fixedSentences(ClassGroup::NineTen, item))
+            << cls << " " << item;
+    }
 }
 
 } // namespace
@@ -61,16 +72,9 @@ TEST_F(IndicatorScreenTest, eachClassGroupGetsItsRowsCaptionsAndLists)
     EXPECT_TRUE(Form37::entries(f->Combo1[17]).isEmpty()) << "activity rows wait for an activity";
 
     for (int twice = 0; twice < 2; ++twice) go(*f, "9-A");
-    EXPECT_EQ(f->Label1[3]->text(), "01 - Thinking Skills:");
-    EXPECT_EQ(f->Label1[4]->text(), "02 - Social Skills:");
-    EXPECT_EQ(f->Label1[5]->text(), "03 - Emotional Skills:");
-    for (int i = 4; i <= 10; ++i) {
-        EXPECT_FALSE(f->Combo1[i]->isVisibleTo(f.get())) << i;
-        EXPECT_FALSE(f->Label1[i + 2]->isVisibleTo(f.get())) << i;
+    expectLayoutOfClasses9And10(*f, "9-A");
+    for (int i = 4; i <= 10; ++i)
         EXPECT_TRUE(Form37::entries(f->Combo1[i]).isEmpty()) << "no list of an earlier section stays behind";
-    }
-    EXPECT_EQ(Form37::entries(f->Combo1[1]), coscholastic::fixedSentences(ClassGroup::NineTen, "LS1"));
-    EXPECT_EQ(Form37::entries(f->Combo1[13]), coscholastic::fixedSentences(ClassGroup::NineTen, "AV1"));
     // The stored sentence stays shown and the row untouched.
     EXPECT_EQ(f->Combo1[1]->currentText(), "Written by hand.");
     EXPECT_FALSE(f->AdoCoScholasticGrades->isDirty());
@@ -79,6 +83,17 @@ TEST_F(IndicatorScreenTest, eachClassGroupGetsItsRowsCaptionsAndLists)
     EXPECT_EQ(f->Label1[5]->text(), "03 - Decision Making:");
     EXPECT_TRUE(f->Combo1[7]->isVisibleTo(f.get()));
     EXPECT_EQ(Form37::entries(f->Combo1[7]).size(), 5);
+}
+
+TEST_F(IndicatorScreenTest, class10GetsTheRowsCaptionsAndListsOfClasses9And10)
+{
+    addStudent(mainDb(), "8-A", 1, "E1", "Esha");
+    addStudent(mainDb(), "10-A", 1, "T1", "Tara");
+    auto f = openOn("8-A");
+    go(*f, "10-A");
+    EXPECT_EQ(f->Text2->text(), "Tara");
+    EXPECT_EQ(f->loadedGroup(), ClassGroup::NineTen);
+    expectLayoutOfClasses9And10(*f, "10-A");
 }
 
 TEST_F(IndicatorScreenTest, aSectionOutsideBothClassGroupsGetsTheLayoutsCaptionsAndNoLists)
@@ -236,4 +251,59 @@ TEST_F(IndicatorScreenTest, goFindAndAccess)
     messages->clear();
     f->Command4->click();
     EXPECT_EQ(messages->texts(), QStringList{"9-B is not applicable to this module."});
+}
+
+namespace {
+
+// The marks screen stores other activities for a student of 9-A, as a teacher
+// does there while the indicator screen shows that student.
+void chooseActivitiesOnTheMarksScreen(const QString& csa1, const QString& hpe1)
+{
+    Form24 marks;
+    marks.show();
+    marks.Combo6->setEditText("9-A");
+    marks.Command6->click();
+    pick(marks.Combo2, csa1);
+    pick(marks.Combo1[23], hpe1);
+    marks.Command4->click();
+}
+
+} // namespace
+
+TEST_F(IndicatorScreenTest, leavingAStudentStoresOnlyTheChangedBoxesAndKeepsActivitiesChosenMeanwhile)
+{
+    addStudent(mainDb(), "9-A", 1, "N1", "Nita");
+    addStudent(mainDb(), "9-A", 2, "N2", "Neel");
+    const struct {
+        const char* way;
+        std::function<void(Form37&)> leave;
+    } ways[] = {
+        {"next", [](Form37& f) { f.AdoCoScholasticGradesBar->MoveNext->click(); }},
+        {"find", [](Form37& f) { f.Text3->setText("2"); f.Command2->click(); }},
+        {"go", [this](Form37& f) { go(f, "9-A"); }},
+    };
+    for (const auto& w : ways) {
+        setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}, {"HPE1Name", "Yoga"}, {"LS1DI", "One."}, {"CSA1DI", "Old."}});
+        auto f = openOn("9-A");
+        chooseActivitiesOnTheMarksScreen("Eco Club", "Sports");
+        messages->clear();
+
+        f->Combo1[1]->setEditText("First.");      // typed
+        pick(f->Combo2, "ICT");                   // the activity shown, chosen again
+        w.leave(*f);
+        EXPECT_TRUE(messages->texts().isEmpty()) << w.way << ": " << messages->texts().join(" | ").toStdString();
+        const QVariantMap row = rowOf(mainDb(), "N1");
+        EXPECT_EQ(row["LS1DI"], "First.") << w.way;
+        EXPECT_EQ(row["CSA1DI"], "") << w.way << ": choosing the activity again emptied its sentence";
+        EXPECT_EQ(row["CSA1Name"], "Eco Club") << w.way << ": an activity not changed here is not written back";
+        EXPECT_EQ(row["HPE1Name"], "Sports") << w.way;
+    }
+
+    // "Save" writes every box as it stands.
+    setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}, {"HPE1Name", "Yoga"}});
+    auto f = openOn("9-A");
+    chooseActivitiesOnTheMarksScreen("Eco Club", "Sports");
+    f->Command4->click();
+    EXPECT_EQ(stored("N1", "CSA1Name"), "ICT");
+    EXPECT_EQ(stored("N1", "HPE1Name"), "Yoga");
 }

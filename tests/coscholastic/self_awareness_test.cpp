@@ -9,6 +9,7 @@
 #include "shell/app_state.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace coscholastic_testing;
 using coscholastic::Form36;
@@ -95,6 +96,36 @@ TEST_F(SelfAwarenessTest, savingClearingAndLeavingAStudent)
     f->Text2->setText("1abc");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->Text1[75]->text(), "Student 1");
+}
+
+TEST_F(SelfAwarenessTest, leavingAStudentStoresOnlyTheChangedTexts)
+{
+    addClass("9-A", 2);
+    const struct {
+        const char* way;
+        std::function<void(Form36&)> leave;
+    } ways[] = {
+        {"next", [](Form36& f) { f.AdoCoScholasticGradesBar->MoveNext->click(); }},
+        {"find", [](Form36& f) { f.Text2->setText("2"); f.Command2->click(); }},
+        {"go", [](Form36& f) { f.Command5->click(); }},
+    };
+    for (const auto& w : ways) {
+        setRow(mainDb(), "9-A-1", {{"Goal", "Doctor"}, {"Strength", "Patience"}, {"Interest", "Chess"}});
+        auto f = openOn("9-A");
+        // Written meanwhile elsewhere, while this screen shows the old texts.
+        setRow(mainDb(), "9-A-1", {{"Strength", "Kindness"}, {"Interest", "Music"}});
+        messages->clear();
+
+        f->Text1Lines[1]->setPlainText("Pilot");
+        f->Text1Lines[3]->setPlainText("Chess and music");
+        f->Text1Lines[3]->setPlainText("Chess");   // typed back as it was
+        w.leave(*f);
+        EXPECT_TRUE(messages->texts().isEmpty()) << w.way << ": " << messages->texts().join(" | ").toStdString();
+        const QVariantMap row = rowOf(mainDb(), "9-A-1");
+        EXPECT_EQ(row["Goal"], "Pilot") << w.way;
+        EXPECT_EQ(row["Strength"], "Kindness") << w.way;
+        EXPECT_EQ(row["Interest"], "Music") << w.way;
+    }
 }
 
 TEST_F(SelfAwarenessTest, enterInATextStartsANewLine)

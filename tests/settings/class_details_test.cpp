@@ -226,10 +226,22 @@ TEST_F(ClassDetailsTest, unsavedEditsAreStoredOnMovingOnlyThroughTheSaveChecks)
     EXPECT_EQ(nineA["ClassTeacher"].toString(), "Mrs Rao");
     EXPECT_EQ(slot("9-B"), nineB);
 
-    // A typed password is one of the edits: stored on moving, the box emptied.
+    // The password box is bound to no column: "Go" neither stores what was
+    // typed there nor keeps it. Only "SAVE Class Details" stores a password.
+    const QVariant password9B = slot("9-B")["Password"];
     type(f->Text43, "abc");
     go(f, "9-A");
-    EXPECT_TRUE(shell::CheckPassword("abc", slot("9-B")["Password"]).matches);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(f->Text37->text(), "9-A");
+    EXPECT_EQ(slot("9-B")["Password"], password9B);
+    EXPECT_EQ(f->Text43->text(), "");
+    // Beside an edit of a bound box, the edit is stored and the password is not.
+    const QVariant password9A = slot("9-A")["Password"];
+    type(f->Text8, "Mr Khan");
+    type(f->Text43, "xyz");
+    go(f, "9-A");
+    EXPECT_EQ(slot("9-A")["ClassTeacher"].toString(), "Mr Khan");
+    EXPECT_EQ(slot("9-A")["Password"], password9A);
     EXPECT_EQ(f->Text43->text(), "");
 
     // "Go" for the same class-section stores its edits the same way.
@@ -445,11 +457,57 @@ TEST_F(ClassDetailsTest, aFailedWriteShowsTheErrorBoxAndNoConfirmation)
     EXPECT_TRUE(messages->last().text.startsWith("Class Details Settings : SET Default Values\nError No: "));
 
     messages->clear();
+    type(f->Text2, "15");       // FA-2's first maximum, and with it the total
+    type(f->Text8, "Mrs Rao");  // not a setting
     f->Command1->click();   // Yes
     ASSERT_EQ(messages->texts().size(), 2);
     EXPECT_TRUE(messages->last().text.startsWith("Class Details Settings : USE Default Values\nError No: "));
     EXPECT_EQ(slot("9-A"), nineA);
     EXPECT_EQ(row("DefaultClassDetails"), defaults);
+    // Nothing was stored, so the screen shows what it showed before the click,
+    // the typing not yet saved included, and still holds it as edits.
+    EXPECT_EQ(f->Text15->text(), "75");
+    EXPECT_EQ(f->Text2->text(), "15");
+    EXPECT_EQ(f->Text7->text(), "25");
+    EXPECT_EQ(f->Text8->text(), "Mrs Rao");
+    EXPECT_EQ(f->AdoClassDetails->field("SA1MM").toString(), "75");
+    EXPECT_EQ(f->AdoClassDetails->field("FA2MM").toString(), "25");
+    EXPECT_EQ(f->AdoClassDetails->field("ClassTeacher").toString(), "Mrs Rao");
+
+    // Once the database takes writes again, they are stored by the next save.
+    mainDb().exec("DROP TRIGGER NoClassWrites");
+    messages->clear();
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList({"Class and its details saved successfully."}));
+    EXPECT_EQ(slot("9-A")["SA1MM"].toDouble(), 75);
+    EXPECT_EQ(slot("9-A")["FA2MM"].toDouble(), 25);
+}
+
+// A write can also fail at its very end, when the transaction is committed:
+// the screen then shows the row as stored, not the defaults it never kept.
+TEST_F(ClassDetailsTest, defaultValuesThatFailToCommitLeaveTheScreenAsItWas)
+{
+    mainDb().exec("UPDATE DefaultClassDetails SET SA2MM = 50, Subject5 = 'Sanskrit'");
+    shell::Form62* f = open();
+    go(f, "9-A");
+    const QVariantMap nineA = slot("9-A");
+    // Every write to ClassDetails leaves a row that points nowhere; the
+    // database finds out only at the commit.
+    mainDb().exec("PRAGMA foreign_keys = ON");
+    mainDb().exec("CREATE TABLE Nowhere (id INTEGER PRIMARY KEY)");
+    mainDb().exec("CREATE TABLE Pointer (id INTEGER REFERENCES Nowhere(id) DEFERRABLE INITIALLY DEFERRED)");
+    mainDb().exec("CREATE TRIGGER PointNowhere AFTER UPDATE ON ClassDetails BEGIN INSERT INTO Pointer VALUES (1); END");
+
+    type(f->Text15, "75");
+    f->Command1->click();   // Yes
+    ASSERT_EQ(messages->texts().size(), 2);
+    EXPECT_TRUE(messages->last().text.startsWith("Class Details Settings : USE Default Values\nError No: "));
+    EXPECT_EQ(slot("9-A"), nineA);
+    EXPECT_EQ(f->Text37->text(), "9-A");
+    EXPECT_EQ(f->Text15->text(), "75");
+    EXPECT_EQ(f->Text16->text(), "80");
+    EXPECT_EQ(f->Text21->text(), nineA["Subject5"].toString());
+    EXPECT_EQ(f->AdoClassDetails->dirtyFields(), QStringList{"SA1MM"});
 }
 
 } // namespace

@@ -213,6 +213,45 @@ TEST_F(ProfileScreen, AClassTeacherSeesOnlyHisOwnClassSection)
     EXPECT_EQ(messages->texts(), QStringList{"9-B is not applicable to this module."});
 }
 
+// Every way of storing an edit checks the access first, as Save does: moving
+// on with the navigator, by Find, or by loading another class-section with Go.
+TEST_F(ProfileScreen, EditsAreNeverStoredForAUserWhoMayNotWorkOnTheClassSection)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    add(mainDb(), "9-A", 2, "A2", "Two");
+    add(mainDb(), "9-B", 1, "B1", "Other");
+    const QString refused = "9-B is not applicable to this module.";
+
+    loginClassTeacher("9-A");
+    auto f = open();
+    f->Command9->click();
+    loginClassTeacher("9-B");
+    type(f->Text12, "Sita");
+    f->navigator->MoveNext->click();
+    EXPECT_EQ(messages->texts(), QStringList{refused});
+    EXPECT_EQ(f->Text9->text(), "One");   // the move did not happen
+    f->Text1->setText("2");
+    f->Command1->click();
+    EXPECT_EQ(messages->texts(), (QStringList{refused, refused}));
+    EXPECT_EQ(f->Text9->text(), "One");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A1").isNull());
+
+    // The administrator's screen, left open while a class teacher logs in:
+    // loading his own class-section does not store the edit made to 9-A.
+    loginAdmin();
+    auto g = open();
+    go(*g, "9-A");
+    type(g->Text13, "Ram");
+    loginClassTeacher("9-B");
+    messages->clear();
+    go(*g, "9-B");
+    EXPECT_EQ(messages->texts(), QStringList{refused});
+    EXPECT_EQ(g->Text9->text(), "One");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "FatherName", "A1").isNull());
+    for (const char* adm : {"A1", "A2", "B1"})
+        EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term1Percent", adm).isNull()) << adm;
+}
+
 TEST_F(ProfileScreen, PrintCurrentPrintsWhatTheScreenShows)
 {
     add(mainDb(), "9-A", 1, "A1", "One");

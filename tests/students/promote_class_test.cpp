@@ -121,13 +121,21 @@ TEST_F(PromoteClass, ChangeMovesOneClassSectionToAnother)
     for (const QString& t : StudentTables(Program::Main))
         EXPECT_EQ(identities(mainDb(), t), (QStringList{"Ravi|10-A|A1|1", "Kiran|10-A|T2|2"})) << t.toStdString();
 
-    // A move that would repeat a roll number moves nobody and says no success.
+    // A move that would repeat roll numbers is refused before anything is
+    // written, with one message naming them, and says no success.
     add(mainDb(), "9-C", 2, "C2", "Sunil");
+    add(mainDb(), "9-C", 1, "C1", "Lata");
+    add(mainDb(), "9-C", 4, "C4", "Arun");
     messages->clear();
     change(*f, "9-C", "10-A");
-    ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts()[0].startsWith("Promote Class : Changing class and section ...\nError No: "));
-    EXPECT_EQ(rowsOf(mainDb(), "CoScholasticGrades", "C2"), QStringList{"Sunil|9-C|C2|2"});
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Roll Number 1, 2 of Class 9-C already exist in Class 10-A. Class cannot be changed."});
+    EXPECT_EQ(messages->last().title, "Error Selection");
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(identities(mainDb(), t), (QStringList{"Ravi|10-A|A1|1", "Kiran|10-A|T2|2", "Lata|9-C|C1|1",
+                                                        "Sunil|9-C|C2|2", "Arun|9-C|C4|4"}))
+            << t.toStdString();
+    EXPECT_FALSE(f->Combo1->isLocked());
     EXPECT_FALSE(f->Combo2->isLocked());
 }
 

@@ -10,6 +10,8 @@
 
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 using namespace students;
 using namespace students_testing;
@@ -357,6 +359,49 @@ TEST_F(RegisterScreen, DeleteAllDeletesExactlyTheStudentsOfTheLastFind)
     EXPECT_EQ(messages->texts(), (QStringList{"Delete all the 0 records. Are you sure....?",
                                               "Total 0 records deleted successfully."}));
     EXPECT_EQ(rowCount(mainDb(), "StudentProfile"), 4);
+}
+
+// When the tables cannot be read back after an action has written, the error
+// box names the action in progress, not the opening's connection.
+TEST_F(RegisterScreen, ReadingTheTablesBackAfterAnActionReportsUnderThatAction)
+{
+    sixStudents();
+    auto f = open();
+    // CoScholasticGrades disappears the moment the elements are read again,
+    // that is after the action's own reads and writes; it comes back after.
+    const QString table = "CoScholasticGrades";
+    auto loseTableOnNextReading = [&] {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(f->element(1), &db::DataControl::rowsChanged, [once, table, this] {
+            QObject::disconnect(*once);
+            mainDb().exec("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
+        });
+    };
+    auto restore = [&] { mainDb().exec("ALTER TABLE " + table + "Gone RENAME TO " + table); };
+    const struct {
+        const char* heading;
+        std::function<void()> action;
+    } cases[] = {
+        {"Manage Student Record : Find Students", [&] { findThrough(*f, {}, "9-A"); }},
+        {"Manage Student Record : SAVE", [&] { addThrough(*f, "Late", "9-A", "L9", "9"); }},
+        {"Manage Student Record : SAVE", [&] { editThrough(*f, "Later", "9-A", "9"); }},
+        {"Manage Student Record : DELETE CURRENT", [&] { f->Command15->click(); }},
+        {"Manage Student Record : DELETE ALL", [&] { f->Command16->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        messages->clear();
+        loseTableOnNextReading();
+        c.action();
+        restore();
+        QStringList boxes;
+        for (const QString& text : messages->texts())
+            if (text.contains("\nError No: ")) boxes << text.section('\n', 0, 0);
+        EXPECT_EQ(boxes, QStringList{c.heading}) << messages->texts().join(" | ").toStdString();
+    }
+    // Every action wrote what it had to write before the reading failed.
+    EXPECT_EQ(rowCount(mainDb(), "StudentProfile"), 3);
+    EXPECT_EQ(rowCount(mainDb(), table), 3);
 }
 
 TEST_F(RegisterScreen, ThePrePrimaryProgramWorksOnItsOwnSevenTables)

@@ -54,6 +54,46 @@ TEST_F(TableRepair, CheckComparesTheStudentsOfEveryTableNotOnlyCounts)
     EXPECT_FALSE(tablesHealthy(checkStudentTables(mainDb(), Program::Main)));
 }
 
+// The class-section walks pair rows by position within a class-section, so a
+// row that carries a student's admission number under another class-section,
+// roll number or name is as wrong as a missing one; the repair puts it right.
+TEST_F(TableRepair, CheckComparesTheWholeIdentityAndRepairMendsIt)
+{
+    const struct {
+        const char* what;
+        const char* column;
+        QVariant wrong;
+    } cases[] = {
+        {"class-section", "ClassSec", "9-B"},
+        {"roll number", "Roll", 7},
+        {"roll number as nothing", "Roll", QVariant()},
+        {"name", "StudentName", "Somebody Else"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec("DELETE FROM StudentProfile");
+        repairStudentTables(mainDb(), Program::Main);
+        threeStudents();
+        set(mainDb(), "ConvertedMarks", c.column, c.wrong, "A2");
+        auto states = checkStudentTables(mainDb(), Program::Main);
+        EXPECT_FALSE(tablesHealthy(states));
+        EXPECT_FALSE(state(states, "ConvertedMarks").sameStudents);
+        EXPECT_EQ(state(states, "ConvertedMarks").rows, 3);
+        EXPECT_TRUE(state(states, "Grades").sameStudents);
+        EXPECT_TRUE(checkReport(states).contains("ConvertedMarks : 3 [Students differ]"));
+
+        repairStudentTables(mainDb(), Program::Main);
+        EXPECT_TRUE(tablesHealthy(checkStudentTables(mainDb(), Program::Main)));
+        EXPECT_EQ(identities(mainDb(), "ConvertedMarks"), identities(mainDb(), "StudentProfile"));
+    }
+
+    // Letter case alone, as the database compares text, and a roll stored as
+    // 2.0 instead of 2 are the same identity.
+    mainDb().exec("UPDATE Grades SET ClassSec = '9-a', StudentName = 'MEENA', AdmNo = 'a2', Roll = 2.0 "
+                  "WHERE AdmNo = 'A2'");
+    EXPECT_TRUE(tablesHealthy(checkStudentTables(mainDb(), Program::Main)));
+}
+
 TEST_F(TableRepair, RepairGivesEveryTableExactlyTheStudentsOfStudentProfile)
 {
     threeStudents();
@@ -102,10 +142,32 @@ TEST_F(TableRepair, ChangeThatWouldRepeatARollMovesNobody)
 {
     add(mainDb(), "9-A", 1, "A1", "Ravi");
     add(mainDb(), "9-A", 2, "A2", "Meena");
+    add(mainDb(), "9-A", 5, "A5", "Asha");
     add(mainDb(), "10-A", 2, "T2", "Kiran");
+    add(mainDb(), "10-A", 3, "T3", "Mohan");
+    add(mainDb(), "10-A", 5, "T5", "Gita");
+    add(mainDb(), "10-B", 1, "U1", "Uma");
+    // The clashing roll numbers, found before anything is written.
+    EXPECT_EQ(clashingRolls(mainDb(), "9-A", "10-A"), (QList<double>{2, 5}));
+    EXPECT_EQ(clashingRolls(mainDb(), "9-A", "10-a"), (QList<double>{2, 5}));   // the same class-section
+    EXPECT_EQ(clashingRolls(mainDb(), "9-A", "10-B"), QList<double>{1});
+    EXPECT_TRUE(clashingRolls(mainDb(), "9-A", "10-C").isEmpty());
+    EXPECT_TRUE(clashingRolls(mainDb(), "9-a", "10-A").isEmpty());   // nobody moves from "9-a"
+    const QStringList before = identities(mainDb(), "StudentProfile");
     EXPECT_THROW(changeClassSection(mainDb(), Program::Main, "9-A", "10-A"), db::Error);
-    for (const QString& t : StudentTables(Program::Main))
-        EXPECT_EQ(identities(mainDb(), t), (QStringList{"Kiran|10-A|T2|2", "Ravi|9-A|A1|1", "Meena|9-A|A2|2"}));
+    for (const QString& t : StudentTables(Program::Main)) EXPECT_EQ(identities(mainDb(), t), before);
+}
+
+// Moving "9-a" to "9-A" only rewrites the letter case: the students moved are
+// no clash with themselves.
+TEST_F(TableRepair, ChangeWithinOneClassSectionOfAnotherLetterCaseNeverClashes)
+{
+    add(mainDb(), "9-A", 1, "A1", "Ravi");
+    mainDb().exec("UPDATE StudentProfile SET ClassSec = '9-a' WHERE AdmNo = 'A1'");
+    add(mainDb(), "9-A", 2, "A2", "Meena");
+    EXPECT_TRUE(clashingRolls(mainDb(), "9-a", "9-A").isEmpty());
+    EXPECT_NO_THROW(changeClassSection(mainDb(), Program::Main, "9-a", "9-A"));
+    EXPECT_EQ(identities(mainDb(), "StudentProfile"), (QStringList{"Ravi|9-A|A1|1", "Meena|9-A|A2|2"}));
 }
 
 } // namespace
