@@ -5,6 +5,7 @@
 #include "ui/binder.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/navigator.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -22,21 +23,6 @@ const char* kFindHeading = "Student Profile : Find";
 const char* kSaveHeading = "Student Profile : Save";
 
 QVariant noneIfEmpty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-// Selects the whole name whenever the box gets the focus.
-class SelectAllOnFocus : public QObject {
-public:
-    explicit SelectAllOnFocus(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box_, [b = box_] { b->setSelection(0, int(b->text().size())); });
-        return false;
-    }
-
-private:
-    QLineEdit* box_;
-};
 
 } // namespace
 
@@ -192,7 +178,7 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     connect(Text8, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty() && !ui::strictNumber(t)) Text8->clear();
     });
-    new SelectAllOnFocus(Text9);
+    ui::selectAllOnFocus(Text9);
 
     connect(Command9, &QPushButton::clicked, this, &Form4::go);
     connect(Command1, &QPushButton::clicked, this, &Form4::findRoll);
@@ -314,18 +300,13 @@ bool Form4::storeCurrent()
     // whose student is being stored, whichever action stores him.
     if (!mayWorkOn(context_, loadedClass_)) return false;
     db::DataControl* c = AdoStudentProfile;
-    return ui::guarded(kSaveHeading, [&] {
-        if (c->bof() || c->eof())
-            throw db::Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    return ui::storeRow(*c, kSaveHeading, [&] {
         // A term without working days has no percentage: none is stored, and
         // never the one computed before.
         c->setField("Term1TotalMeeting", noneIfEmpty(meetings1_));
         c->setField("Term1Percent", noneIfEmpty(attendancePercent(c->text("Term1TotalAttendance"), meetings1_)));
         c->setField("Term2TotalMeeting", noneIfEmpty(meetings2_));
         c->setField("Term2Percent", noneIfEmpty(attendancePercent(c->text("Term2TotalAttendance"), meetings2_)));
-        db::Transaction t(*c->database());
-        c->update();
-        t.commit();
     });
 }
 
