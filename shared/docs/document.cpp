@@ -377,11 +377,6 @@ void moveContent(Impl& d, int from, int to) {
     src.blocks.push_back(Block{-1, std::move(emptyPara)});
 }
 
-void moveCursorOutOf(Impl& d, int from, int to) {
-    if (d.cursor.container == from)
-        d.cursor = Cursor{to, int(d.cells[to].blocks.size()) - 1, false};
-}
-
 } // namespace
 
 bool Table::merge(int row1, int col1, int row2, int col2) const {
@@ -398,6 +393,7 @@ bool Table::merge(int row1, int col1, int row2, int col2) const {
     // Each row of the block must have cells starting at gmin and ending at gmax.
     struct Span { int first, last; };
     std::vector<Span> spans;
+    bool cursorInBlock = false;
     for (int r = rmin; r <= rmax; ++r) {
         const Row& row = d.tables[id_].rows[r - 1];
         int g = 0, first = -1, last = -1;
@@ -409,6 +405,13 @@ bool Table::merge(int row1, int col1, int row2, int col2) const {
         }
         if (first < 0 || last < first) return false;
         spans.push_back({first, last});
+        for (int i = first; i <= last; ++i) {
+            // A cell of the top row hidden under a vertical merge belongs to a
+            // merged cell that starts above the block: merging it would move
+            // text into a cell nobody sees.
+            if (r == rmin && d.cells[row.cells[i]].vmerge == VMerge::Continue) return false;
+            if (d.cursor.container == row.cells[i]) cursorInBlock = true;
+        }
     }
 
     for (int r = rmin; r <= rmax; ++r) {
@@ -419,22 +422,23 @@ bool Table::merge(int row1, int col1, int row2, int col2) const {
             const int c = row.cells[i];
             moveContent(d, c, target);
             d.cells[target].span += d.cells[c].span;
-            moveCursorOutOf(d, c, target);
         }
         row.cells.erase(row.cells.begin() + s.first + 1, row.cells.begin() + s.last + 1);
     }
+    const int top = d.tables[id_].rows[rmin - 1].cells[spans[0].first];
     if (rmax > rmin) {
-        const int top = d.tables[id_].rows[rmin - 1].cells[spans[0].first];
         if (d.cells[top].vmerge == VMerge::None) d.cells[top].vmerge = VMerge::Restart;
         for (int r = rmin + 1; r <= rmax; ++r) {
             const int c = d.tables[id_].rows[r - 1].cells[spans[r - rmin].first];
             moveContent(d, c, top);
             d.cells[c].vmerge = VMerge::Continue;
-            moveCursorOutOf(d, c, top);
         }
     }
-    if (d.cursor.container >= 0 && d.cursor.block >= int(d.cells[d.cursor.container].blocks.size()))
-        d.cursor.block = int(d.cells[d.cursor.container].blocks.size()) - 1;
+    // A cursor in any of the merged cells follows to the end of the merged
+    // content, as typing there would continue after it; the merged cell stays
+    // selected only when the cursor had selected that very cell.
+    if (cursorInBlock)
+        d.cursor = Cursor{top, int(d.cells[top].blocks.size()) - 1, d.cursor.cellSelected && d.cursor.container == top};
     return true;
 }
 

@@ -100,8 +100,10 @@ public:
     // they are numbered now: after merging cells 1 to 3 of a row, the cell that
     // was 4 is 2. Vertical merges keep the numbering of the rows below. The
     // merged cell holds the contents of the merged cells that had any, in
-    // reading order. False (and nothing changed) when the cells do not make a
-    // rectangle.
+    // reading order; a cursor standing in one of the cells moves to the end
+    // of it. False (and nothing changed) when the cells do not make a
+    // rectangle, or when the block starts in a cell hidden under a vertical
+    // merge (a merged cell that begins above the block).
     bool merge(int row1, int col1, int row2, int col2) const;
 
     CellRange row(int row) const;

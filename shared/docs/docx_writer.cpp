@@ -1,6 +1,7 @@
 // Serialises the document model to WordprocessingML and packs it with libzip.
 // The XML is written straight into strings: every text and attribute value
-// passes through escape(), so no content can break the markup.
+// passes through escape(), so no content can break the markup or make the
+// part invalid XML.
 #include "docs/document_model.h"
 
 #include <zip.h>
@@ -16,15 +17,42 @@ namespace {
 
 constexpr std::string_view kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
+// Appends UTF-8 text as XML character data or an attribute value: markup
+// characters become entities; tab, line feed and carriage return become
+// character references (a parser turns them into blanks in an attribute
+// otherwise); characters XML 1.0 does not allow (other control characters,
+// U+FFFE, U+FFFF) and bytes that are not UTF-8 are left out.
 void escape(std::string& out, std::string_view s) {
-    for (char ch : s) {
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += ch;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            switch (lead) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\t': out += "&#9;"; break;
+            case '\n': out += "&#10;"; break;
+            case '\r': out += "&#13;"; break;
+            default:
+                if (lead >= 0x20) out += char(lead);
+            }
+            ++i;
+            continue;
         }
+        const std::size_t len = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = len > 0 && i + len <= s.size();
+        char32_t c = lead & (0x7F >> len);
+        for (std::size_t k = 1; valid && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            valid = (b & 0xC0) == 0x80;
+            c = (c << 6) | (b & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && c >= kLeast[len] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE
+                && c != 0xFFFF;
+        if (valid) out.append(s.substr(i, len));
+        i += valid ? len : 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <exception>
 #include <memory>
@@ -35,19 +36,34 @@ QString HandOver::sanitisedName(const QString& description) {
     QString name;
     name.reserve(description.size());
     bool blank = false;
-    for (const QChar ch : description) {
-        if (ch.isSpace()) {
+    // By whole characters, so a letter written as a pair of UTF-16 units is
+    // kept as one and anything else becomes one "_".
+    for (qsizetype i = 0; i < description.size(); ++i) {
+        char32_t ch = description[i].unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < description.size() && description[i + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(description[i].unicode(), description[i + 1].unicode());
+            ++i;
+        }
+        if (QChar::isSpace(ch)) {
             blank = true;
             continue;
         }
         if (blank && !name.isEmpty()) name += u' ';
         blank = false;
-        const bool keep = ch.isLetterOrNumber() || ch.isMark() || QStringView(u"-_.,()[]&+#'").contains(ch);
-        name += keep ? ch : QChar(u'_');
+        const bool keep = QChar::isLetterOrNumber(ch) || QChar::isMark(ch)
+                          || (ch < 0x80 && QStringView(u"-_.,()[]&+#'").contains(QChar(ch)));
+        if (keep) name += QStringView(QChar::fromUcs4(ch));
+        else name += u'_';
     }
     // No hidden names, no names read as options, nothing a file system trims.
     while (!name.isEmpty() && (name.front() == u'.' || name.front() == u'-')) name.remove(0, 1);
-    if (name.size() > 100) name.truncate(100);
+    if (name.size() > 100) {
+        // Cut at the last character boundary within 100 UTF-16 units: never
+        // inside a pair of units, nor between a letter and its vowel sign.
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, name);
+        boundaries.setPosition(101);
+        name.truncate(boundaries.toPreviousBoundary());
+    }
     while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' ')) name.chop(1);
     return name.isEmpty() ? QStringLiteral("Document") : name;
 }
@@ -129,16 +145,27 @@ HandOverResult HandOver::deliver(const QString& description, const QString& suff
 
 HandOverRecorder::HandOverRecorder() : dir_(std::make_unique<QTemporaryDir>()) {
     State& s = state();
+    previous_ = s.recorder;
     previousFolder_ = s.folder;
     s.folder = dir_->path();
     s.recorder = this;
 }
 
+// The recorders form a chain from the newest back; one that ends hands its
+// place to the one before it, also when a newer one still lives.
 HandOverRecorder::~HandOverRecorder() {
     State& s = state();
     if (s.recorder == this) {
-        s.recorder = nullptr;
+        s.recorder = previous_;
         s.folder = previousFolder_;
+        return;
+    }
+    for (HandOverRecorder* r = s.recorder; r; r = r->previous_) {
+        if (r->previous_ == this) {
+            r->previous_ = previous_;
+            r->previousFolder_ = previousFolder_;
+            return;
+        }
     }
 }
 

@@ -48,7 +48,8 @@ public:
 
 // Records hand-overs instead of opening them, while it lives (tests). The
 // files are still written, into a temporary folder of the recorder's own that
-// goes with it, so a test can read them back.
+// goes with it, so a test can read them back. Recorders may nest: the newest
+// records, and when it ends the one before it records again.
 class HandOverRecorder {
 public:
     struct Entry {
@@ -68,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    HandOverRecorder* previous_ = nullptr;   // the recorder this one stands in for
     QString previousFolder_;
     std::vector<Entry> entries_;
     QStringList errors_;

@@ -119,6 +119,33 @@ bool validBlock(int r1, int c1, int r2, int c2) {
     return r1 >= 1 && c1 >= 1 && r2 >= r1 && c2 >= c1 && r2 <= detail::kMaxRows && c2 <= detail::kMaxColumns;
 }
 
+bool hexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A text as a cell stores it so that the spreadsheet shows it as given. The
+// spreadsheet reads "_xHHHH_" as the character with that code, so the
+// underscore that begins such a sequence is stored as "_x005F_". Characters
+// XML cannot hold at all (U+FFFE, U+FFFF, a lone half of a pair) are left
+// out; the library writes control characters as such sequences itself.
+QByteArray storedText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'_' && i + 6 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X') && hexDigit(text[i + 2])
+            && hexDigit(text[i + 3]) && hexDigit(text[i + 4]) && hexDigit(text[i + 5]) && text[i + 6] == u'_') {
+            out += QLatin1String("_x005F_");
+        } else if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += ch;
+            out += text[++i];
+        } else if (!ch.isSurrogate() && ch.unicode() != 0xFFFE && ch.unicode() != 0xFFFF) {
+            out += ch;
+        }
+    }
+    return out.toUtf8();
+}
+
 } // namespace
 
 double Value::number() const {
@@ -178,6 +205,27 @@ Range& Range::setValue(double number) {
         for (int c = c1_; c <= c2_; ++c)
             if (!d_->hidden(r, c)) d_->cell(r, c).value = Value(number);
     return *this;
+}
+
+Range& Range::setStoredValue(const QVariant& value) {
+    if (value.isNull()) return setValue(QString());
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return setValue(value.toDouble());
+    default:
+        return setValue(value.toString());
+    }
 }
 
 Range& Range::setBold(bool bold) {
@@ -337,7 +385,7 @@ bool Workbook::save(const QString& path, QString* error) const {
             if (cell.value.isNumber())
                 check(worksheet_write_number(ws, r, c, cell.value.number(), fmt));
             else if (cell.value.isText())
-                check(worksheet_write_string(ws, r, c, cell.value.text().toUtf8().constData(), fmt));
+                check(worksheet_write_string(ws, r, c, storedText(cell.value.text()).constData(), fmt));
             else if (fmt)
                 check(worksheet_write_blank(ws, r, c, fmt));
         }

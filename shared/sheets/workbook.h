@@ -2,6 +2,8 @@
 #include "docs/handover.h"
 
 #include <QString>
+#include <QVariant>
+#include <concepts>
 #include <memory>
 
 namespace sheets {
@@ -21,6 +23,7 @@ namespace sheets {
 //   book.range("A2:AX2").setRowHeight(100);
 //   book.range("D2:O2").merge().setFillColor(65535);   // BGR colour number: yellow
 //   book.cell(3, 10).setValue(55);                      // a number
+//   book.cell(4, 1).setValue(query.value("Roll"));      // a stored value, as stored
 //   double back = book.value(3, 10).number();           // read what was written
 //   book.handOver("Subject Register 9-A");
 enum class HAlign { General, Left, Center };   // General: as the sheet aligns by value
@@ -61,6 +64,13 @@ public:
     // The value of every cell of the range (of a merged block: of its first cell).
     Range& setValue(const QString& text);   // always a text, "=..." included
     Range& setValue(double number);
+    // A value as it is stored (a field of a query): a number when the value
+    // is one (int, double, ...), nothing when it is null, else its text; never
+    // a formula. Takes a QVariant only, so literals and numbers keep choosing
+    // the overloads above.
+    template <class V>
+        requires std::same_as<V, QVariant>
+    Range& setValue(const V& value) { return setStoredValue(value); }
     Range& setBold(bool bold);
     Range& setFontSize(double points);
     Range& setHorizontalAlignment(HAlign align);
@@ -76,6 +86,7 @@ private:
         : d_(d), r1_(r1), c1_(c1), r2_(r2), c2_(c2), columns_(columns) {}
     Range() = default;
     template <class F> Range& format(F change);
+    Range& setStoredValue(const QVariant& value);
     detail::Book* d_ = nullptr;
     int r1_ = 0, c1_ = 0, r2_ = 0, c2_ = 0;
     bool columns_ = false;

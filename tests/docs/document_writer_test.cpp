@@ -5,6 +5,7 @@
 #include "sample_documents.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -481,4 +482,135 @@ TEST_F(DocumentWriter, ManyPagesStayWellFormed) {
     EXPECT_EQ(marks.cell(1, 3).textDirection, "btLr");
     EXPECT_EQ(marks.text(1, 3), "FA-1\n[MM: 20]");
     EXPECT_NEAR(back.tables[0].cell(1, 1).paragraphs[0].runs[0].pictureWidth, 72, 0.01);   // 96 px at 96 dpi
+}
+
+// Printouts put the school's logo in one cell and the scheme's logo in
+// another; the reader tells them apart by the picture each cell shows.
+TEST_F(DocumentWriter, EachPictureShowsTheFileItWasInsertedFrom) {
+    // Same pixel size and resolution: only the pictures' identity differs.
+    const QString school = samples::writeJpeg(dir.filePath("School Logo.jpg"), 90, 90, samples::Density::JfifDpi, 96, 96);
+    const QString cce = samples::writeJpeg(dir.filePath("CCE Logo.jpg"), 90, 90, samples::Density::None);
+    ASSERT_NE(office::fileSha1(school), office::fileSha1(cce));
+    Document doc;
+    docs::Table t = doc.addTable(1, 3);
+    doc.moveToCell(t, 1, 3);
+    EXPECT_TRUE(doc.insertPicture(cce));
+    doc.moveToCell(t, 1, 1);
+    EXPECT_TRUE(doc.insertPicture(school));
+    doc.moveToCell(t, 1, 2);
+    EXPECT_TRUE(doc.insertPicture(school));
+    const auto back = roundTrip(doc);
+    const auto& row = back.tables[0];
+    auto pictureIn = [&](int column) { return row.cell(1, column).paragraphs[0].runs.at(0); };
+    EXPECT_EQ(pictureIn(1).pictureSha1, office::fileSha1(school));
+    EXPECT_EQ(pictureIn(2).pictureSha1, office::fileSha1(school));
+    EXPECT_EQ(pictureIn(3).pictureSha1, office::fileSha1(cce));
+    EXPECT_EQ(pictureIn(1).pictureBytes, QFileInfo(school).size());
+    EXPECT_EQ(pictureIn(1).picturePart, pictureIn(2).picturePart);   // one copy of the file
+    EXPECT_NE(pictureIn(1).picturePart, pictureIn(3).picturePart);
+    EXPECT_TRUE(back.parts.contains(pictureIn(3).picturePart));
+    EXPECT_NEAR(pictureIn(1).pictureWidth, pictureIn(3).pictureWidth, 0.01);
+}
+
+// A cell hidden under a vertical merge is no cell of its own any more: a
+// merge that starts inside a merged cell is refused, as moving into a hidden
+// cell is, and leaves the table as it was; its text would vanish otherwise.
+TEST_F(DocumentWriter, CellsHiddenUnderAVerticalMergeAreNotMergedAgain) {
+    Document doc;
+    docs::Table t = doc.addTable(3, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) doc.typeInCell(t, r, c, QStringLiteral("%1%2").arg(r).arg(c));
+    ASSERT_TRUE(t.merge(1, 1, 2, 1));   // (2, 1) is hidden now
+    ASSERT_TRUE(t.merge(1, 3, 2, 3));   // and (2, 3)
+    const int refused[][4] = {
+        {2, 1, 2, 2},   // the hidden cell first
+        {2, 2, 2, 3},   // the hidden cell last
+        {2, 1, 2, 3},   // hidden cells at both ends
+        {2, 1, 3, 1},   // down from a hidden cell
+        {3, 1, 2, 1},   // the same, corners given the other way
+        {2, 1, 3, 2},   // a block whose top row is partly hidden
+        {2, 1, 2, 1},   // a hidden cell alone
+    };
+    for (const auto& b : refused) EXPECT_FALSE(t.merge(b[0], b[1], b[2], b[3])) << b[0] << b[1] << b[2] << b[3];
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.cellCount(r), 3) << r;
+    doc.typeInCell(t, 3, 1, "!");
+    auto back = roundTrip(doc);
+    EXPECT_EQ(back.tables[0].text(1, 1), "11\n21");
+    EXPECT_EQ(back.tables[0].text(2, 2), "22");
+    EXPECT_EQ(back.tables[0].text(1, 3), "13\n23");
+    EXPECT_EQ(back.tables[0].text(3, 1), "31!");
+    EXPECT_EQ(back.tables[0].text(3, 2), "32");
+    EXPECT_EQ(back.tables[0].rowSpan(1, 1), 2);
+
+    // A block that holds the whole merged cell is merged as usual.
+    EXPECT_TRUE(t.merge(1, 1, 2, 2));
+    back = roundTrip(doc);
+    EXPECT_EQ(back.tables[0].text(1, 1), "11\n21\n12\n22");
+    EXPECT_EQ(back.tables[0].cell(1, 1).span, 2);
+    EXPECT_EQ(back.tables[0].rowSpan(1, 1), 2);
+}
+
+// Standing in a cell that a merge fills, the cursor follows to the end of
+// the merged content: what is typed next comes after all of it, also when
+// the content begins with a nested table.
+TEST_F(DocumentWriter, TypingAfterAMergeGoesToTheEndOfTheMergedCell) {
+    struct Case {
+        const char* name;
+        const char* first;    // the cursor's cell (1, 1) holds this
+        bool nested;          // the other cell holds a nested table first
+        bool vertical;        // merged with (2, 1) instead of (1, 2)
+        QStringList outline;  // of the merged cell after typing "!"
+    };
+    const Case cases[] = {
+        {"across, cursor in the empty cell", "", false, false, {"a", "b!"}},
+        {"down, cursor in the empty cell", "", false, true, {"a", "b!"}},
+        {"across, cursor after text", "x", false, false, {"x", "a", "b!"}},
+        {"down, cursor after text", "x", false, true, {"x", "a", "b!"}},
+        {"nested table moved in first", "", true, false, {"[table 1x1]", "a", "b!"}},
+        {"nested table moved down", "", true, true, {"[table 1x1]", "a", "b!"}},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        docs::Table t = doc.addTable(2, 2);
+        const int row = c.vertical ? 2 : 1, column = c.vertical ? 1 : 2;
+        doc.moveToCell(t, row, column);
+        if (c.nested) {
+            docs::Table inner = doc.addTable(1, 1);
+            doc.type("in");
+            doc.leaveTable(inner);
+        }
+        doc.type("a\rb");
+        doc.moveToCell(t, 1, 1);
+        doc.type(c.first);
+        ASSERT_TRUE(t.merge(1, 1, row, column)) << c.name;
+        doc.type("!");
+        const auto back = roundTrip(doc);
+        const auto& merged = back.tables[0].cell(1, 1);
+        EXPECT_EQ(merged.outline(), c.outline) << c.name;
+        if (c.nested) {
+            EXPECT_EQ(merged.tables.at(0).text(1, 1), "in") << c.name;
+        }
+    }
+}
+
+// Every text that reaches the XML, font names included, is fit for it: a
+// character XML forbids is left out, markup characters, tabs and line ends
+// are escaped and come back as written.
+TEST_F(DocumentWriter, FontNamesReachTheFileAsWellFormedXml) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Ta") + QChar(1) + QStringLiteral("homa"), "Tahoma"},
+        {QStringLiteral("Arial") + QChar(0x1F) + QChar(0xFFFF) + QChar(0xFFFE) + QStringLiteral(" Black"), "Arial Black"},
+        {"Font <b> & \"quoted\" 'x'", "Font <b> & \"quoted\" 'x'"},
+        {"Tab\tand\nline\rend", "Tab\tand\nline\rend"},
+        {"\u0915\u0943\u0924\u093f \U0001D400", "\u0915\u0943\u0924\u093f \U0001D400"},
+    };
+    Document doc;
+    for (const auto& [name, written] : cases) {
+        doc.setFontName(name);
+        doc.type("x\r");
+    }
+    const auto back = roundTrip(doc);
+    ASSERT_GE(back.paragraphs.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(firstTextRun(back.paragraphs[i]).font, cases[i].second) << i;
 }

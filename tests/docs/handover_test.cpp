@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 using docs::HandOver;
@@ -107,6 +108,14 @@ TEST(HandOverNames, DescriptionsBecomeSafeFileNames) {
         {"", "Document"},
         {"...", "Document"},
         {QString(150, u'x'), QString(100, u'x')},
+        // Cut to at most 100 UTF-16 units, never inside a character: a letter
+        // beyond the first 65536 takes two units, a vowel sign belongs to its
+        // letter.
+        {QString(99, u'x') + QStringLiteral("\U00020000yy"), QString(99, u'x')},
+        {QString(98, u'x') + QStringLiteral("\U00020000yy"), QString(98, u'x') + QStringLiteral("\U00020000")},
+        {QString(99, u'x') + QStringLiteral("\u0935\u093f"), QString(99, u'x')},
+        {QStringLiteral("\U00020000 Report"), QStringLiteral("\U00020000 Report")},
+        {QStringLiteral("Smile \U0001F600."), QStringLiteral("Smile _")},   // one mark per character
     };
     for (const auto& [description, name] : cases) EXPECT_EQ(HandOver::sanitisedName(description), name) << description.toStdString();
 }
@@ -162,4 +171,42 @@ TEST_F(HandOverTest, FailureToWriteIsReportedAndNothingIsOpened) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "The file \"Thrown.xlsx\" could not be written.\nout of memory");
     EXPECT_EQ(recorder.errors().size(), 3);
+}
+
+// A recorder made while another lives (a helper inside a test) hands the
+// recording back when it ends: nothing is ever opened for real, in whatever
+// order the recorders end.
+TEST(HandOverRecorders, AnInnerRecorderHandsBackToTheOneBeforeIt) {
+    QStringList opened;
+    HandOver::setOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    {
+        HandOverRecorder outer;
+        {
+            HandOverRecorder inner;
+            EXPECT_TRUE(docs::Document().handOver("Inner").ok);
+            EXPECT_EQ(inner.entries().size(), 1u);
+        }
+        EXPECT_EQ(HandOver::folder(), outer.folder());
+        const auto result = docs::Document().handOver("Outer");
+        EXPECT_TRUE(result.ok);
+        ASSERT_EQ(outer.entries().size(), 1u);
+        EXPECT_TRUE(result.path.startsWith(outer.folder() + u'/'));
+
+        // Two more, the earlier of them ending first.
+        auto first = std::make_unique<HandOverRecorder>();
+        auto second = std::make_unique<HandOverRecorder>();
+        first.reset();
+        EXPECT_EQ(HandOver::folder(), second->folder());
+        docs::Document().handOver("Second");
+        EXPECT_EQ(second->entries().size(), 1u);
+        second.reset();
+        EXPECT_EQ(HandOver::folder(), outer.folder());
+        docs::Document().handOver("Outer again");
+        EXPECT_EQ(outer.entries().size(), 2u);
+    }
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    HandOver::setOpener({});
 }

@@ -2,7 +2,10 @@
 #include "office_reader/office_reader.h"
 #include "sheets/workbook.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -197,4 +200,94 @@ TEST_F(RegisterWriter, FillColoursAreBlueGreenRedNumbers) {
     const auto sheet = roundTrip(book);
     row = 1;
     for (const auto& [bgr, rgb] : cases) EXPECT_EQ(sheet.cell(row++, 1)->fill, rgb) << bgr;
+}
+
+// A spreadsheet reads "_xHHHH_" in a text as the character with that code.
+// Texts are written so that the sheet shows them as they were given, such
+// sequences and control characters included.
+TEST_F(RegisterWriter, TextsShowAsWrittenEvenWhenTheyLookLikeCharacterCodes) {
+    const QString cases[] = {
+        "_x0041_",
+        "Roll_x0031_2 and _x0042_",
+        "_x005F_",
+        "__x0041__",
+        "_X0041_ _x004a_ _x004G_ _x0041 _x00410_",
+        "_x_x0041_",
+        QStringLiteral("tab\tline\nreturn\rbell") + QChar(7) + QStringLiteral("_x0007_"),
+        "ends with _",
+    };
+    Workbook book;
+    int row = 0;
+    for (const QString& text : cases) book.cell(++row, 1).setValue(text);
+    const auto sheet = roundTrip(book);
+    row = 0;
+    for (const QString& text : cases) {
+        ++row;
+        ASSERT_NE(sheet.cell(row, 1), nullptr) << row;
+        EXPECT_EQ(sheet.cell(row, 1)->text, text) << row;
+        EXPECT_EQ(book.value(row, 1).text(), text) << row;   // the book keeps the text as given
+    }
+}
+
+// Characters XML cannot hold at all would make the workbook unreadable;
+// they are left out of the text.
+TEST_F(RegisterWriter, CharactersXmlCannotHoldAreLeftOut) {
+    Workbook book;
+    book.cell(1, 1).setValue(QStringLiteral("a") + QChar(0xFFFE) + QStringLiteral("b") + QChar(0xFFFF));
+    book.cell(2, 1).setValue(QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral("half, pair \U0001F600"));
+    const auto sheet = roundTrip(book);
+    EXPECT_EQ(sheet.cell("A1")->text, "ab");
+    EXPECT_EQ(sheet.cell("A2")->text, "lone half, pair \U0001F600");
+}
+
+// Stored values go into a register as the database holds them: numbers from
+// numeric columns, texts otherwise (even when they read as numbers or
+// formulas), and nothing for a value that holds nothing.
+TEST_F(RegisterWriter, StoredValuesAreNumbersOnlyWhenTheyAreNumbers) {
+    Workbook book;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored-values"));
+        db.setDatabaseName(dir.filePath("values.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE Marks (Roll NUMERIC, AdmNo TEXT COLLATE NOCASE, Name TEXT COLLATE NOCASE,"
+                           " Mark REAL, Grade TEXT COLLATE NOCASE, Remark TEXT COLLATE NOCASE, Total INTEGER)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Marks VALUES (12, '007', 'Asha', 87.5, '=1+1', NULL, NULL)"));
+        ASSERT_TRUE(q.exec("SELECT Roll, AdmNo, Name, Mark, Grade, Remark, Total FROM Marks"));
+        ASSERT_TRUE(q.next());
+        for (int i = 0; i < 7; ++i) book.cell(1, i + 1).setValue(q.value(i));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stored-values"));
+    book.cell(2, 1).setValue(QVariant(5));
+    book.cell(2, 2).setValue(QVariant(2.25f));
+    book.cell(2, 3).setValue(QVariant(qulonglong(40000)));
+    book.cell(2, 4).setValue(QVariant::fromValue(short(-3)));
+    book.cell(2, 5).setValue(QVariant(QStringLiteral("12")));
+    book.cell(2, 6).setValue(QVariant());
+    book.cell(2, 7).setValue(QVariant(QString()));
+    book.cell(2, 8).setValue(QVariant(std::numeric_limits<double>::infinity()));
+    book.cell(3, 1).setValue("kept");
+    book.cell(3, 1).setValue(QVariant());   // a value that holds nothing empties the cell
+
+    EXPECT_TRUE(book.value("A1").isNumber());
+    EXPECT_TRUE(book.value("F1").isEmpty());
+    const auto sheet = roundTrip(book);
+    EXPECT_FALSE(sheet.hasFormula);
+    struct Expect {
+        const char* cell;
+        bool number;
+        QString text;
+    };
+    const Expect expected[] = {
+        {"A1", true, "12"}, {"B1", false, "007"}, {"C1", false, "Asha"}, {"D1", true, "87.5"},
+        {"E1", false, "=1+1"}, {"A2", true, "5"}, {"B2", true, "2.25"}, {"C2", true, "40000"},
+        {"D2", true, "-3"}, {"E2", false, "12"},
+    };
+    for (const Expect& e : expected) {
+        const auto* cell = sheet.cell(e.cell);
+        ASSERT_NE(cell, nullptr) << e.cell;
+        EXPECT_EQ(cell->isNumber, e.number) << e.cell;
+        EXPECT_EQ(cell->isNumber ? QString::number(cell->number) : cell->text, e.text) << e.cell;
+    }
+    for (const char* empty : {"F1", "G1", "F2", "G2", "H2", "A3"}) EXPECT_EQ(sheet.cell(empty), nullptr) << empty;
 }

@@ -3,13 +3,68 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QUrl>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 namespace office {
 namespace {
+
+std::string hex(unsigned long v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04lX", v);
+    return buf;
+}
+
+bool xmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// pugixml does not check characters; an office program's strict parser
+// refuses a part with a byte sequence that is not UTF-8 or a character XML 1.0
+// forbids, written raw or as a character reference, so the reader does too.
+void checkCharacters(const std::string& data, const std::string& part) {
+    auto fail = [&](std::size_t at, const std::string& what) {
+        throw std::runtime_error("bad XML in " + part + " at byte " + std::to_string(at) + ": " + what);
+    };
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < data.size();) {
+        const auto lead = static_cast<unsigned char>(data[i]);
+        const int len = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || i + len > data.size()) fail(i, "not UTF-8");
+        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
+        for (int k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(data[i + k]);
+            if ((b & 0xC0) != 0x80) fail(i, "not UTF-8");
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (c < kLeast[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) fail(i, "not UTF-8");
+        if (!xmlChar(c)) fail(i, "character U+" + hex(c) + " is not allowed");
+        if (c == '&' && i + 1 < data.size() && data[i + 1] == '#') {
+            const bool isHex = i + 2 < data.size() && data[i + 2] == 'x';
+            const std::size_t digits = i + (isHex ? 3 : 2);
+            const std::size_t end = data.find(';', digits);
+            if (end == std::string::npos || end == digits || end - digits > 8) fail(i, "bad character reference");
+            unsigned long v = 0;
+            for (std::size_t k = digits; k < end; ++k) {
+                const char d = data[k];
+                const int n = d >= '0' && d <= '9' ? d - '0'
+                              : isHex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                              : isHex && d >= 'A' && d <= 'F' ? d - 'A' + 10 : -1;
+                if (n < 0) fail(i, "bad character reference");
+                v = v * (isHex ? 16 : 10) + unsigned(n);
+            }
+            if (v > 0x10FFFF || !xmlChar(char32_t(v))) fail(i, "character reference to U+" + hex(v) + " is not allowed");
+        }
+        i += len;
+    }
+}
 
 class Package {
 public:
@@ -41,6 +96,7 @@ public:
     }
     void load(pugi::xml_document& doc, const std::string& name) const {
         const std::string data = read(name);
+        checkCharacters(data, name);
         const auto result = doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
         if (!result) throw std::runtime_error("bad XML in " + name + ": " + result.description());
     }
@@ -60,8 +116,67 @@ bool onOff(pugi::xml_node n) {
     return v != "0" && v != "false" && v != "off";
 }
 
+// "word/" + "media/image1.jpeg" -> "word/media/image1.jpeg"; an absolute
+// target counts from the package root; "." and ".." are resolved.
+std::string partName(const std::string& base, const std::string& target) {
+    const std::string decoded = QUrl::fromPercentEncoding(QByteArray::fromStdString(target)).toStdString();
+    const std::string path = !decoded.empty() && decoded[0] == '/' ? decoded.substr(1) : base + decoded;
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string seg = path.substr(start, end - start);
+        if (seg == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!seg.empty() && seg != ".") {
+            segments.push_back(seg);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& seg : segments) out += (out.empty() ? "" : "/") + seg;
+    return out;
+}
+
 struct DocReader {
     double defaultSize = 10;
+    const Package* pkg = nullptr;
+    struct Relationship {
+        std::string target;
+        bool external = false;
+    };
+    std::map<std::string, Relationship> relationships;   // of word/document.xml, by id
+
+    void readRelationships(const std::string& relsPart, const std::string& base) {
+        if (!pkg->has(relsPart)) return;
+        pugi::xml_document rels;
+        pkg->load(rels, relsPart);
+        for (auto r : rels.child("Relationships").children("Relationship")) {
+            Relationship rel;
+            rel.external = std::string(r.attribute("TargetMode").as_string()) == "External";
+            rel.target = rel.external ? r.attribute("Target").as_string() : partName(base, r.attribute("Target").as_string());
+            relationships[r.attribute("Id").as_string()] = rel;
+        }
+    }
+
+    // Which part a picture shows; a picture that leads nowhere is an error.
+    void identify(pugi::xml_node drawing, Run& pic) {
+        const auto blip = drawing.find_node([](pugi::xml_node n) { return std::string(n.name()) == "a:blip"; });
+        const std::string id = blip.attribute("r:embed").as_string();
+        if (id.empty()) throw std::runtime_error("a picture names no image part");
+        const auto rel = relationships.find(id);
+        if (rel == relationships.end())
+            throw std::runtime_error("the relationship " + id + " of a picture does not exist");
+        if (rel->second.external || !pkg->has(rel->second.target))
+            throw std::runtime_error("the relationship " + id + " of a picture leads to " + rel->second.target +
+                                     ", which is not a part of the package");
+        const std::string bytes = pkg->read(rel->second.target);
+        pic.picturePart = str(rel->second.target.c_str());
+        pic.pictureBytes = qint64(bytes.size());
+        pic.pictureSha1 = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha1).toHex());
+    }
 
     void runProps(pugi::xml_node rPr, double& size, bool& bold, QString* font) {
         if (!rPr) return;
@@ -107,6 +222,7 @@ struct DocReader {
                     auto extent = c.child("wp:inline").child("wp:extent");
                     pic.pictureWidth = attrNum(extent, "cx") / 12700;
                     pic.pictureHeight = attrNum(extent, "cy") / 12700;
+                    identify(c, pic);
                     para.runs.push_back(pic);
                 }
             }
@@ -260,6 +376,8 @@ Document Document::read(const QString& path) {
     Document doc;
     doc.parts = pkg.names();
     DocReader reader;
+    reader.pkg = &pkg;
+    reader.readRelationships("word/_rels/document.xml.rels", "word/");
     if (pkg.has("word/styles.xml")) {
         pugi::xml_document styles;
         pkg.load(styles, "word/styles.xml");
@@ -288,6 +406,14 @@ Document Document::read(const QString& path) {
 
 int Document::pageBreakCount() const { return pageBreaks(*this); }
 
+QString fileSha1(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(&f);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 // ------------------------------------------------------------------ sheets
 
 namespace {
@@ -299,6 +425,28 @@ bool parseA1(const QString& a, int& row, int& col) {
     bool ok = false;
     row = a.mid(i).toInt(&ok);
     return ok && col > 0 && i > 0;
+}
+
+bool hexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A spreadsheet reads "_xHHHH_" in a text as the UTF-16 unit HHHH (so
+// "_x005F_" is an underscore); gives the text as the spreadsheet shows it.
+QString decoded(const QString& s) {
+    if (!s.contains(QLatin1String("_x"))) return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size();) {
+        if (s[i] == u'_' && i + 6 < s.size() && s[i + 1] == u'x' && s[i + 6] == u'_' && hexDigit(s[i + 2])
+            && hexDigit(s[i + 3]) && hexDigit(s[i + 4]) && hexDigit(s[i + 5])) {
+            out += QChar(char16_t(s.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 7;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
 }
 
 QString rgbOf(pugi::xml_node colour) {
@@ -342,7 +490,7 @@ Sheet Sheet::read(const QString& path) {
         for (auto si : ss.child("sst").children("si")) {
             QString t = str(si.child("t").text().get());
             for (auto r : si.children("r")) t += str(r.child("t").text().get());
-            strings.push_back(t);
+            strings.push_back(decoded(t));
         }
     }
 
@@ -406,7 +554,7 @@ Sheet Sheet::read(const QString& path) {
                     const auto i = std::size_t(v.text().as_ullong());
                     cell.text = i < strings.size() ? strings[i] : QString();
                 } else if (type == "str" || type == "inlineStr") {
-                    cell.text = str(v.text().get());
+                    cell.text = decoded(str(v.text().get()));
                 } else {
                     cell.isNumber = true;
                     cell.number = v.text().as_double();
@@ -414,7 +562,9 @@ Sheet Sheet::read(const QString& path) {
                 }
             } else if (type == "inlineStr") {
                 cell.hasValue = true;
-                cell.text = str(c.child("is").child("t").text().get());
+                QString t = str(c.child("is").child("t").text().get());
+                for (auto r : c.child("is").children("r")) t += str(r.child("t").text().get());
+                cell.text = decoded(t);
             }
             sheet.cells[{r, col}] = cell;
         }

@@ -21,6 +21,12 @@ struct Run {
     bool pageBreak = false;
     bool picture = false;
     double pictureWidth = 0, pictureHeight = 0;   // points
+    // Which picture it shows: the package part its relationship leads to
+    // ("word/media/image1.jpeg"), that part's size and the SHA-1 of its bytes
+    // (lower-case hex, comparable with fileSha1() of the file inserted).
+    QString picturePart;
+    qint64 pictureBytes = 0;
+    QString pictureSha1;
 };
 
 struct Paragraph {
@@ -82,6 +88,14 @@ struct Table {
     int rowSpan(int row, int column) const;      // rows covered by a vertical merge
 };
 
+// Lower-case hex SHA-1 of a file's bytes; throws std::runtime_error when
+// it cannot be read.
+QString fileSha1(const QString& path);
+
+// Reading fails (std::runtime_error) on a package a word processor or
+// spreadsheet would refuse or show damaged: XML that is not well formed or
+// holds a character XML 1.0 forbids (raw or as a reference), or a picture
+// whose relationship does not lead to a part of the package.
 struct Document : Content {
     double pageWidth = 0, pageHeight = 0;
     bool landscape = false;
@@ -98,7 +112,9 @@ struct SheetCell {
     bool hasValue = false;
     bool isNumber = false;
     double number = 0;
-    QString text;               // the text, or the number as written
+    // The text as the spreadsheet shows it ("_xHHHH_" sequences decoded), or
+    // the number as written.
+    QString text;
     bool bold = false;
     double size = 11;
     QString hAlign, vAlign;     // "center", "left"... empty for general/bottom
