@@ -211,6 +211,9 @@ void Form24::go()
         unload();
         ui::Messages::show("No student record found for the Class : " + cls, "Information");
     };
+    // The student shown keeps unsaved marks only through a save, before
+    // anything else happens to the screen (an unload would strand them).
+    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
     // An empty class text names no class-section; any other must be the
     // user's to work on.
     if (cls.isEmpty()) {
@@ -218,8 +221,6 @@ void Form24::go()
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    // The student shown keeps unsaved marks only through a save.
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
 
     const QString heading = kCaption + " : " + Command6->text();
     const bool settingsRead = ui::guarded(heading, [&] {

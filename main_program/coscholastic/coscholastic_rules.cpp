@@ -12,7 +12,8 @@ std::optional<int> termMaximum(const QVariant& maxMarkCoScholastic)
     if (maxMarkCoScholastic.isNull()) return std::nullopt;
     bool ok = false;
     const double v = maxMarkCoScholastic.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::abs(v) > 32767) return std::nullopt;
+    // A negative maximum can hold no mark at all: no usable maximum.
+    if (!ok || !std::isfinite(v) || v < 0 || v > 32767) return std::nullopt;
     return int(cce::roundHalfEven(v, 0));
 }
 
@@ -32,7 +33,8 @@ SettingProblem maximumProblem(const QVariant& maxMarkCoScholastic)
     if (maxMarkCoScholastic.isNull() || maxMarkCoScholastic.toString().trimmed().isEmpty())
         return {94, QStringLiteral("Invalid use of Null")};
     bool number = false;
-    maxMarkCoScholastic.toString().trimmed().toDouble(&number);
+    const double v = maxMarkCoScholastic.toString().trimmed().toDouble(&number);
+    if (number && v < 0) return {5, QStringLiteral("Invalid procedure call or argument")};
     if (number) return {6, QStringLiteral("Overflow")};
     return {13, QStringLiteral("Type mismatch")};
 }

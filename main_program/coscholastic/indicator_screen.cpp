@@ -220,12 +220,13 @@ void Form37::go()
         group_ = ClassGroup::None;
         ui::Messages::show("No student record found for the Class : " + cls, "Information");
     };
+    // Unsaved edits are stored first: an unload would strand them.
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
     if (cls.isEmpty()) {
         noStudents();
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
 
     if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
         noStudents();

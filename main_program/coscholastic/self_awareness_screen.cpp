@@ -145,13 +145,14 @@ void Form36::showStudentArea() { setStudentAreaVisible(true); }
 void Form36::go()
 {
     const QString cls = Combo1->currentText();
+    // Unsaved edits are stored first: hiding the student would strand them.
+    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
     if (cls.isEmpty()) {
         ui::Messages::show("Please select class from the list.", "Select Class");
         hideStudentArea();
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
 
     if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
         hideStudentArea();

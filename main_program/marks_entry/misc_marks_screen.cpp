@@ -177,6 +177,9 @@ void Form13::go()
         loadedClass_.clear();
         ui::Messages::show("No student record found for the Class : " + cls, "Information");
     };
+    // The student shown keeps unsaved marks only through a save, before
+    // anything else happens to the screen (an unload would strand them).
+    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
     // An empty class text names no class-section; any other must be the
     // user's to work on.
     if (cls.isEmpty()) {
@@ -184,8 +187,6 @@ void Form13::go()
         return;
     }
     if (!shell::checkClassAccess(cls)) return;
-    // The student shown keeps unsaved marks only through a save.
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
 
     // The class-section's own settings row, its name matched exactly.
     bool settings = false;

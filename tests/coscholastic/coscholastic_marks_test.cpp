@@ -328,6 +328,22 @@ TEST_F(MarksScreenTest, goAndSaveRefuseAClassSectionTheUserMayNotWorkOn)
     EXPECT_EQ(messages->texts(), QStringList{"9-B is not applicable to this module."});
 }
 
+TEST_F(MarksScreenTest, goWithAnEmptyClassStoresTheTypedMarksFirstAndNeverStrandsThem)
+{
+    addStudent(mainDb(), "9-A", 1, "N1", "Nita");
+    auto f = openOn("9-A");
+    type(f->Text4[1], "6");
+    f->Combo6->setEditText("");
+    f->Command6->click();
+    EXPECT_EQ(stored("N1", "LS1M1").toDouble(), 6);   // stored before the screen unloaded
+    EXPECT_FALSE(f->AdoCoScholasticGrades->isDirty());
+    messages->clear();
+    f->Combo6->setEditText("9-A");
+    f->Command6->click();   // loads again: nothing refused
+    EXPECT_EQ(f->loadedClass(), "9-A");
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+}
+
 TEST_F(MarksScreenTest, aSectionWithoutAUsableMaximumIsNotLoadedForEditing)
 {
     // "9-a" finds the students of 9-A (names compare without case) but no
@@ -336,8 +352,10 @@ TEST_F(MarksScreenTest, aSectionWithoutAUsableMaximumIsNotLoadedForEditing)
     addStudent(mainDb(), "9-A", 1, "N1", "Nita");
     addStudent(mainDb(), "9-B", 1, "B1", "Bina");
     addStudent(mainDb(), "9-C", 1, "C1", "Chetan");
+    addStudent(mainDb(), "9-D", 1, "D1", "Dinesh");
     setClassDetails(mainDb(), "9-B", {{"MaxMarkCoScholastic", QVariant()}});
     setClassDetails(mainDb(), "9-C", {{"MaxMarkCoScholastic", "ten"}});
+    setClassDetails(mainDb(), "9-D", {{"MaxMarkCoScholastic", -5}});
     const struct {
         const char* cls;
         const char* box;
@@ -346,6 +364,7 @@ TEST_F(MarksScreenTest, aSectionWithoutAUsableMaximumIsNotLoadedForEditing)
                 "current record has been deleted."},
         {"9-B", "Co-Scholastic Grades : Go\nError No: 94\nError Description: Invalid use of Null"},
         {"9-C", "Co-Scholastic Grades : Go\nError No: 13\nError Description: Type mismatch"},
+        {"9-D", "Co-Scholastic Grades : Go\nError No: 5\nError Description: Invalid procedure call or argument"},
     };
     auto f = openOn("9-A");
     type(f->Text4[1], "7");   // typed on the section shown before
@@ -365,6 +384,7 @@ TEST_F(MarksScreenTest, aSectionWithoutAUsableMaximumIsNotLoadedForEditing)
     EXPECT_DOUBLE_EQ(stored("N1", "LS1P").toDouble(), 3.5);
     EXPECT_TRUE(stored("B1", "LS1G").isNull());
     EXPECT_TRUE(stored("C1", "LS1G").isNull());
+    EXPECT_TRUE(stored("D1", "LS1G").isNull());
 
     // Nothing holds the user: a section with its maximum loads as ever.
     messages->clear();
