@@ -18,13 +18,8 @@ protected:
     void SetUp() override
     {
         InstallationTest::SetUp();
-        main = std::make_unique<shell::MDIMain>();
-        main->show();
-        auto* login = static_cast<shell::Form1*>(main->screens().open("Form1"));
-        login->Text1->setText(kAdminPassword);
-        login->Command1->click();
+        main = openMainWindowAsAdmin();
         ASSERT_EQ(shell::app().UserRole, "Admin");
-        messages->clear();
     }
     void TearDown() override
     {
