@@ -5,6 +5,8 @@
 #include "conversion/conversion_schema.h"
 #include "coscholastic/coscholastic_schema.h"
 #include "marks_entry/original_marks_schema.h"
+#include "senior_shell/senior_schema.h"
+#include "senior_students/senior_tables.h"
 #include "shell/settings_schema.h"
 #include "students/student_tables.h"
 
@@ -24,7 +26,13 @@ std::vector<Contribution> mainDatabase()
     };
 }
 
-std::vector<Contribution> seniorSecondaryDatabase() { return {}; }
+std::vector<Contribution> seniorSecondaryDatabase()
+{
+    return {
+        {senior::settingsTables, [](db::Database& d, const Options&) { senior::seedSettings(d); }},
+        {senior::studentTablesSchema, {}},
+    };
+}
 
 std::vector<Contribution> prePrimaryDatabase()
 {

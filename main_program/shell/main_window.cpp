@@ -19,31 +19,6 @@ MDIMain* g_instance = nullptr;
 
 MDIMain* MDIMain::instance() { return g_instance; }
 
-QMenu* MDIMain::addMenu(QMenu* parent, const char* name, const QString& caption)
-{
-    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    actions_.insert(name, m->menuAction());
-    return m;
-}
-
-QAction* MDIMain::addItem(QMenu* parent, const char* name, const QString& caption, const QString& screen)
-{
-    QAction* a = parent->addAction(caption);
-    a->setObjectName(name);
-    actions_.insert(name, a);
-    if (!screen.isEmpty()) connect(a, &QAction::triggered, this, [this, screen] { host_->open(screen); });
-    return a;
-}
-
-void MDIMain::addSeparator(QMenu* parent, const char* name)
-{
-    QAction* s = parent->addSeparator();
-    s->setObjectName(name);
-    actions_.insert(name, s);
-}
-
 MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QWidget* parent)
     : QMainWindow(parent)
 {
@@ -54,55 +29,57 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QW
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
     host_ = std::make_unique<ui::ScreenHost>(area_);
+    menus_ = std::make_unique<ui::MenuBuilder>(menuBar(), host_.get());
+    ui::MenuBuilder& m = *menus_;
 
-    QMenu* login = addMenu(nullptr, "mnulogin", "Login");
-    addItem(login, "mnuadmin", "Administrator", "Form1");
-    addItem(login, "mnuuser", "Class Teacher", "Form2");
-    addItem(login, "mnuchangepass", "Change Password - Admin", "Form3");
-    addItem(login, "mnuchangepasswordclassteacher", "Change Password - Class Teacher", "Form6");
-    addSeparator(login, "mnue");
-    QAction* exit = addItem(login, "mnuexit", "Exit");
+    QMenu* login = m.addMenu(nullptr, "mnulogin", "Login");
+    m.addItem(login, "mnuadmin", "Administrator", "Form1");
+    m.addItem(login, "mnuuser", "Class Teacher", "Form2");
+    m.addItem(login, "mnuchangepass", "Change Password - Admin", "Form3");
+    m.addItem(login, "mnuchangepasswordclassteacher", "Change Password - Class Teacher", "Form6");
+    m.addSeparator(login, "mnue");
+    QAction* exit = m.addItem(login, "mnuexit", "Exit");
     connect(exit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); QApplication::quit(); });
 
-    QMenu* entry = addMenu(nullptr, "mnuentry", "Entry");
-    addItem(entry, "mnustudententry", "Manage Student Records", "Form12");
-    addSeparator(entry, "mnuabcde");
-    addItem(entry, "mnustudentprofile", "Student Profile", "Form4");
-    addSeparator(entry, "mnuf");
-    QMenu* primary = addMenu(entry, "mnuprimarysection", "Grades Entry : Primary Section [1-5]");
-    addItem(primary, "mnuprimaryenglish", "English", "Form14");
-    addItem(primary, "mnuprimaryhindi", "Hindi / Mother Tongue", "Form15");
-    addItem(primary, "mnuprimarymaths", "Mathematics", "Form16");
-    addItem(primary, "mnuprimaryevscomputer", "EVS / Computer", "Form17");
-    addItem(primary, "mnuprimarycca", "CCA", "Form18");
-    addItem(primary, "mnuprimarypersonality", "Personality Development", "Form19");
-    QMenu* secondary = addMenu(entry, "mnusecondarysection", "Marks Entry : Secondary Section [6-10]");
-    addItem(secondary, "mnuassessmentmarks", "Main Subjcts Marks Entry", "Form10");
-    addItem(secondary, "mnuassgradesmiscsub", "Misc. Subjects Marks Entry", "Form13");
-    addSeparator(secondary, "mnug");
-    addItem(secondary, "mnuenglishasl", "English ASL Marks [9-10]", "Form22");
-    addItem(secondary, "mnuselfawareness", "Self Awareness", "Form36");
-    addSeparator(secondary, "mnubbb");
-    addItem(secondary, "mnucoscholasticmarks", "Enter Co-Scholastic Marks", "Form24");
-    addItem(secondary, "mnuselectdiforreportcard", "Select Co-Scholastic Indicators", "Form37");
+    QMenu* entry = m.addMenu(nullptr, "mnuentry", "Entry");
+    m.addItem(entry, "mnustudententry", "Manage Student Records", "Form12");
+    m.addSeparator(entry, "mnuabcde");
+    m.addItem(entry, "mnustudentprofile", "Student Profile", "Form4");
+    m.addSeparator(entry, "mnuf");
+    QMenu* primary = m.addMenu(entry, "mnuprimarysection", "Grades Entry : Primary Section [1-5]");
+    m.addItem(primary, "mnuprimaryenglish", "English", "Form14");
+    m.addItem(primary, "mnuprimaryhindi", "Hindi / Mother Tongue", "Form15");
+    m.addItem(primary, "mnuprimarymaths", "Mathematics", "Form16");
+    m.addItem(primary, "mnuprimaryevscomputer", "EVS / Computer", "Form17");
+    m.addItem(primary, "mnuprimarycca", "CCA", "Form18");
+    m.addItem(primary, "mnuprimarypersonality", "Personality Development", "Form19");
+    QMenu* secondary = m.addMenu(entry, "mnusecondarysection", "Marks Entry : Secondary Section [6-10]");
+    m.addItem(secondary, "mnuassessmentmarks", "Main Subjcts Marks Entry", "Form10");
+    m.addItem(secondary, "mnuassgradesmiscsub", "Misc. Subjects Marks Entry", "Form13");
+    m.addSeparator(secondary, "mnug");
+    m.addItem(secondary, "mnuenglishasl", "English ASL Marks [9-10]", "Form22");
+    m.addItem(secondary, "mnuselfawareness", "Self Awareness", "Form36");
+    m.addSeparator(secondary, "mnubbb");
+    m.addItem(secondary, "mnucoscholasticmarks", "Enter Co-Scholastic Marks", "Form24");
+    m.addItem(secondary, "mnuselectdiforreportcard", "Select Co-Scholastic Indicators", "Form37");
 
-    QMenu* view = addMenu(nullptr, "mnuview", "View-Print");
-    addItem(view, "mnuvieworiginalmarks", "Original Marks", "Form38");
-    addItem(view, "mnuconvertedmarks", "Converted Marks", "Form39");
-    addItem(view, "mnuscholasticgrades", "Scholastic Grades", "Form40");
-    addSeparator(view, "mnugg");
-    addItem(view, "mnuresultanalysisview", "Result Analysis", "Form44");
-    addSeparator(view, "mnuprint");
-    addItem(view, "mnuupscaling", "Upscaling", "Form9");
-    addSeparator(view, "mnuabcdef");
-    addItem(view, "mnutabulationsheet", "Print Tabulation Sheet", "Form25");
-    addItem(view, "mnugradereportcardprimary", "Report Card : Primary Section [1-5]", "Form21");
-    addItem(view, "mnugradereportcardsecondary", "Report Card : Secondary Section [6-10]", "Form41");
+    QMenu* view = m.addMenu(nullptr, "mnuview", "View-Print");
+    m.addItem(view, "mnuvieworiginalmarks", "Original Marks", "Form38");
+    m.addItem(view, "mnuconvertedmarks", "Converted Marks", "Form39");
+    m.addItem(view, "mnuscholasticgrades", "Scholastic Grades", "Form40");
+    m.addSeparator(view, "mnugg");
+    m.addItem(view, "mnuresultanalysisview", "Result Analysis", "Form44");
+    m.addSeparator(view, "mnuprint");
+    m.addItem(view, "mnuupscaling", "Upscaling", "Form9");
+    m.addSeparator(view, "mnuabcdef");
+    m.addItem(view, "mnutabulationsheet", "Print Tabulation Sheet", "Form25");
+    m.addItem(view, "mnugradereportcardprimary", "Report Card : Primary Section [1-5]", "Form21");
+    m.addItem(view, "mnugradereportcardsecondary", "Report Card : Secondary Section [6-10]", "Form41");
 
-    QMenu* setting = addMenu(nullptr, "mnusetting", "Settings");
-    addItem(setting, "mnuclassdetails", "Class Details", "Form62");
-    addItem(setting, "mnuschoolinformation", "School Information", "Form8");
-    addItem(setting, "mnupromoteclass", "Promote Class", "Form23");
+    QMenu* setting = m.addMenu(nullptr, "mnusetting", "Settings");
+    m.addItem(setting, "mnuclassdetails", "Class Details", "Form62");
+    m.addItem(setting, "mnuschoolinformation", "School Information", "Form8");
+    m.addItem(setting, "mnupromoteclass", "Promote Class", "Form23");
 
     registerShellScreens(*host_);
     if (registerScreens) registerScreens(*host_);
@@ -132,11 +109,11 @@ MDIMain::~MDIMain()
     if (g_instance == this) g_instance = nullptr;
 }
 
-QAction* MDIMain::menuAction(const QString& objectName) const { return actions_.value(objectName, nullptr); }
+QAction* MDIMain::menuAction(const QString& objectName) const { return menus_->action(objectName); }
 
 void MDIMain::SetMenusByCceType(const QString& cceType)
 {
-    for (QAction* a : std::as_const(actions_)) a->setVisible(true);
+    for (QAction* a : std::as_const(menus_->actions())) a->setVisible(true);
     menuAction("mnugradereportcardsecondary")->setText("Report Card : Secondary Section [6-10]");
     menuAction("mnusecondarysection")->setText("Marks Entry : Secondary Section [6-10]");
     if (cceType == "UNIFORM") {

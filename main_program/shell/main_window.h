@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/mdi.h"
+#include "ui/menus.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -39,15 +40,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
-    QAction* addItem(QMenu* parent, const char* name, const QString& caption, const QString& screen = {});
-    void addSeparator(QMenu* parent, const char* name);
     void placePanel();
 
     QMdiArea* area_;
     Form11* panel_ = nullptr;
     std::unique_ptr<ui::ScreenHost> host_;
-    QHash<QString, QAction*> actions_;
+    std::unique_ptr<ui::MenuBuilder> menus_;
 };
 
 // The shell's own screens: the logins and password changes.

@@ -1,0 +1,26 @@
+#include "db/installation.h"
+#include "docs/handover.h"
+#include "screens.h"
+#include "senior_shell/senior_main_window.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QScreen>
+
+// Quellan starts straight in its main window: no start-up screen, no login.
+// Its own database is opened by the first screen that needs it, and the
+// school's particulars are read from the main database when a printout needs
+// them, so start-up itself can neither fail nor show a message.
+int main(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    QApplication::setApplicationName("Quellan");
+    db::Installation::setFolder(QCoreApplication::applicationDirPath());
+    // A document or workbook that cannot be written or opened is reported to the user.
+    docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Quellan"); });
+
+    senior::MDIForm1 mainWindow(registerQuellanScreens);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+    return a.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace ui {
+
+class ScreenHost;
+
+// Builds a main window's menus: every menu, item and separator carries its
+// object name and is kept by it, and an item given a screen's name opens that
+// screen through the host (created on first choice, brought forward later).
+class MenuBuilder {
+public:
+    MenuBuilder(QMenuBar* bar, ScreenHost* host) : bar_(bar), host_(host) {}
+
+    // A menu on the bar (parent nullptr) or a submenu of `parent`.
+    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
+    QAction* addItem(QMenu* parent, const char* name, const QString& caption, const QString& screen = {});
+    QAction* addSeparator(QMenu* parent, const char* name);
+
+    // A menu (its action), item or separator by its name; nullptr when none.
+    QAction* action(const QString& name) const { return actions_.value(name, nullptr); }
+    const QHash<QString, QAction*>& actions() const { return actions_; }
+
+private:
+    QMenuBar* bar_;
+    ScreenHost* host_;
+    QHash<QString, QAction*> actions_;
+};
+
+} // namespace ui
