@@ -1,0 +1,118 @@
+#include "senior_shell/result_rules.h"
+
+#include "cce/rounding.h"
+#include "senior_shell/senior_database.h"
+#include "senior_shell/senior_schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <optional>
+
+namespace senior {
+
+namespace {
+
+// The subject's settings row as read now, or none when the class has no
+// subject of that name (compared as the database compares text, ignoring case).
+std::optional<QSqlRecord> subjectRow(int classLevel, const QString& subName)
+{
+    if (classLevel != 11 && classLevel != 12)
+        throw db::Error(-1, QString("There is no class %1 in this program.").arg(classLevel));
+    QSqlQuery q = database().exec(
+        QString("SELECT * FROM %1 WHERE SubjectName = ? ORDER BY rowid LIMIT 1").arg(subjectTable(classLevel)),
+        {subName});
+    if (!q.next()) return std::nullopt;
+    return q.record();
+}
+
+// A maximum as stored; an empty one counts as 0.
+double num(const QSqlRecord& r, const QString& column) { return r.value(column).toDouble(); }
+
+double termOne(const QSqlRecord& r, const QString& part)
+{
+    return num(r, "FA1" + part + "MM") + num(r, "FA2" + part + "MM") + num(r, "SA1" + part + "MM");
+}
+
+bool separatePass(const QSqlRecord& r) { return r.value("PRPassNeeded").toString().toUpper() == "YES"; }
+
+// Marks as a percentage of a maximum, on the 15-digit form a teacher would
+// work out: 26.4 of 80 is 33, never 32.99999999999999.
+double percent(double marks, double maximum) { return cce::fifteenDigits(marks / maximum * 100.0); }
+
+bool noMarks(const QString& subName, double tt) { return subName == "***" || tt <= 0; }
+
+} // namespace
+
+QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT)
+{
+    if (noMarks(SubName, TT)) return "--";
+    const auto row = subjectRow(ClassLevel, SubName);
+    if (!row) return "--";
+    bool passed;
+    if (separatePass(*row)) {
+        const double th = termOne(*row, "TH"), pr = termOne(*row, "PR");
+        if (th <= 0 || pr <= 0) return "--";
+        passed = percent(TH, th) >= 33 && percent(PR, pr) >= 33;
+    } else {
+        const double tt = termOne(*row, "TT");
+        if (tt <= 0) return "--";
+        passed = percent(TT, tt) >= 33;
+    }
+    return passed ? "Passed" : "Not Passed";
+}
+
+QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT, double SA1TT,
+                           double SA2TT)
+{
+    if (noMarks(SubName, TT)) return "--";
+    const auto row = subjectRow(ClassLevel, SubName);
+    if (!row) return "--";
+    const double theory = num(*row, "TheoryTotal"), practical = num(*row, "PracTotal"),
+                 total = num(*row, "TotalTotal"), sas = num(*row, "SA1TTMM") + num(*row, "SA2TTMM");
+    const bool separate = separatePass(*row);
+    if (separate && (theory <= 0 || practical <= 0)) return "--";
+    if (!separate && total <= 0) return "--";
+    if (sas <= 0) return "--";
+    QString codes;
+    if (separate) {
+        if (percent(TH, theory) < 33) codes += "[F-TH]";
+        if (percent(PR, practical) < 33) codes += "[F-PR]";
+    } else if (percent(TT, total) < 33) {
+        codes += "[F]";
+    }
+    if (percent(SA1TT + SA2TT, sas) < 25) codes += "[SAs<25%]";
+    return codes.isEmpty() ? "Passed" : codes;
+}
+
+double GetMaxMarks(int ClassLevel, const QString& Exam, const QString& SubName, const QString& Part)
+{
+    const auto row = subjectRow(ClassLevel, SubName);
+    if (!row) return 0;
+    if (Part != "TH" && Part != "PR" && Part != "TT") return 0;
+    if (kExams.contains(Exam, Qt::CaseSensitive)) return num(*row, Exam + Part + "MM");
+    if (Exam == "Term1") return termOne(*row, Part);
+    if (Exam == "Term2") return num(*row, Part == "TH" ? "TheoryTotal" : Part == "PR" ? "PracTotal" : "TotalTotal");
+    return 0;
+}
+
+QString NextClassNo(const QString& ClassNo) { return ClassNo.size() == 4 ? "12" + ClassNo.right(2) : "12"; }
+
+QString shortNumber(double value)
+{
+    QString s = cce::decimalText(value);
+    if (value > 0 && value < 1 && s.startsWith("0.")) s.remove(0, 1);
+    return value < 0 ? s : ' ' + s;
+}
+
+QString ResultLine(const QString& Remarks, double MaxTotal, double Obtained)
+{
+    if ((Remarks != "Qualified and Promoted" && Remarks != "Qualified") || MaxTotal == 0) return Remarks;
+    const double pct = cce::roundHalfEven(Obtained / MaxTotal * 100.0, 2);
+    const QString division = pct >= 60 ? "1st" : pct >= 40 ? "2nd" : pct >= 33 ? "3rd" : "";
+    QString obtained = shortNumber(Obtained);
+    if (obtained.startsWith(' ')) obtained.remove(0, 1);
+    return Remarks + " [" + obtained + " / " + shortNumber(MaxTotal) + " = " + shortNumber(pct) + "%" +
+           "      Division: " + division + "    Rank:       ]";
+}
+
+} // namespace senior

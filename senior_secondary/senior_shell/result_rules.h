@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+// The pass and fail rules, maximum-mark lookup, result line and class-12
+// section naming of classes 11 and 12. No widgets and no state: every settings
+// lookup runs its own bound query on the program's database, so a change of
+// the subject settings applies from the next call. A database failure throws
+// db::Error (no result is returned with it).
+namespace senior {
+
+// The Term-1 verdict of a subject: "Passed", "Not Passed" or "--" (an empty
+// slot "***", no marks, no settings row, or a Term-1 maximum of 0 to divide
+// by). TH, PR and TT are the sums of FA-1, FA-2 and SA-1. `ClassLevel` 11 or 12
+// picks SubjectSettings11 or SubjectSettings12.
+QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT);
+
+// The whole-year verdict: "Passed", "--", or the failure codes "[F-TH]",
+// "[F-PR]", "[F]", "[SAs<25%]" joined in that order. TH, PR and TT are the
+// sums of all six assessments; SA1TT and SA2TT the SA totals.
+QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT, double SA1TT,
+                           double SA2TT);
+
+// The maximum marks of a subject for `Exam` ("FA1" ... "SA2", "Term1",
+// "Term2") and `Part` ("TH", "PR", "TT"); 0 when there is none.
+double GetMaxMarks(int ClassLevel, const QString& Exam, const QString& SubName, const QString& Part);
+
+// The class-12 section after a class-11 one: "11-C" gives "12-C"; a name not
+// of four characters gives "12".
+QString NextClassNo(const QString& ClassNo);
+
+// The overall result line printed after "Overall Result: ", e.g.
+// "Qualified [412 /  500 =  82.4%      Division: 1st    Rank:       ]";
+// any other remark, or a MaxTotal of 0, gives the remark unchanged.
+QString ResultLine(const QString& Remarks, double MaxTotal, double Obtained);
+
+// The short number form of the result line: at most 15 significant digits,
+// a point, no zero before the point of a value between 0 and 1, and a blank
+// in place of the sign when not negative (0.5 gives " .5", 412 gives " 412").
+QString shortNumber(double value);
+
+} // namespace senior
