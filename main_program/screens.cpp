@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "analysis/result_analysis_screen.h"
 #include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/self_awareness_screen.h"
@@ -14,6 +15,7 @@
 void registerVodeveScreens(ui::ScreenHost& host)
 {
     (void)host;
+    host.add("Form44", [] { return new analysis::Form44; });
     host.add("Form24", [] { return new coscholastic::Form24; });
     host.add("Form36", [] { return new coscholastic::Form36; });
     host.add("Form37", [] { return new coscholastic::Form37; });

@@ -1,0 +1,18 @@
+#pragma once
+#include "analysis/analysis_rules.h"
+#include "docs/document.h"
+#include "shell/app_state.h"
+
+#include <QString>
+
+namespace analysis {
+
+// The result-analysis document: the school's header, "Result Analysis for "
+// and the analysis shown, the class-section with the session, the grid's
+// texts as a table (the heading row and one row per subject in use) and the
+// signature row of the class teacher, the examination in-charge and the
+// principal. A4, 50-point margins, Tahoma.
+docs::Document printout(const GridTexts& grid, const QString& classSec, const shell::SchoolDetailsT& school,
+                        const QString& classTeacher);
+
+} // namespace analysis
