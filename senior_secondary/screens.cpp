@@ -1,7 +1,12 @@
 #include "screens.h"
 
+#include "senior_shell/max_marks_screen.h"
+#include "senior_shell/subject_settings_screen.h"
+
 // One line per screen.
 void registerQuellanScreens(ui::ScreenHost& host)
 {
-    (void)host;
+    host.add("frmSubjectSettings11", [] { return new senior::frmSubjectSettings11; });
+    host.add("frmMoreSettings11", [] { return new senior::frmMoreSettings(11); });
+    host.add("frmMoreSettings12", [] { return new senior::frmMoreSettings(12); });
 }

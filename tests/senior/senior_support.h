@@ -6,7 +6,16 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <QLineEdit>
+
 namespace testing_support {
+
+// Types `text` into a box as the user would: the box's edit signal runs.
+inline void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    emit box->textEdited(text);
+}
 
 // An installation whose senior-secondary database Quellan's screens use.
 class SeniorTest : public InstallationTest {
