@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "senior_shell/max_marks_screen.h"
+#include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
 
 // One line per screen.
@@ -9,4 +10,5 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmSubjectSettings11", [] { return new senior::frmSubjectSettings11; });
     host.add("frmMoreSettings11", [] { return new senior::frmMoreSettings(11); });
     host.add("frmMoreSettings12", [] { return new senior::frmMoreSettings(12); });
+    host.add("frmOtherSettings11", [] { return new senior::frmOtherSettings11; });
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include "db/data_control.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace ui {
+class Binder;
+}
+
+namespace senior {
+
+// frmOtherSettings11 "Attendance and Misc Subjects": the one Settings11 row,
+// the default meetings of classes 11 and 12, the misc subjects class 11 may
+// take and their maximum marks in a term.
+class frmOtherSettings11 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmOtherSettings11(QWidget* parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3;   // the three headings
+    QLineEdit *Text1, *Text2, *Text11, *Text5, *Text3, *Text6, *Text7, *Text8, *Text9, *Text10, *Text4;
+    QPushButton* Command1;
+    db::DataControl* AdoSettings11;
+
+private:
+    void save();
+    ui::Binder* binder_ = nullptr;
+};
+
+} // namespace senior

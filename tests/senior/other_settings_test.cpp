@@ -1,0 +1,90 @@
+#include "screens.h"
+#include "senior_shell/other_settings_screen.h"
+#include "senior_shell/senior_main_window.h"
+#include "senior_support.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using testing_support::SeniorTest;
+using testing_support::typeInto;
+using senior::frmOtherSettings11;
+
+namespace {
+
+class OtherSettingsTest : public SeniorTest {
+protected:
+    QVariant stored(const char* column) { return kx().scalar(QString("SELECT %1 FROM Settings11").arg(column)); }
+};
+
+TEST_F(OtherSettingsTest, SaveStoresTheRowAsTyped)
+{
+    frmOtherSettings11 s;
+    typeInto(s.Text1, "90");
+    typeInto(s.Text5, "120");
+    typeInto(s.Text3, "Yoga");
+    typeInto(s.Text8, "Music ");
+    typeInto(s.Text4, "50");
+    s.Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Settings saved successfully."});
+    EXPECT_EQ(messages->last().title, "Congratulations");
+    EXPECT_EQ(stored("TotalMeetings_T1").toInt(), 90);
+    EXPECT_EQ(stored("TotalMeetingsuptoPB1").toInt(), 120);
+    EXPECT_EQ(stored("MiscSub1").toString(), "Yoga");
+    EXPECT_EQ(stored("MiscSub4").toString(), "Music ");
+    EXPECT_EQ(stored("MiscSubjectMaxMarks").toInt(), 50);
+    typeInto(s.Text8, "");
+    s.Command1->click();
+    EXPECT_EQ(stored("MiscSub4").toString(), "");
+    EXPECT_EQ(count("Settings11"), 1);
+}
+
+TEST_F(OtherSettingsTest, TextsThatAreNoNumbersAreRefused)
+{
+    frmOtherSettings11 s;
+    for (QLineEdit* box : {s.Text1, s.Text2, s.Text11, s.Text5}) {
+        typeInto(box, "9O");   // 90 mistyped
+        messages->clear();
+        s.Command1->click();
+        EXPECT_EQ(messages->texts(), QStringList{"Total meetings must be a number. Settings were not saved."});
+        typeInto(box, "90");
+    }
+    typeInto(s.Text4, "5O");
+    messages->clear();
+    s.Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Max. Marks must be a number. Settings were not saved."});
+    EXPECT_EQ(stored("TotalMeetings_T1").toInt(), 0);
+}
+
+TEST_F(OtherSettingsTest, WithoutTheRowNothingIsStoredAndNoSuccessShows)
+{
+    kx().exec("DELETE FROM Settings11");
+    frmOtherSettings11 s;
+    EXPECT_TRUE(s.Text1->text().isEmpty());
+    EXPECT_TRUE(s.Text4->text().isEmpty());
+    s.Command1->click();
+    ASSERT_EQ(messages->texts().size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Attendance and Misc Subjects : Save"));
+    EXPECT_EQ(count("Settings11"), 0);
+}
+
+TEST_F(OtherSettingsTest, MenuBringsTheSameWindowUntilItIsClosed)
+{
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    w.menuAction("mnuothersettings11")->trigger();
+    auto* first = w.findChild<frmOtherSettings11*>();
+    ASSERT_NE(first, nullptr);
+    typeInto(first->Text1, "77");   // typed, not saved
+    w.menuAction("mnuothersettings11")->trigger();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(first->Text1->text(), "77");
+    kx().exec("UPDATE Settings11 SET TotalMeetings_T1 = 88");
+    w.mdiArea()->subWindowList().first()->close();
+    w.menuAction("mnuothersettings11")->trigger();
+    auto* second = qobject_cast<frmOtherSettings11*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Text1->text(), "88");   // afresh from the stored row
+}
+
+} // namespace
