@@ -54,17 +54,7 @@ void readStartup(db::Database& d)
         throw db::Error(-1, QString("The table ClassDetails holds %1 class-section slots; 60 are needed.")
                                 .arg(names.size()));
 
-    SchoolDetailsT sd;
-    sd.SchoolName = required(school, "SchoolInfo", "SchoolName");
-    sd.SchoolAddress1 = required(school, "SchoolInfo", "SchoolAddress1");
-    sd.SchoolAddress2 = required(school, "SchoolInfo", "SchoolAddress2");
-    sd.SchoolAddress3 = required(school, "SchoolInfo", "SchoolAddress3");
-    sd.Email = required(school, "SchoolInfo", "Email");
-    sd.ExamIncharge = required(school, "SchoolInfo", "ExamIncharge");
-    sd.Principal = required(school, "SchoolInfo", "Principal");
-    sd.Website = required(school, "SchoolInfo", "Website");
-    sd.AffiliationNo = required(school, "SchoolInfo", "AffiliationNo");
-    sd.SessionY = required(school, "SchoolInfo", "SessionY");
+    const SchoolDetailsT sd = printing::readSchoolParticulars(d, printing::mainProgramRead());
     s.ClassNames = names;
     s.SchoolDetails = sd;
     s.CceType = required(soft, "SoftInfo", "CCEType");

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/database.h"
+#include "printing/school_particulars.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,12 +10,9 @@ class QMainWindow;
 
 namespace shell {
 
-// The school's particulars as copied at start-up; read by printout headers and
-// signature rows.
-struct SchoolDetailsT {
-    QString SchoolName, SchoolAddress1, SchoolAddress2, SchoolAddress3, Email, ExamIncharge, Principal, Website,
-        AffiliationNo, SessionY;
-};
+// The school's particulars as copied at start-up (the start-up screen shows
+// them); printouts read them afresh (printing::readSchoolParticulars).
+using SchoolDetailsT = printing::SchoolParticulars;
 
 // The main program's globals: taken once per run at start-up (the database,
 // school particulars, CCE type, title and the 60 slot names) and the login.

@@ -11,10 +11,7 @@ Context mainProgram()
     Context c;
     c.program = Program::Main;
     c.database = []() -> db::Database& { return shell::mainDb(); };
-    c.school = [] {
-        const shell::SchoolDetailsT& s = shell::app().SchoolDetails;
-        return SchoolHeader{s.SchoolName, s.SchoolAddress1, s.SchoolAddress2, s.SchoolAddress3};
-    };
+    c.school = [] { return shell::app().SchoolDetails; };
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/database.h"
+#include "printing/school_particulars.h"
 #include "students/student_tables.h"
 
 #include <QString>
@@ -12,10 +13,8 @@ class LockableCombo;
 
 namespace students {
 
-// The school's name and address lines as the profile printouts print them.
-struct SchoolHeader {
-    QString SchoolName, SchoolAddress1, SchoolAddress2, SchoolAddress3;
-};
+// The school's particulars as the profile printouts print them.
+using SchoolHeader = printing::SchoolParticulars;
 
 // What the student screens need of the program that shows them. The main
 // program and the pre-primary program show the same screens on their own

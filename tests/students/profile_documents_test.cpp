@@ -12,7 +12,7 @@ namespace {
 class ProfileDocuments : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    SchoolHeader school{"Demo public School", "12 Station Road", "", "Demo City"};
+    SchoolHeader school{.SchoolName = "Demo public School", .SchoolAddress1 = "12 Station Road", .SchoolAddress3 = "Demo City"};
 
     office::Document roundTrip(const docs::Document& doc)
     {

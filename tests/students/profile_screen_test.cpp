@@ -304,7 +304,7 @@ TEST_F(ProfileScreen, ThePrePrimaryProgramReadsItsOwnDatabaseAndSettings)
     Context c;
     c.program = Program::PrePrimary;
     c.database = []() -> db::Database& { return prePrimaryDb(); };
-    c.school = [] { return SchoolHeader{"Little Steps", "Lane 1", "", ""}; };
+    c.school = [] { return SchoolHeader{.SchoolName = "Little Steps", .SchoolAddress1 = "Lane 1"}; };
     add(prePrimaryDb(), "LKG-A", 3, "P3", "Tara", Program::PrePrimary);
     auto f = open(c);
     EXPECT_EQ(f->AdoSchoolInfo->objectName(), "AdoSettings");

@@ -409,7 +409,7 @@ TEST_F(RegisterScreen, ThePrePrimaryProgramWorksOnItsOwnSevenTables)
     Context c;
     c.program = Program::PrePrimary;
     c.database = []() -> db::Database& { return prePrimaryDb(); };
-    c.school = [] { return SchoolHeader{"Little Steps", "", "", ""}; };
+    c.school = [] { return SchoolHeader{.SchoolName = "Little Steps"}; };
     loginClassTeacher("9-A");   // no login in that program: nothing is locked
     auto f = open(c);
     EXPECT_EQ(f->Adodc1.size(), 7u);

@@ -2,20 +2,30 @@
 
 namespace printing {
 
-void typeSchoolHeader(docs::Document& doc, const shell::SchoolDetailsT& school, const HeaderStyle& style)
+void typeSchoolHeader(docs::Document& doc, const SchoolParticulars& school, const HeaderStyle& style)
 {
     doc.setBold(true);
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(style.nameSize);
     doc.type((style.nameInCapitals ? school.SchoolName.toUpper() : school.SchoolName) + "\r");
     doc.setFontSize(style.addressSize);
-    doc.type(school.SchoolAddress1 + "\r");
-    doc.type(school.SchoolAddress2 + "\r");
-    doc.type(school.SchoolAddress3 + "\r");
+    if (!style.addressBold) doc.setBold(false);
+    if (style.addressOnOneLine) {
+        doc.type(school.SchoolAddress1 + ", " + school.SchoolAddress2 + ", " + school.SchoolAddress3 + "\r");
+    } else {
+        doc.type(school.SchoolAddress1 + "\r");
+        doc.type(school.SchoolAddress2 + "\r");
+        doc.type(school.SchoolAddress3 + "\r");
+    }
     if (style.blankLineAfter) doc.enter();
 }
 
-QString sessionInBrackets(const QString& session) { return "[" + session + "]"; }
+QString sessionInBrackets(const QString& session)
+{
+    const QString s = session.trimmed();
+    if (s.startsWith('[') && s.endsWith(']')) return session;
+    return "[" + session + "]";
+}
 
 docs::Table addSignatureRow(docs::Document& doc, const SignatureRow& row)
 {

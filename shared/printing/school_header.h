@@ -1,6 +1,6 @@
 #pragma once
 #include "docs/document.h"
-#include "shell/app_state.h"
+#include "printing/school_particulars.h"
 
 #include <QList>
 #include <QString>
@@ -14,22 +14,25 @@ namespace printing {
 struct HeaderStyle {
     bool nameInCapitals = true;   // false: the name as stored
     double nameSize = 14;         // points
-    double addressSize = 12;      // points, for the three address lines
+    double addressSize = 12;      // points, for the address lines
     bool blankLineAfter = true;   // one empty paragraph after the address lines
+    bool addressBold = true;      // false: the address lines regular
+    bool addressOnOneLine = false;   // the three lines joined by ", " into one paragraph
 };
 
 // Types, bold and centred at the cursor, the school's name and its three
 // address lines (each its own paragraph, empty lines kept for empty
-// particulars), then by default one empty paragraph. Leaves the running
-// format at bold, centred, addressSize, for the printout's title that follows.
-void typeSchoolHeader(docs::Document& doc, const shell::SchoolDetailsT& school, const HeaderStyle& style = {});
+// particulars, or one paragraph when addressOnOneLine), then by default one
+// empty paragraph. Leaves the running format at centred, addressSize, and
+// bold unless addressBold is off, for the printout's title that follows.
+void typeSchoolHeader(docs::Document& doc, const SchoolParticulars& school, const HeaderStyle& style = {});
 
 // "[2016-17]": the session as the title lines print it after a class-section.
 QString sessionInBrackets(const QString& session);
 
 struct SignatureRow {
-    QStringList texts;            // one per cell, "" for an empty cell
-    QList<double> widths;         // points, one per cell
+    QStringList texts{};          // one per cell, "" for an empty cell
+    QList<double> widths{};       // points, one per cell
     double fontSize = 10;
     bool centredOnPage = false;   // rows centred between the margins
 };

@@ -1,0 +1,122 @@
+#include "db/class_rows.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+QString rollOrder() { return QStringLiteral("Roll, AdmNo, rowid"); }
+
+QVariant ClassRow::value(const QString& column) const
+{
+    const int i = columns_.indexOf(column, 0);
+    if (i >= 0) return values_.value(i);
+    for (int j = 0; j < columns_.size(); ++j)
+        if (columns_[j].compare(column, Qt::CaseInsensitive) == 0) return values_.value(j);
+    throw Error(-1, QString("The column %1 was not read.").arg(column));
+}
+
+ClassRows readClassRows(Database& database, const QString& table, const QString& classSec,
+                        const QStringList& columns)
+{
+    ClassRows out;
+    out.table = table;
+    out.columns = columns;
+    for (const char* identity : {"AdmNo", "StudentName"})
+        if (!out.columns.contains(identity, Qt::CaseInsensitive)) out.columns << identity;
+    if (classSec.trimmed().isEmpty()) return out;
+    QStringList select;
+    for (const QString& c : out.columns) select << quoteIdent(c);
+    QSqlQuery q = database.exec("SELECT rowid, " + select.join(", ") + " FROM " + quoteIdent(table) +
+                                    " WHERE ClassSec = ? ORDER BY " + rollOrder(),
+                                {classSec});
+    const int n = int(out.columns.size());
+    while (q.next()) {
+        QVector<QVariant> values(n);
+        for (int i = 0; i < n; ++i) values[i] = q.value(i + 1);
+        out.rows.emplace_back(q.value(0).toLongLong(), out.columns, std::move(values));
+    }
+    return out;
+}
+
+QString describeStudent(const QString& name, const QString& admNo)
+{
+    return QStringLiteral("%1 (Adm. No. %2)").arg(name, admNo);
+}
+
+namespace {
+
+const QString kNotInStep =
+    QStringLiteral(" The student tables are not in step; please repair the database.");
+
+QString describe(const ClassRow& row) { return describeStudent(row.text("StudentName"), row.text("AdmNo")); }
+
+} // namespace
+
+void checkInStep(const std::vector<const ClassRows*>& tables)
+{
+    if (tables.size() < 2) return;
+    const ClassRows& first = *tables.front();
+    for (std::size_t i = 0; i < first.rows.size(); ++i)
+        for (std::size_t t = 1; t < tables.size(); ++t) {
+            const ClassRows& other = *tables[t];
+            const ClassRow& a = first.rows[i];
+            if (i >= other.rows.size())
+                throw RowsOutOfStep(QStringLiteral("The student %1 has no row in %2.").arg(describe(a), other.table) +
+                                    kNotInStep);
+            const ClassRow& b = other.rows[i];
+            if (b.text("AdmNo").compare(a.text("AdmNo"), Qt::CaseInsensitive) != 0)
+                throw RowsOutOfStep(QStringLiteral("The student %1 of %2 stands beside %3 in %4.")
+                                        .arg(describe(a), first.table, describe(b), other.table) +
+                                    kNotInStep);
+        }
+    for (std::size_t t = 1; t < tables.size(); ++t) {
+        const ClassRows& other = *tables[t];
+        if (other.rows.size() > first.rows.size())
+            throw RowsOutOfStep(QStringLiteral("The student %1 of %2 has no row in %3.")
+                                    .arg(describe(other.rows[first.rows.size()]), other.table, first.table) +
+                                kNotInStep);
+    }
+}
+
+std::vector<StudentRows> readStudentRows(Database& database, const std::vector<TableRead>& tables,
+                                         const QString& classSec)
+{
+    std::vector<ClassRows> read;
+    read.reserve(tables.size());
+    for (const TableRead& t : tables) read.push_back(readClassRows(database, t.table, classSec, t.columns));
+    std::vector<const ClassRows*> check;
+    for (const ClassRows& r : read) check.push_back(&r);
+    checkInStep(check);
+    std::vector<StudentRows> out(read.empty() ? 0 : read.front().rows.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (const ClassRows& r : read) out[i].rows.push_back(r.rows[i]);
+    return out;
+}
+
+bool classNameMatches(const QString& stored, const QString& wanted)
+{
+    if (wanted.trimmed().isEmpty()) return false;
+    return stored.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+ClassDetailsRow readClassDetails(Database& database, const QString& classSec)
+{
+    ClassDetailsRow out;
+    if (classSec.trimmed().isEmpty()) return out;
+    // The database compares without case already (NOCASE); the check in code
+    // keeps the rule whatever the column's collation.
+    QSqlQuery q = database.exec("SELECT * FROM ClassDetails WHERE ClassName = ? COLLATE NOCASE ORDER BY ClassID",
+                                {classSec});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        if (!classNameMatches(r.value("ClassName").toString(), classSec)) continue;
+        out.found = true;
+        out.classId = r.value("ClassID").toLongLong();
+        for (int i = 0; i < r.count(); ++i) out.values.insert(r.fieldName(i), r.value(i));
+        break;
+    }
+    return out;
+}
+
+} // namespace db
