@@ -3,6 +3,7 @@
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
+#include "senior_students/student_entry_screen.h"
 
 // One line per screen.
 void registerQuellanScreens(ui::ScreenHost& host)
@@ -11,4 +12,6 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmMoreSettings11", [] { return new senior::frmMoreSettings(11); });
     host.add("frmMoreSettings12", [] { return new senior::frmMoreSettings(12); });
     host.add("frmOtherSettings11", [] { return new senior::frmOtherSettings11; });
+    host.add("frmStudentEntry11", [] { return new senior::frmStudentEntry(11); });
+    host.add("frmStudentEntry12", [] { return new senior::frmStudentEntry(12); });
 }

@@ -1,0 +1,381 @@
+#include "senior_students/student_entry_screen.h"
+
+#include "cce/numbers.h"
+#include "senior_shell/senior_database.h"
+#include "senior_shell/senior_schema.h"
+#include "senior_students/senior_tables.h"
+#include "ui/binder.h"
+#include "ui/controls.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+
+#include <QSqlQuery>
+
+namespace senior {
+
+namespace {
+const char* kStreams[] = {"Science", "Commerce", "Humanities"};
+
+QStringList classList(int classLevel)
+{
+    const QString c = QString::number(classLevel);
+    QStringList out{c};
+    for (const char* s : {"A", "B", "C", "D", "E", "F"}) out << c + "-" + s;
+    return out;
+}
+} // namespace
+
+frmStudentEntry::frmStudentEntry(int classLevel, QWidget* parent)
+    : QWidget(parent), classLevel_(classLevel == 12 ? 12 : 11)
+{
+    const bool twelve = classLevel_ == 12;
+    setObjectName(twelve ? "frmStudentEntry12" : "frmStudentEntry11");
+    setWindowTitle(twelve ? "Student Entry Class 12" : "Student Entry 11");
+    ui::sizeTw(this, 10200, twelve ? 5400 : 4440);
+    QWidget* w = this;
+
+    ui::label(w, "Label13", "Enter / Select Student Details", 240, 120, 4800, 285, {0, true});
+    ui::label(w, "Label14", "Select Minimum 5 Subjects", 5400, 120, 4560, 285, {0, true});
+    auto row = [](int k) { return 480.0 + 420.0 * k; };
+    auto left = [&](const char* lab, const QString& caption, int k) {
+        ui::label(w, lab, caption, 240, row(k) + 30, 1560, 285);
+    };
+    left("Label1", "Admission No:", 0);
+    Text1 = ui::lineEdit(w, "Text1", 1860, row(0), 3120, 330);
+    left("Label2", "Student Name:", 1);
+    Text2 = ui::lineEdit(w, "Text2", 1860, row(1), 3120, 330);
+    left("Label3", "Class:", 2);
+    Combo1 = ui::comboBox(w, "Combo1", classList(classLevel_), 1860, row(2), 1560, 330);
+    left("Label4", "Stream:", 3);
+    Combo2 = ui::comboBox(w, "Combo2", {kStreams[0], kStreams[1], kStreams[2]}, 1860, row(3), 1560, 330);
+    left("Label5", "Class Name:", 4);
+    Text3 = ui::lineEdit(w, "Text3", 1860, row(4), 3120, 330);
+    left("Label6", "Roll No:", 5);
+    Text4 = ui::lineEdit(w, "Text4", 1860, row(5), 1560, 330);
+
+    const char* subjectLabels[] = {"Subject 1:", "Subject 2:", "Subject 3:", "Subject 4:", "Subjec 5:",
+                                   "Additional Sub:"};
+    QComboBox** subjects[] = {&Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8};
+    for (int s = 0; s < 6; ++s) {
+        ui::label(w, qPrintable(QString("Label%1").arg(7 + s)), subjectLabels[s], 5400, row(s) + 30, 1560, 285);
+        *subjects[s] = ui::comboBox(w, qPrintable(QString("Combo%1").arg(3 + s)), {}, 7020, row(s), 2940, 330);
+    }
+
+    const double buttons = row(6) + 180;
+    Command1 = ui::button(w, "Command1", "First", 240, buttons, 1380, 420);
+    Command2 = ui::button(w, "Command2", "Previous", 1680, buttons, 1380, 420);
+    Command3 = ui::button(w, "Command3", "Next", 3120, buttons, 1380, 420);
+    Command4 = ui::button(w, "Command4", "Last", 4560, buttons, 1380, 420);
+    Command5 = ui::button(w, "Command5", "Add", 240, buttons + 480, 1380, 420);
+    Command6 = ui::button(w, "Command6", "Delete", 1680, buttons + 480, 1380, 420);
+    Command9 = ui::button(w, "Command9", twelve ? "Step-1: Delete all existing students of Class 12" : "Delete All",
+                          3120, buttons + 480, 1380, 420);
+    Command7 = ui::button(w, "Command7", "Save", 4560, buttons + 480, 1380, 420);
+    ui::label(w, "Label15", "Admission No:", 6240, buttons + 30, 1440, 285);
+    Text6 = ui::lineEdit(w, "Text6", 7740, buttons, 1200, 330);
+    Command8 = ui::button(w, "Command8", "Search", 9000, buttons - 30, 960, 390);
+    ui::label(w, "Label18", "Total Records:", 6240, buttons + 540, 1440, 285);
+    Label16 = ui::label(w, "Label16", "0", 7740, buttons + 540, 1200, 285, {0, true});
+    Label17 = nullptr;
+    Command10 = nullptr;
+    if (twelve) {
+        // Step-1 stands under the import heading, beside Step-2.
+        Label17 = ui::label(w, "Label17", "Import Records from Class 11", 240, buttons + 1080, 9720, 285, {0, true});
+        Label17->setAlignment(Qt::AlignCenter);
+        ui::placeTw(Command9, 240, buttons + 1440, 4800, 420);
+        Command10 = ui::button(w, "Command10", "Step-2: Import student details from Class 11", 5160, buttons + 1440,
+                               4800, 420);
+        ui::placeTw(Command7, 3120, buttons + 480, 1380, 420);
+    }
+
+    AdoStudentProfile = new db::DataControl(this);
+    AdoStudentProfile->setObjectName(twelve ? "AdoStudentProfile12" : "AdoStudentProfile11");
+    AdoOriginalMarks = new db::DataControl(this);
+    AdoOriginalMarks->setObjectName(twelve ? "AdoOriginalMarks12" : "AdoOriginalMarks11");
+    AdoWeightageMarks = new db::DataControl(this);
+    AdoWeightageMarks->setObjectName(twelve ? "AdoWeightageMarks12" : "AdoWeightageMarks11");
+    AdoSubjectSettings = new db::DataControl(this);
+    AdoSubjectSettings->setObjectName(twelve ? "AdoSubjectSettings12" : "AdoSubjectSettings11");
+
+    connect(Command1, &QPushButton::clicked, this, [this] { if (settlePending()) AdoStudentProfile->moveFirst(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (!settlePending() || AdoStudentProfile->isEmpty()) return;
+        if (AdoStudentProfile->eof()) AdoStudentProfile->moveLast();
+        else if (AdoStudentProfile->position() > 0) AdoStudentProfile->movePrevious();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (!settlePending()) return;
+        if (AdoStudentProfile->position() + 1 < AdoStudentProfile->recordCount()) AdoStudentProfile->moveNext();
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] { if (settlePending()) AdoStudentProfile->moveLast(); });
+    connect(Command5, &QPushButton::clicked, this, &frmStudentEntry::add);
+    connect(Command6, &QPushButton::clicked, this, &frmStudentEntry::deleteOne);
+    connect(Command7, &QPushButton::clicked, this, [this] { save(); });
+    connect(Command8, &QPushButton::clicked, this, &frmStudentEntry::search);
+    connect(Command9, &QPushButton::clicked, this, &frmStudentEntry::deleteAll);
+    if (Command10) connect(Command10, &QPushButton::clicked, this, &frmStudentEntry::import);
+
+    load();
+}
+
+QComboBox* frmStudentEntry::subjectBox(int s) const
+{
+    QComboBox* const boxes[] = {Combo3, Combo4, Combo5, Combo6, Combo7, Combo8};
+    return boxes[s];
+}
+
+void frmStudentEntry::load()
+{
+    const StudentTables t = studentTables(classLevel_);
+    const bool opened = ui::guarded(windowTitle() + " : Open", [&] {
+        db::Database& d = database();
+        AdoStudentProfile->setDatabase(&d);
+        AdoStudentProfile->setTable(t.profile, {}, {}, kStudentOrder);
+        AdoStudentProfile->refresh();
+        for (db::DataControl* c : {AdoOriginalMarks, AdoWeightageMarks}) {
+            c->setDatabase(&d);
+            c->setTable(c == AdoOriginalMarks ? t.marks : t.results, {}, {}, kStudentOrder);
+            c->refresh();
+        }
+        AdoSubjectSettings->setDatabase(&d);
+        AdoSubjectSettings->setQuery(
+            QString("SELECT SubjectName FROM %1 ORDER BY SubjectName ASC, rowid ASC").arg(subjectTable(classLevel_)));
+        AdoSubjectSettings->refresh();
+        QStringList names;
+        for (int r = 0; r < AdoSubjectSettings->recordCount(); ++r)
+            names << AdoSubjectSettings->fieldAt(r, "SubjectName").toString();
+        for (int s = 0; s < 6; ++s) subjectBox(s)->addItems(names);
+    });
+    binder_ = new ui::Binder(AdoStudentProfile, this);
+    binder_->bind(Text1, "AdmNo");
+    binder_->bind(Text2, "StudentName");
+    binder_->bind(Combo1, "ClassNo");
+    binder_->bind(Combo2, "ClassStream");
+    binder_->bind(Text3, "ClassName");
+    binder_->bind(Text4, "RollNo");
+    for (int s = 0; s < 6; ++s) binder_->bind(subjectBox(s), QString("Subject%1").arg(s + 1));
+    binder_->show();
+    AdoStudentProfile->setLeaveCheck([this] { return save(false); });
+    connect(AdoStudentProfile, &db::DataControl::currentChanged, this, [this] {
+        if (adding_ && !AdoStudentProfile->eof()) adding_ = false;
+        noteHeldStudent();
+    });
+    noteHeldStudent();
+    showCount();
+    EnableEntryBoxes();
+    if (opened) {
+        // A student the three tables do not share is named once; the screen
+        // writes and deletes by admission number, so nobody else's rows change.
+        QString unshared;
+        ui::guarded(windowTitle() + " : Open", [&] { unshared = unsharedStudent(database(), classLevel_); });
+        if (!unshared.isEmpty())
+            ui::Messages::show("The student " + unshared + " does not have a row in each of the three tables of " +
+                                   "class " + QString::number(classLevel_) + ".",
+                               "Sorry");
+    }
+}
+
+void frmStudentEntry::noteHeldStudent()
+{
+    const db::DataControl& c = *AdoStudentProfile;
+    heldAdmNo_ = c.bof() || c.eof() || !c.hasField("AdmNo") ? QString() : c.text("AdmNo");
+}
+
+void frmStudentEntry::EnableEntryBoxes()
+{
+    const bool any = AdoStudentProfile->recordCount() != 0 || adding_;
+    for (QWidget* b : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Combo1, Combo2, Combo3, Combo4,
+                                                      Combo5, Combo6, Combo7, Combo8})
+        b->setEnabled(any);
+}
+
+void frmStudentEntry::showCount() { Label16->setText(QString::number(AdoStudentProfile->recordCount())); }
+
+bool frmStudentEntry::settlePending()
+{
+    if (adding_) {
+        adding_ = false;
+        if (!AdoStudentProfile->isEmpty()) AdoStudentProfile->moveLast();
+        binder_->show();
+        EnableEntryBoxes();
+        return true;
+    }
+    if (!AdoStudentProfile->isDirty()) return true;
+    return save(false);
+}
+
+void frmStudentEntry::add()
+{
+    if (!settlePending()) return;
+    db::DataControl& c = *AdoStudentProfile;
+    if (!c.isEmpty()) {
+        c.moveLast();
+        c.moveNext();   // past the last student: the boxes show the new one empty
+    }
+    adding_ = true;
+    binder_->show();
+    for (QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) b->setEditText({});
+    EnableEntryBoxes();
+    Text1->setFocus();
+}
+
+bool frmStudentEntry::save(bool confirm)
+{
+    bool allowed = true;
+    auto refuse = [&](const QString& text) {
+        allowed = false;
+        ui::Messages::show(text, "Sorry");
+    };
+    if (Text1->text().isEmpty()) refuse("Admission number cannot be empty.");
+    if (Text2->text().isEmpty()) refuse("Please enter student name.");
+    if (Combo1->currentText().isEmpty()) refuse("Please select class from the dropdown list.");
+    if (Combo2->currentText().isEmpty()) refuse("Please select stream from the dropdown list.");
+    if (Text3->text().isEmpty()) Text3->setText("***");
+    // A roll number is a number: "1O" is 10 mistyped, not 1.
+    const std::optional<double> roll = cce::strictNumber(Text4->text());
+    if (!roll) refuse("Please enter roll number of the student.");
+    bool fiveGiven = true;
+    for (int s = 0; s < 5; ++s) fiveGiven = fiveGiven && !subjectBox(s)->currentText().isEmpty();
+    if (!fiveGiven) refuse("Please select minimum 5 subjects from the dropdown lists.");
+    if (Combo8->currentText().isEmpty()) Combo8->setEditText("***");
+    if (!allowed) {
+        ui::Messages::show("Error found. Student details was not saved.", "Sorry");
+        return false;
+    }
+
+    SeniorStudent s{Text1->text(), Text2->text(), Combo1->currentText(), Combo2->currentText(), Text3->text(),
+                    *roll, {}};
+    for (int i = 0; i < 6; ++i) s.subjects << subjectBox(i)->currentText();
+    db::DataControl& c = *AdoStudentProfile;
+    const QVariantMap profile = profileColumns(s);
+    try {
+        db::Database& d = database();
+        db::Transaction t(d);
+        if (adding_) {
+            writeMarksAndResults(d, classLevel_, {}, s);
+            c.addRow(profile);   // last, so a refusal leaves the rows held as they were
+        } else {
+            if (c.bof() || c.eof()) throw db::Error(3021, "There is no student to save.");
+            writeMarksAndResults(d, classLevel_, heldAdmNo_, s);
+            for (auto it = profile.begin(); it != profile.end(); ++it) c.setField(it.key(), it.value());
+            c.update();
+        }
+        t.commit();
+    } catch (const db::Error& e) {
+        ui::Messages::show(isDuplicateAdmNo(e) ? "The admission number entered already exist. Two students cannot "
+                                                 "have same admission number."
+                                               : "Some unexpected error found.",
+                           "Sorry");
+        return false;
+    }
+    adding_ = false;
+    heldAdmNo_ = s.AdmNo;
+    for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
+        ui::guarded(windowTitle() + " : Save", [&] { other->refresh(); });
+    if (confirm) ui::Messages::show("Student details saved successfully.", "Congratulations");
+    showCount();
+    EnableEntryBoxes();
+    return true;
+}
+
+void frmStudentEntry::deleteOne()
+{
+    db::DataControl& c = *AdoStudentProfile;
+    if (adding_) {   // a started student is not stored: it is only dropped
+        settlePending();
+        return;
+    }
+    if (c.bof() || c.eof()) return;
+    if (!ui::Messages::ask("Delete current record. Are you sure....?", "Attention")) {
+        EnableEntryBoxes();
+        showCount();
+        return;
+    }
+    const bool deleted = ui::guarded(windowTitle() + " : Delete", [&] {
+        db::Database& d = database();
+        db::Transaction t(d);
+        deleteMarksAndResults(d, classLevel_, heldAdmNo_);
+        c.cancelUpdate();
+        c.deleteCurrent();
+        t.commit();
+    });
+    if (deleted) {
+        for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
+            ui::guarded(windowTitle() + " : Delete", [&] { other->refresh(); });
+        ui::Messages::show("Current record deleted successfully.", "Congratulations");
+    } else {
+        reload({});
+    }
+    EnableEntryBoxes();
+    showCount();
+}
+
+void frmStudentEntry::deleteAll()
+{
+    const QString c = QString::number(classLevel_);
+    if (ui::Messages::ask("Delete all records from Class " + c + ". Are you sure....?", "Attention")) {
+        adding_ = false;
+        AdoStudentProfile->cancelUpdate();
+        if (ui::guarded(windowTitle() + " : Delete All", [&] { deleteAllStudents(database(), classLevel_); }))
+            ui::Messages::show("All records from Class " + c + " deleted successfully.", "Congratulations");
+        reload({});
+    }
+    EnableEntryBoxes();
+    showCount();
+}
+
+void frmStudentEntry::search()
+{
+    if (!settlePending()) return;
+    const QString wanted = Text6->text().toUpper();
+    db::DataControl& c = *AdoStudentProfile;
+    bool found = false;
+    for (int r = 0; r < c.recordCount() && !found; ++r)
+        if (c.fieldAt(r, "AdmNo").toString().toUpper() == wanted) found = c.moveTo(r);
+    if (!found) {
+        ui::Messages::show("No record found related to given admission number.", "Sorry");
+        c.moveFirst();
+    }
+}
+
+void frmStudentEntry::import()
+{
+    if (!ui::Messages::ask("Import all student records from Class 11 to Class 12. Are you sure....?", "Attention"))
+        return;
+    if (!settlePending()) return;
+    int imported = -1;
+    try {
+        imported = importClassEleven(database());
+    } catch (const ImportRefused& e) {
+        ui::Messages::show("No student was imported. These students of class 11 are already in class 12 or have no "
+                           "class:" + QString(QChar(13)) + e.students().join(QChar(13)),
+                           "Sorry");
+        return;
+    } catch (const db::Error& e) {
+        ui::showErrorBox(windowTitle() + " : Import", e.code(), e.description());
+        return;
+    }
+    if (imported == 0) {
+        ui::Messages::show("There is no record in class 11 to import. Class 11 database is empty.", "Sorry");
+        return;
+    }
+    reload({});
+    AdoStudentProfile->moveLast();
+    EnableEntryBoxes();
+    showCount();
+    ui::Messages::show("Student records from class 11 imported to class 12 successfully.", "Congratulations");
+}
+
+void frmStudentEntry::reload(const QString& showAdmNo)
+{
+    ui::guarded(windowTitle() + " : Open", [&] {
+        for (db::DataControl* c : {AdoStudentProfile, AdoOriginalMarks, AdoWeightageMarks}) {
+            c->cancelUpdate();
+            c->refresh();
+        }
+    });
+    if (!showAdmNo.isEmpty()) AdoStudentProfile->findFirst("AdmNo", showAdmNo);
+    binder_->show();
+}
+
+} // namespace senior

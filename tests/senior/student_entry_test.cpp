@@ -1,0 +1,256 @@
+#include "senior_students/senior_register.h"
+#include "senior_students/senior_tables.h"
+#include "senior_students/student_entry_screen.h"
+#include "senior_support.h"
+
+#include <QSqlQuery>
+
+using testing_support::SeniorTest;
+using testing_support::typeInto;
+using senior::frmStudentEntry;
+
+namespace {
+
+class StudentEntryTest : public SeniorTest {
+protected:
+    void SetUp() override
+    {
+        SeniorTest::SetUp();
+        for (const char* n : {"Biology", "Chemistry", "English", "Maths", "Physics"}) addSubject(11, n, "No", {}, {});
+    }
+    void typeStudent(frmStudentEntry& s, const QString& adm, const QString& name, const QString& roll,
+                     const QString& sixth = {})
+    {
+        typeInto(s.Text1, adm);
+        typeInto(s.Text2, name);
+        s.Combo1->setEditText("11-A");
+        s.Combo2->setEditText("Science");
+        typeInto(s.Text4, roll);
+        const QStringList subjects{"English", "Physics", "Chemistry", "Maths", "Biology"};
+        QComboBox* boxes[] = {s.Combo3, s.Combo4, s.Combo5, s.Combo6, s.Combo7};
+        for (int i = 0; i < 5; ++i) boxes[i]->setEditText(subjects[i]);
+        s.Combo8->setEditText(sixth);
+    }
+    // Each table's rows of the class as "AdmNo StudentName ClassNo RollNo ClassName Sub1..Sub6".
+    QStringList rows(const QString& table, bool profile)
+    {
+        QStringList out;
+        QSqlQuery q = kx().exec(QString("SELECT AdmNo, StudentName, ClassNo, RollNo, ClassName, %1 FROM %2 ORDER BY %3")
+                                    .arg(profile ? "Subject1, Subject6" : "SubName_Sub1, SubName_Sub6", table,
+                                         senior::kStudentOrder));
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < 7; ++i) r << q.value(i).toString();
+            out << r.join(' ');
+        }
+        return out;
+    }
+    void expectInStep(int level)
+    {
+        const QString c = QString::number(level);
+        EXPECT_EQ(rows("StudentProfile" + c, true), rows("OriginalMarks" + c, false));
+        EXPECT_EQ(rows("StudentProfile" + c, true), rows("WeightageMarks" + c, false));
+    }
+};
+
+TEST_F(StudentEntryTest, EmptyRegisterThenAStudentAdded)
+{
+    frmStudentEntry s(11);
+    EXPECT_EQ(s.windowTitle(), "Student Entry 11");
+    EXPECT_EQ(s.Label16->text(), "0");
+    EXPECT_FALSE(s.Text1->isEnabled());
+    EXPECT_EQ(s.Combo3->count(), 5);
+    EXPECT_EQ(s.Combo3->itemText(0), "Biology");
+    s.Command7->click();   // Save on an empty register without Add
+    EXPECT_EQ(messages->texts().size(), 7u);
+    s.Command5->click();
+    EXPECT_TRUE(s.Text1->isEnabled());
+    messages->clear();
+    s.Command7->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Admission number cannot be empty.", "Please enter student name.",
+                           "Please select class from the dropdown list.", "Please select stream from the dropdown list.",
+                           "Please enter roll number of the student.",
+                           "Please select minimum 5 subjects from the dropdown lists.",
+                           "Error found. Student details was not saved."}));
+    EXPECT_EQ(s.Text3->text(), "***");
+    EXPECT_EQ(s.Combo8->currentText(), "***");
+    EXPECT_EQ(count("StudentProfile11"), 0);
+
+    typeStudent(s, " a1 ", "  ", "1O");   // "1O" is 10 mistyped: refused, not stored as 1
+    messages->clear();
+    s.Command7->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Please enter roll number of the student.", "Error found. Student details was not saved."}));
+    typeInto(s.Text4, "12");
+    messages->clear();
+    s.Command7->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Student details saved successfully."});
+    EXPECT_EQ(rows("StudentProfile11", true), QStringList{" a1     11-A 12 *** English ***"});
+    expectInStep(11);
+    EXPECT_EQ(kx().scalar("SELECT TotalMainSubjects FROM StudentProfile11").toInt(), 5);
+    EXPECT_EQ(s.Label16->text(), "1");
+}
+
+TEST_F(StudentEntryTest, RollOrderNavigationAndSearch)
+{
+    addStudent(11, "B7", "Bina", "11-B", 1);
+    addStudent(11, "A9", "Anil", "11-A", 1);
+    addStudent(11, "C1", "Chetan", "11-A", 10);
+    addStudent(11, "D2", "Dev", "11-A", 2);
+    frmStudentEntry s(11);
+    EXPECT_EQ(s.Label16->text(), "4");
+    QStringList seen{s.Text1->text()};
+    for (int i = 0; i < 4; ++i) {
+        s.Command3->click();
+        seen << s.Text1->text();
+    }
+    EXPECT_EQ(seen, (QStringList{"A9", "B7", "D2", "C1", "C1"}));   // Next on the last stays
+    s.Command1->click();
+    s.Command2->click();
+    EXPECT_EQ(s.Text1->text(), "A9");
+
+    typeInto(s.Text6, "d2");
+    s.Command8->click();
+    EXPECT_EQ(s.Text2->text(), "Dev");
+    typeInto(s.Text6, " C1");
+    messages->clear();
+    s.Command8->click();
+    EXPECT_EQ(messages->texts(), QStringList{"No record found related to given admission number."});
+    EXPECT_EQ(s.Text1->text(), "A9");
+}
+
+TEST_F(StudentEntryTest, EditsAreStoredByAdmissionNumberInAllThreeTables)
+{
+    addStudent(11, "A1", "Asha", "11-A", 1);
+    addStudent(11, "B2", "Bala", "11-A", 2);
+    frmStudentEntry s(11);
+    s.Command3->click();
+    typeInto(s.Text2, "Bala Devi");
+    s.Combo8->setEditText("Physics");
+    emit s.Combo8->editTextChanged("Physics");
+    s.Command7->click();
+    EXPECT_EQ(rows("StudentProfile11", true)[1], "B2 Bala Devi 11-A 2 *** English Physics");
+    expectInStep(11);
+    EXPECT_EQ(kx().scalar("SELECT TotalMainSubjects FROM StudentProfile11 WHERE AdmNo = 'B2'").toInt(), 6);
+
+    // Another student's admission number: refused, nothing changes, typed values stay.
+    typeInto(s.Text1, "a1");
+    messages->clear();
+    s.Command7->click();
+    EXPECT_EQ(messages->texts(), QStringList{"The admission number entered already exist. Two students cannot have "
+                                             "same admission number."});
+    EXPECT_EQ(s.Text1->text(), "a1");
+    EXPECT_EQ(admNos("OriginalMarks11"), (QStringList{"A1", "B2"}));
+    expectInStep(11);
+    // Leaving the row with the refused edit is refused too.
+    messages->clear();
+    s.Command1->click();
+    EXPECT_EQ(s.Text1->text(), "a1");
+    typeInto(s.Text1, "B3");
+    s.Command1->click();   // the edit passes the checks and is stored on the move
+    EXPECT_EQ(s.Text1->text(), "A1");
+    EXPECT_EQ(admNos("WeightageMarks11"), (QStringList{"A1", "B3"}));
+    expectInStep(11);
+}
+
+TEST_F(StudentEntryTest, DeletingOneOrAll)
+{
+    for (int i = 1; i <= 3; ++i) addStudent(11, QString("A%1").arg(i), QString("S%1").arg(i), "11-A", i);
+    frmStudentEntry s(11);
+    s.Command3->click();
+    messages->answerNext(ui::Answer::No);
+    s.Command6->click();
+    EXPECT_EQ(count("OriginalMarks11"), 3);
+    messages->clear();
+    s.Command6->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Delete current record. Are you sure....?", "Current record deleted successfully."}));
+    EXPECT_EQ(s.Text1->text(), "A3");
+    EXPECT_EQ(admNos("StudentProfile11"), (QStringList{"A1", "A3"}));
+    expectInStep(11);
+    EXPECT_EQ(s.Label16->text(), "2");
+
+    messages->clear();
+    s.Command9->click();
+    EXPECT_EQ(messages->texts(), (QStringList{"Delete all records from Class 11. Are you sure....?",
+                                              "All records from Class 11 deleted successfully."}));
+    for (const char* t : {"StudentProfile11", "OriginalMarks11", "WeightageMarks11"}) EXPECT_EQ(count(t), 0);
+    EXPECT_EQ(s.Label16->text(), "0");
+    EXPECT_FALSE(s.Text1->isEnabled());
+}
+
+TEST_F(StudentEntryTest, StudentMissingFromATableIsNamedAtOpening)
+{
+    addStudent(11, "A1", "Asha", "11-A", 1);
+    addStudent(11, "B2", "Bala", "11-A", 2);
+    kx().exec("DELETE FROM WeightageMarks11 WHERE AdmNo = 'B2'");
+    frmStudentEntry s(11);
+    EXPECT_EQ(messages->texts(),
+              QStringList{"The student Bala (B2) does not have a row in each of the three tables of class 11."});
+    // Asha's rows are still written by her admission number alone.
+    typeInto(s.Text2, "Asha K");
+    s.Command7->click();
+    EXPECT_EQ(kx().scalar("SELECT StudentName FROM WeightageMarks11 WHERE AdmNo = 'A1'").toString(), "Asha K");
+}
+
+class ImportTest : public StudentEntryTest {};
+
+TEST_F(ImportTest, StepOneThenStepTwoCarriesClassElevenOver)
+{
+    addStudent(11, "A1", "Asha", "11-A", 2, "Science",
+               {{"CBSERegNo", "R-1"}, {"Term1Meetings", 100}, {"Term1Attendance", 90}, {"MiscSubName1", "Yoga"},
+                {"TotalMiscSubjects", 1}, {"DOB", "01/02/2008"}, {"MotherName", "Mala"}});
+    addStudent(11, "C1", "Chetan", "11-C", 1, "Commerce");
+    addStudent(12, "OLD", "Old", "12-A", 1);
+    frmStudentEntry s(12);
+    EXPECT_EQ(s.windowTitle(), "Student Entry Class 12");
+    ASSERT_NE(s.Command10, nullptr);
+    addStudent(11, "N1", "Nina", "11", 1);   // added after the screen opened: read at the click
+    s.Command9->click();
+    messages->clear();
+    s.Command10->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Import all student records from Class 11 to Class 12. Are you sure....?",
+                           "Student records from class 11 imported to class 12 successfully."}));
+    EXPECT_EQ(rows("StudentProfile12", true),
+              (QStringList{"C1 Chetan 12-C 1 *** English ***", "N1 Nina 12 1 *** English ***",
+                           "A1 Asha 12-A 2 *** English ***"}));
+    expectInStep(12);
+    QSqlQuery q = kx().exec("SELECT CBSERegNo, Term1Meetings, Term1Attendance, MiscSubName1, TotalMiscSubjects, DOB, "
+                            "MotherName, TotalMainSubjects FROM StudentProfile12 WHERE AdmNo = 'A1'");
+    ASSERT_TRUE(q.next());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(q.value(i).isNull()) << i;
+    EXPECT_EQ(q.value(4).toInt(), 0);
+    EXPECT_EQ(q.value(5).toString(), "01/02/2008");
+    EXPECT_EQ(q.value(6).toString(), "Mala");
+    EXPECT_EQ(q.value(7).toInt(), 5);
+    EXPECT_EQ(count("StudentProfile11"), 3);
+    EXPECT_EQ(s.Label16->text(), "3");
+    EXPECT_TRUE(s.Text1->isEnabled());
+}
+
+TEST_F(ImportTest, RefusedOrEmptyImportsWriteNothing)
+{
+    frmStudentEntry s(12);
+    messages->clear();
+    s.Command10->click();
+    EXPECT_EQ(messages->texts().last(), "There is no record in class 11 to import. Class 11 database is empty.");
+
+    addStudent(11, "A1", "Asha", "11-A", 1);
+    addStudent(11, "B2", "Bala", "11-B", 2);
+    addStudent(11, "C3", "Chetan", "11-B", 3);
+    kx().exec("UPDATE StudentProfile11 SET ClassNo = NULL WHERE AdmNo = 'C3'");
+    addStudent(12, "a1", "Asha", "12-A", 1);   // imported before
+    messages->answerNext(ui::Answer::No);
+    s.Command10->click();
+    EXPECT_EQ(count("StudentProfile12"), 1);
+    messages->clear();
+    s.Command10->click();
+    ASSERT_EQ(messages->texts().size(), 2u);
+    EXPECT_EQ(messages->texts()[1], "No student was imported. These students of class 11 are already in class 12 or "
+                                    "have no class:\nAsha (A1)\nChetan (C3)");
+    for (const char* t : {"StudentProfile12", "OriginalMarks12", "WeightageMarks12"}) EXPECT_EQ(count(t), 1) << t;
+}
+
+} // namespace
