@@ -7,6 +7,7 @@
 #include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/misc_marks_screen.h"
+#include "shell/vodeve_context.h"
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
@@ -14,7 +15,7 @@
 // One line per area: the screens it builds.
 void registerVodeveScreens(ui::ScreenHost& host)
 {
-    (void)host;
+    const app::Context context = shell::vodeveContext();
     host.add("Form44", [] { return new analysis::Form44; });
     host.add("Form24", [] { return new coscholastic::Form24; });
     host.add("Form36", [] { return new coscholastic::Form36; });
@@ -22,7 +23,7 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form10", [] { return new marks::Form10; });
     host.add("Form13", [] { return new marks::Form13; });
     host.add("Form22", [] { return new marks::Form22; });
-    host.add("Form12", [] { return new students::Form12; });
-    host.add("Form4", [] { return new students::Form4; });
-    host.add("Form23", [] { return new students::Form23; });
+    host.add("Form12", [context] { return new students::Form12(context); });
+    host.add("Form4", [context] { return new students::Form4(context); });
+    host.add("Form23", [context] { return new students::Form23(context); });
 }

@@ -1,10 +1,10 @@
 #include "shell/class_lists.h"
 
+#include "app/class_combo.h"
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "shell/app_state.h"
 #include "ui/messages.h"
-#include "ui/widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,7 @@
 namespace shell {
 
 namespace {
-// The refusal of the class lists and access checks: the logged-in user's
-// class-section (empty for nobody) is not applicable.
-void refuseAccess() { ui::Messages::show(app().CurrentClass + " is not applicable to this module.", "Information"); }
+void refuseAccess() { ui::Messages::show(refusal(), "Information"); }
 } // namespace
 
 int classNumber(const QString& className)
@@ -43,44 +41,53 @@ QStringList MakeClassList(const QString& listType)
     return out;
 }
 
+app::ClassList classList(const QString& cceType, app::ClassGroup group)
+{
+    QStringList slotNames(60);
+    if (group == app::ClassGroup::All)
+        slotNames = MakeClassList("All Classes");
+    else if (group == app::ClassGroup::Primary)
+        slotNames = MakeClassList("Primary Classes");
+    else if (cceType == "UNIFORM")
+        slotNames = MakeClassList("All Classes");
+    else if (cceType == "REGULAR")
+        slotNames = MakeClassList("Secondary Classes");
+
+    app::ClassList list;
+    for (const QString& n : slotNames)
+        if (!n.isEmpty()) list.names << n;
+    const AppState& s = app();
+    if (s.UserRole == "Admin") return list;
+    list.locked = true;
+    if (!s.CurrentClass.isEmpty() && list.names.contains(s.CurrentClass)) {
+        list.current = s.CurrentClass;
+    } else {
+        list.current = "--";
+        list.refused = true;
+    }
+    return list;
+}
+
 void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allClasses, bool primaryOnly)
 {
-    QStringList list(60);
-    if (primaryOnly)
-        list = MakeClassList("Primary Classes");
-    else if (cceType == "UNIFORM")
-        list = MakeClassList("All Classes");
-    else if (cceType == "REGULAR")
-        list = MakeClassList("Secondary Classes");
-    if (allClasses) list = MakeClassList("All Classes");
-
-    combo->setLocked(false);
-    combo->clear();
-    for (const QString& n : list)
-        if (!n.isEmpty()) combo->addItem(n);
-    const AppState& s = app();
-    const bool listed = combo->findText(s.CurrentClass, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 &&
-                        !s.CurrentClass.isEmpty();
-    if (s.UserRole == "Admin") {
-        combo->setCurrentIndex(-1);
-        combo->setEditText("");
-    } else if (!listed) {
-        combo->setCurrentIndex(-1);
-        combo->setEditText("--");
-        combo->setLocked(true);
-        refuseAccess();
-    } else {
-        combo->setCurrentIndex(combo->findText(s.CurrentClass, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        combo->setEditText(s.CurrentClass);
-        combo->setLocked(true);
-    }
+    const app::ClassGroup group = allClasses    ? app::ClassGroup::All
+                                  : primaryOnly ? app::ClassGroup::Primary
+                                                : app::ClassGroup::ByCceType;
+    app::fillClassCombo(combo, classList(cceType, group), refuseAccess);
 }
+
+bool mayWorkOn(const QString& classSec)
+{
+    const AppState& s = app();
+    if (classSec.isEmpty()) return false;
+    return s.UserRole == "Admin" || (s.UserRole == "Class Teacher" && classSec == s.CurrentClass);
+}
+
+QString refusal() { return app().CurrentClass + " is not applicable to this module."; }
 
 bool checkClassAccess(const QString& classSec)
 {
-    const AppState& s = app();
-    if (s.UserRole == "Admin" && !classSec.isEmpty()) return true;
-    if (s.UserRole == "Class Teacher" && !classSec.isEmpty() && classSec == s.CurrentClass) return true;
+    if (mayWorkOn(classSec)) return true;
     refuseAccess();
     return false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/program_context.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,16 @@ int classNumber(const QString& className);
 // The 60 slots filtered to "All Classes", "Primary Classes" or "Secondary
 // Classes" ("" for a slot not listed); any other list type gives 60 empties.
 QStringList MakeClassList(const QString& listType);
+
+// The class-sections of a group for the CCE type, as the logged-in user may
+// see them (see app::ClassList).
+app::ClassList classList(const QString& cceType, app::ClassGroup group);
+
+// Whether the logged-in user may work on `classSec` now, without a message.
+bool mayWorkOn(const QString& classSec);
+// The refusal of the class lists and access checks: the logged-in user's
+// class-section (empty for nobody) is not applicable.
+QString refusal();
 
 // Fills a screen's class-section list for its class group and the CCE type,
 // and ties it to the logged-in user (see the login state in app()).

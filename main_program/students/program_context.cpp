@@ -1,18 +1,12 @@
 #include "students/program_context.h"
 
-#include "shell/app_state.h"
-#include "shell/class_lists.h"
-#include "ui/widgets.h"
+#include "app/class_combo.h"
 
 namespace students {
 
-Context mainProgram()
+Program tablesProgram(const Context& context)
 {
-    Context c;
-    c.program = Program::Main;
-    c.database = []() -> db::Database& { return shell::mainDb(); };
-    c.school = [] { return shell::app().SchoolDetails; };
-    return c;
+    return context.program == app::Program::Velmora ? Program::PrePrimary : Program::Main;
 }
 
 QStringList prePrimaryClassSections()
@@ -21,34 +15,15 @@ QStringList prePrimaryClassSections()
             "LKG-C", "LKG-D", "UKG-A", "UKG-B", "UKG-C", "UKG-D"};
 }
 
+Context prePrimaryProgram(std::function<db::Database&()> database, std::function<db::Database&()> mainDatabase)
+{
+    return app::withoutLogin(app::Program::Velmora, std::move(database), std::move(mainDatabase),
+                             prePrimaryClassSections());
+}
+
 void fillClassList(ui::LockableCombo* combo, const Context& context)
 {
-    if (context.program == Program::Main) {
-        shell::FillClassCombo(combo, shell::app().CceType, true, false);
-        return;
-    }
-    combo->setLocked(false);
-    combo->clear();
-    combo->addItems(prePrimaryClassSections());
-    combo->setCurrentIndex(-1);
-    combo->setEditText("");
-}
-
-bool mayWorkOn(const Context& context, const QString& classSec)
-{
-    if (context.program != Program::Main) return true;
-    return shell::checkClassAccess(classSec);
-}
-
-bool isAdministrator(const Context& context)
-{
-    return context.program != Program::Main || shell::app().UserRole == "Admin";
-}
-
-bool requireAdmin(const Context& context)
-{
-    if (context.program != Program::Main) return true;
-    return shell::checkAdminAccess();
+    app::fillClassCombo(combo, context, app::ClassGroup::All);
 }
 
 } // namespace students

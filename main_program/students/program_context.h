@@ -1,6 +1,6 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/database.h"
-#include "printing/school_particulars.h"
 #include "students/student_tables.h"
 
 #include <QString>
@@ -13,40 +13,26 @@ class LockableCombo;
 
 namespace students {
 
-// The school's particulars as the profile printouts print them.
+// The school's name and address lines as the profile printouts print them.
 using SchoolHeader = printing::SchoolParticulars;
 
-// What the student screens need of the program that shows them. The main
-// program and the pre-primary program show the same screens on their own
-// databases, with their own table lists, class-section lists and house names.
-struct Context {
-    Program program = Program::Main;
-    std::function<db::Database&()> database;   // the program's connection
-    std::function<SchoolHeader()> school;       // the start-up copy of the school's particulars
-};
+// The student screens are shown by Vodeve and Velmora, each on its own
+// database, with its own table lists, class-section lists and house names.
+using Context = app::Context;
 
-// The main program: its main database and start-up globals.
-Context mainProgram();
+// The student tables of the context's program.
+Program tablesProgram(const Context& context);
 
 // The twelve class-sections the pre-primary program offers, in list order.
 QStringList prePrimaryClassSections();
 
-// Fills a class-section list of a student screen: in the main program every
-// class-section of the school through FillClassCombo (locked to a class
-// teacher's own), in the pre-primary program the fixed list, open to typing.
+// Velmora's context for the student screens: its own database, the twelve
+// pre-primary class-sections open to every user (it has no login), and the
+// school's particulars from the main database.
+Context prePrimaryProgram(std::function<db::Database&()> database, std::function<db::Database&()> mainDatabase);
+
+// Fills a class-section list of a student screen: every class-section the
+// context offers (locked to a class teacher's own in Vodeve).
 void fillClassList(ui::LockableCombo* combo, const Context& context);
-
-// Whether the logged-in user may work on `classSec` now (main program; the
-// pre-primary program has no login). Shows the refusal when not.
-bool mayWorkOn(const Context& context, const QString& classSec);
-
-// Whether the administrator is logged in (the pre-primary program, which has
-// no login, counts as one).
-bool isAdministrator(const Context& context);
-
-// Administrator-only screens check the role at each action: in the main
-// program through shell::checkAdminAccess (which shows the refusal); the
-// pre-primary program, which has no login, lets every action through.
-bool requireAdmin(const Context& context);
 
 } // namespace students

@@ -1,6 +1,5 @@
 #include "students/promote_class.h"
 
-#include "shell/class_lists.h"
 #include "students/student_records.h"
 #include "students/table_repair.h"
 #include "ui/controls.h"
@@ -142,7 +141,7 @@ Form23::Form23(const Context& context, QWidget* parent) : QWidget(parent), conte
 void Form23::fillClassLists()
 {
     ui::guarded("Promote Class : Fill Class List", [&] {
-        const QStringList list = shell::MakeClassList("All Classes");
+        const QStringList list = context_.classes(app::ClassGroup::All).names;
         for (const QString& name : list)
             if (!name.isEmpty()) {
                 Combo1->addItem(name);
@@ -159,7 +158,7 @@ void Form23::connectTables()
 {
     ui::guarded("Promote Class : Connecting database tables.", [&] {
         db::Database& d = context_.database();
-        for (const QString& t : StudentTables(context_.program))
+        for (const QString& t : StudentTables(tablesProgram(context_)))
             if (!d.hasTable(t)) throw db::Error(-1, "The table " + t + " was not found in the database.");
     });
 }
@@ -174,10 +173,10 @@ void Form23::setStatus(bool healthy)
 
 void Form23::checkDatabase()
 {
-    if (!requireAdmin(context_)) return;
+    if (!context_.checkAdminAccess()) return;
     std::vector<TableState> states;
     if (!ui::guarded("Promote Class : Checking database error ...",
-                     [&] { states = checkStudentTables(context_.database(), context_.program); }))
+                     [&] { states = checkStudentTables(context_.database(), tablesProgram(context_)); }))
         return;
     setStatus(tablesHealthy(states));
     ui::Messages::show(checkReport(states), "Information");
@@ -185,7 +184,7 @@ void Form23::checkDatabase()
 
 void Form23::repairDatabase()
 {
-    if (!requireAdmin(context_)) return;
+    if (!context_.checkAdminAccess()) return;
     const QString status = Label1->text();
     if (status.isEmpty()) {
         ui::Messages::show("First Click on Check Database Error", "Check Database");
@@ -201,7 +200,7 @@ void Form23::repairDatabase()
                            "WARNING"))
         return;
     if (!ui::guarded("Promote Class : Repair Database",
-                     [&] { repairStudentTables(context_.database(), context_.program); }))
+                     [&] { repairStudentTables(context_.database(), tablesProgram(context_)); }))
         return;
     ui::Messages::show("Database repair done successfully.", "Congratulation");
     setStatus(true);
@@ -209,10 +208,10 @@ void Form23::repairDatabase()
 
 void Form23::deleteClassTen()
 {
-    if (!requireAdmin(context_)) return;
+    if (!context_.checkAdminAccess()) return;
     int deleted = -1;
     if (!ui::guarded("Promote Class : Deleing records from Class 10 ...",
-                     [&] { deleted = deleteClassTenStudents(context_.database(), context_.program); }))
+                     [&] { deleted = deleteClassTenStudents(context_.database(), tablesProgram(context_)); }))
         return;
     if (deleted < 0) return;   // no student at all: nothing to report
     ui::Messages::show("All records of Class 10 deleted successfully.", "Information");
@@ -220,7 +219,7 @@ void Form23::deleteClassTen()
 
 void Form23::changeClass()
 {
-    if (!requireAdmin(context_)) return;
+    if (!context_.checkAdminAccess()) return;
     ListsLocked locked(Combo1, Combo2);
     const QString from = Combo1->currentText(), to = Combo2->currentText();
     if (from.isEmpty() || to.isEmpty()) {
@@ -247,7 +246,7 @@ void Form23::changeClass()
         return;
     }
     if (!ui::guarded("Promote Class : Changing class and section ...",
-                     [&] { changeClassSection(context_.database(), context_.program, from, to); }))
+                     [&] { changeClassSection(context_.database(), tablesProgram(context_), from, to); }))
         return;
     ui::Messages::show("Class " + from + " changed to " + to + " successfully.", "Change Successful");
 }

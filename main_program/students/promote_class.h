@@ -20,7 +20,7 @@ namespace students {
 class Form23 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form23(const Context& context = mainProgram(), QWidget* parent = nullptr);
+    explicit Form23(const Context& context, QWidget* parent = nullptr);
 
     QLabel *Label9, *Label5, *Label6, *Label7, *Label8, *Label1, *Label2, *Label3, *Label4, *Label10;
     QPlainTextEdit *Text1, *Text2, *Text3, *Text4;

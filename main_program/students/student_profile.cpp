@@ -156,7 +156,7 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     AdoStudentProfile = new db::DataControl(this);
     AdoStudentProfile->setObjectName("AdoStudentProfile");
     AdoSchoolInfo = new db::DataControl(this);
-    AdoSchoolInfo->setObjectName(context_.program == Program::Main ? "AdoSchoolInfo" : "AdoSettings");
+    AdoSchoolInfo->setObjectName(context_.program == app::Program::Vodeve ? "AdoSchoolInfo" : "AdoSettings");
     navigator = new ui::RecordNavigator(AdoStudentProfile, w);
     navigator->setObjectName("AdoStudentProfileNavigator");
     ui::placeTw(navigator, 4920, 5760, 5760, 375);
@@ -245,7 +245,7 @@ void Form4::go()
         ui::Messages::show("Selec the class.", "Select Class");
         return;
     }
-    if (!mayWorkOn(context_, cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
     if (AdoStudentProfile->isDirty() && !storeCurrent()) return;
 
     const bool read = ui::guarded(kGoHeading, [&] {
@@ -268,7 +268,7 @@ void Form4::go()
     meetings1_.clear();
     meetings2_.clear();
     ui::guarded(kGoHeading, [&] {
-        const bool main = context_.program == Program::Main;
+        const bool main = context_.program == app::Program::Vodeve;
         AdoSchoolInfo->setDatabase(&context_.database());
         AdoSchoolInfo->setTable(main ? "SchoolInfo" : "Settings");
         AdoSchoolInfo->refresh();
@@ -298,7 +298,7 @@ bool Form4::storeCurrent()
 {
     // Whoever is logged in now must be allowed to work on the class-section
     // whose student is being stored, whichever action stores him.
-    if (!mayWorkOn(context_, loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     db::DataControl* c = AdoStudentProfile;
     return ui::storeRow(*c, kSaveHeading, [&] {
         // A term without working days has no percentage: none is stored, and
@@ -381,7 +381,7 @@ void Form4::printCurrent()
         ui::Messages::show("Empty Database. No record found to print.", "Record Print : Error");
         return;
     }
-    if (!mayWorkOn(context_, loadedClass_)) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
     const ProfileValues shown = shownProfile();
     profileDocument(context_.school(), {shown}, ProfileLayout::Current)
         .handOver("Student Profile " + shown.ClassSec + " Roll " + shown.Roll);
@@ -393,7 +393,7 @@ void Form4::printAllSingle()
         ui::Messages::show("Empty Database. No record found to print.", "Record Print : Error");
         return;
     }
-    if (!mayWorkOn(context_, loadedClass_)) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
     std::vector<ProfileValues> students;
     if (!loadedProfiles(students)) return;
     // Each profile shows the roll number as the roll box would.
@@ -404,7 +404,7 @@ void Form4::printAllSingle()
 
 void Form4::printAllTable()
 {
-    if (!loadedClass_.isEmpty() && !mayWorkOn(context_, loadedClass_)) return;
+    if (!loadedClass_.isEmpty() && !context_.checkClassAccess(loadedClass_)) return;
     std::vector<ProfileValues> students;
     if (!loadedClass_.isEmpty() && !loadedProfiles(students)) return;
     profileRegister(context_.school(), students).handOver("Student Profile Register " + loadedClass_);

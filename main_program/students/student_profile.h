@@ -24,7 +24,7 @@ namespace students {
 class Form4 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(const Context& context = mainProgram(), QWidget* parent = nullptr);
+    explicit Form4(const Context& context, QWidget* parent = nullptr);
 
     // Title, class-section choice and Go.
     QLabel *Label1_9, *Label4;

@@ -161,7 +161,7 @@ Form12::Form12(const Context& context, QWidget* parent) : QWidget(parent), conte
     for (QWidget* x : std::initializer_list<QWidget*>{Text1, Combo1, Text2, Text3}) x->setEnabled(false);
     Command4->setEnabled(false);
 
-    const QStringList tables = StudentTables(context_.program);
+    const QStringList tables = StudentTables(tablesProgram(context_));
     for (int i = 0; i < tables.size(); ++i) {
         auto* c = new db::DataControl(this);
         c->setObjectName(QString("Adodc1(%1)").arg(i + 1));
@@ -221,7 +221,7 @@ void Form12::connectDatabase()
 void Form12::reopenElements(int position, const char* heading)
 {
     const QVariant students = heldParameter(held_);
-    const QStringList tables = StudentTables(context_.program);
+    const QStringList tables = StudentTables(tablesProgram(context_));
     for (size_t i = 0; i < Adodc1.size(); ++i) {
         db::DataControl* c = Adodc1[i];
         ui::guarded(heading, [&] {
@@ -288,7 +288,7 @@ void Form12::find()
 {
     // A class teacher finds only in his own class-section; the administrator
     // anywhere.
-    if (!isAdministrator(context_) && !mayWorkOn(context_, Combo2->currentText())) return;
+    if (!context_.isAdministrator() && !context_.checkClassAccess(Combo2->currentText())) return;
     RegisterFilter f{Text6->text(), Combo2->currentText(), Text5->text(), Text4->text()};
     QStringList result;
     ui::guarded(kFindHeading, [&] { result = findStudents(database(), f); });
@@ -360,7 +360,7 @@ void Form12::saveNew()
         refused = true;
     }
     if (adm.isEmpty()) {
-        ui::Messages::show(context_.program == Program::Main
+        ui::Messages::show(context_.program == app::Program::Vodeve
                                ? "You must enter and unique Admissin Number of the student."
                                : "You must enter and unique Admission Number of the student.",
                            entry);
@@ -370,7 +370,7 @@ void Form12::saveNew()
         ui::Messages::show("You must enter Roll Number of the student.", entry);
         refused = true;
     }
-    if (context_.program == Program::Main && !cls.isEmpty() &&
+    if (context_.program == app::Program::Vodeve && !cls.isEmpty() &&
         Combo1->findText(cls, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         ui::Messages::show("The class-sec entered by you does not exist. Please select from the drop down.",
                            "Class-Sec Selection Error");
@@ -395,8 +395,8 @@ void Form12::saveNew()
         ui::Messages::show("SORRY ! Entry error found. Record cannot be saved.", entry);
         return;
     }
-    if (!mayWorkOn(context_, cls)) return;
-    if (!ui::guarded(kSaveHeading, [&] { addStudent(database(), context_.program, {name, cls, adm, *roll}); }))
+    if (!context_.checkClassAccess(cls)) return;
+    if (!ui::guarded(kSaveHeading, [&] { addStudent(database(), tablesProgram(context_), {name, cls, adm, *roll}); }))
         return;
 
     held_.append(adm.toUpper());
@@ -491,9 +491,9 @@ void Form12::saveEdit()
         ui::Messages::show("SORRY ! Entry error found. Record cannot be saved.", entry);
         return;
     }
-    if (!mayWorkOn(context_, Combo3->currentText()) || !mayWorkOn(context_, cls)) return;
+    if (!context_.checkClassAccess(Combo3->currentText()) || !context_.checkClassAccess(cls)) return;
     const StudentIdentity now{Text12->text(), cls, adm, *roll};
-    if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), context_.program, stored, now); })) return;
+    if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), tablesProgram(context_), stored, now); })) return;
 
     const int pos = element(1)->position();
     const QString newAdm = adm.toUpper();
@@ -512,12 +512,12 @@ void Form12::deleteCurrent()
     db::DataControl* master = element(1);
     const bool onRow = !master->bof() && !master->eof();
     const QString adm = onRow ? master->text("AdmNo") : QString();
-    if (onRow && !mayWorkOn(context_, master->text("ClassSec"))) return;
+    if (onRow && !context_.checkClassAccess(master->text("ClassSec"))) return;
     if (!ui::Messages::ask("Delete current record. Are you sure.....?", "Attention")) return;
     int deleted = 0;
     if (!ui::guarded(kDeleteCurrentHeading, [&] {
             if (!onRow) throw db::Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
-            deleted = deleteStudents(database(), context_.program, {adm});
+            deleted = deleteStudents(database(), tablesProgram(context_), {adm});
             if (deleted == 0) throw db::Error(0, "No student has the admission number " + adm + ".");
         }))
         return;
@@ -531,19 +531,19 @@ void Form12::deleteCurrent()
 void Form12::deleteAll()
 {
     // Exactly the students of the last Find: one added since is not among them.
-    if (context_.program == Program::Main) {
+    if (context_.program == app::Program::Vodeve) {
         QSet<QString> classes;
         for (int i = 0; i < element(1)->recordCount(); ++i)
             if (found_.contains(element(1)->fieldAt(i, "AdmNo").toString()))
                 classes.insert(element(1)->fieldAt(i, "ClassSec").toString());
         for (const QString& cls : classes)
-            if (!mayWorkOn(context_, cls)) return;
+            if (!context_.checkClassAccess(cls)) return;
     }
     if (!ui::Messages::ask("Delete all the " + QString::number(found_.size()) + " records. Are you sure....?",
                            "Attention"))
         return;
     int deleted = 0;
-    if (!ui::guarded(kDeleteAllHeading, [&] { deleted = deleteStudents(database(), context_.program, found_); }))
+    if (!ui::guarded(kDeleteAllHeading, [&] { deleted = deleteStudents(database(), tablesProgram(context_), found_); }))
         return;
     held_.clear();
     found_.clear();

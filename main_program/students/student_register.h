@@ -23,7 +23,7 @@ namespace students {
 class Form12 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form12(const Context& context = mainProgram(), QWidget* parent = nullptr);
+    explicit Form12(const Context& context, QWidget* parent = nullptr);
 
     // Window widths in twips: edit panel out of sight, and open.
     static constexpr double kClosedWidth = 11400;

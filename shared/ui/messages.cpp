@@ -2,14 +2,19 @@
 
 #include "db/error.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QStringList>
+#include <cstdio>
 
 namespace ui {
 
 namespace {
 Messages::Hook& hookRef()
+{
+    static Messages::Hook h;
+    return h;
+}
+Messages::Hook& presenterRef()
 {
     static Messages::Hook h;
     return h;
@@ -23,21 +28,13 @@ Answer Messages::show(const QString& text, const QString& title, Buttons buttons
     m.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
     m.buttons = buttons;
     if (hookRef()) return hookRef()(m);
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(m.title);
-    box.setText(m.text);
-    if (buttons == Buttons::YesNo) {
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Answer::Ok;
+    if (presenterRef()) return presenterRef()(m);
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+    return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
 void Messages::setHook(Hook hook) { hookRef() = std::move(hook); }
-bool Messages::hasHook() { return bool(hookRef()); }
+void Messages::setPresenter(Hook presenter) { presenterRef() = std::move(presenter); }
 
 void showErrorBox(const QString& heading, int number, const QString& description)
 {

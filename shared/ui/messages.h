@@ -15,8 +15,11 @@ struct Message {
 };
 
 // Every message box and Yes/No question of the programs goes through here, so
-// screens can be driven headless: a test installs a hook that records each
-// message and answers it.
+// rules and screens can be driven headless: a test installs a hook that
+// records each message and answers it. This part needs no widgets: a program
+// shows its messages in boxes once it calls ui::useMessageBoxes()
+// (ui/message_box.h); until then a message goes to the standard error and a
+// question is answered No.
 class Messages {
 public:
     // Shows `text` (character 13 starts a new line). An empty title gives the
@@ -28,7 +31,8 @@ public:
 
     using Hook = std::function<Answer(const Message&)>;
     static void setHook(Hook hook);
-    static bool hasHook();
+    // How the program shows a message when no hook is installed.
+    static void setPresenter(Hook presenter);
 };
 
 // The error box of the editing screens: the screen and action, then a line

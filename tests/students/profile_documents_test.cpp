@@ -12,7 +12,13 @@ namespace {
 class ProfileDocuments : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    SchoolHeader school{.SchoolName = "Demo public School", .SchoolAddress1 = "12 Station Road", .SchoolAddress3 = "Demo City"};
+    SchoolHeader school = [] {
+        SchoolHeader s;
+        s.SchoolName = "Demo public School";
+        s.SchoolAddress1 = "12 Station Road";
+        s.SchoolAddress3 = "Demo City";
+        return s;
+    }();
 
     office::Document roundTrip(const docs::Document& doc)
     {

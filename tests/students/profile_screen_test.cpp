@@ -1,6 +1,8 @@
 // The student profile screen Form4, driven offscreen.
 #include "office_reader/office_reader.h"
 #include "students/student_profile.h"
+#include "shell/app_state.h"
+#include "shell/vodeve_context.h"
 #include "students_support.h"
 #include "ui/widgets.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 class ProfileScreen : public StudentsTest {
 protected:
-    std::unique_ptr<Form4> open(const Context& c = mainProgram())
+    std::unique_ptr<Form4> open(const Context& c = shell::vodeveContext())
     {
         auto f = std::make_unique<Form4>(c);
         f->show();
@@ -301,10 +303,14 @@ TEST_F(ProfileScreen, PrintWithoutStudentsSaysSo)
 
 TEST_F(ProfileScreen, ThePrePrimaryProgramReadsItsOwnDatabaseAndSettings)
 {
-    Context c;
-    c.program = Program::PrePrimary;
-    c.database = []() -> db::Database& { return prePrimaryDb(); };
-    c.school = [] { return SchoolHeader{.SchoolName = "Little Steps", .SchoolAddress1 = "Lane 1"}; };
+    Context c = prePrimaryProgram([]() -> db::Database& { return prePrimaryDb(); },
+                                  []() -> db::Database& { return shell::mainDb(); });
+    c.particulars = [] {
+        SchoolHeader s;
+        s.SchoolName = "Little Steps";
+        s.SchoolAddress1 = "Lane 1";
+        return s;
+    };
     add(prePrimaryDb(), "LKG-A", 3, "P3", "Tara", Program::PrePrimary);
     auto f = open(c);
     EXPECT_EQ(f->AdoSchoolInfo->objectName(), "AdoSettings");

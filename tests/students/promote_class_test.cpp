@@ -4,6 +4,7 @@
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
+#include "shell/vodeve_context.h"
 #include "students_support.h"
 #include "ui/widgets.h"
 
@@ -16,7 +17,7 @@ class PromoteClass : public StudentsTest {
 protected:
     std::unique_ptr<Form23> open()
     {
-        auto f = std::make_unique<Form23>();
+        auto f = std::make_unique<Form23>(shell::vodeveContext());
         f->show();
         return f;
     }
@@ -154,7 +155,7 @@ TEST_F(PromoteClass, OnlyTheAdministratorActs)
 // A class-section's year on the register, the profile screen and the check.
 TEST_F(PromoteClass, FortyStudentsAddedFoundEditedDeletedPrintedAndChecked)
 {
-    auto reg = std::make_unique<Form12>();
+    auto reg = std::make_unique<Form12>(shell::vodeveContext());
     for (int r = 1; r <= 40; ++r) {
         reg->Command1->click();
         reg->Text1->setText(QString("Student %1").arg(r));
@@ -179,7 +180,7 @@ TEST_F(PromoteClass, FortyStudentsAddedFoundEditedDeletedPrintedAndChecked)
     reg->Command15->click();
     for (const QString& t : StudentTables(Program::Main)) EXPECT_EQ(rowCount(mainDb(), t), 39) << t.toStdString();
 
-    auto profile = std::make_unique<Form4>();
+    auto profile = std::make_unique<Form4>(shell::vodeveContext());
     profile->Combo1->setEditText("9-A");
     profile->Command9->click();
     profile->Command6->click();

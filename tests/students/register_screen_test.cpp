@@ -4,6 +4,8 @@
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
+#include "shell/app_state.h"
+#include "shell/vodeve_context.h"
 #include "students_support.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -31,7 +33,7 @@ void PrintTo(const Shown& s, std::ostream* os)
 
 class RegisterScreen : public StudentsTest {
 protected:
-    std::unique_ptr<Form12> open(const Context& c = mainProgram())
+    std::unique_ptr<Form12> open(const Context& c = shell::vodeveContext())
     {
         auto f = std::make_unique<Form12>(c);
         f->show();
@@ -406,10 +408,13 @@ TEST_F(RegisterScreen, ReadingTheTablesBackAfterAnActionReportsUnderThatAction)
 
 TEST_F(RegisterScreen, ThePrePrimaryProgramWorksOnItsOwnSevenTables)
 {
-    Context c;
-    c.program = Program::PrePrimary;
-    c.database = []() -> db::Database& { return prePrimaryDb(); };
-    c.school = [] { return SchoolHeader{.SchoolName = "Little Steps"}; };
+    Context c = prePrimaryProgram([]() -> db::Database& { return prePrimaryDb(); },
+                                  []() -> db::Database& { return shell::mainDb(); });
+    c.particulars = [] {
+        SchoolHeader s;
+        s.SchoolName = "Little Steps";
+        return s;
+    };
     loginClassTeacher("9-A");   // no login in that program: nothing is locked
     auto f = open(c);
     EXPECT_EQ(f->Adodc1.size(), 7u);
