@@ -2,6 +2,7 @@
 #include "docs/handover.h"
 #include "screens.h"
 #include "senior_shell/senior_main_window.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
     QApplication::setApplicationName("Quellan");
+    ui::useMessageBoxes();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Quellan"); });
