@@ -68,7 +68,7 @@ TEST_F(ProgramContext, SchoolParticularsAreReadAfreshAtEachCall)
     mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'New Name', Phone = '0123', SessionY = '2017-18'");
     const printing::SchoolParticulars p = c.school();
     EXPECT_EQ(p.SchoolName, "New Name");
-    EXPECT_EQ(p.Phone, "0123");
+    EXPECT_EQ(p.Phone, "");   // not one of Vodeve's particulars
     EXPECT_EQ(p.SessionY, "2017-18");
     EXPECT_EQ(p.SchoolAddress1, "12 Station Road");
 }
@@ -88,7 +88,9 @@ TEST_F(ProgramContext, AProgramWithoutLoginLetsEveryoneWorkOnItsOwnList)
     EXPECT_FALSE(combo.isLocked());
     EXPECT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.currentText(), "");
+    mainDb().exec("UPDATE SchoolInfo SET Phone = '0123'");
     EXPECT_EQ(c.school().SchoolName, "Demo Public School");
+    EXPECT_EQ(c.school().Phone, "0123");   // Velmora prints the phone
     EXPECT_TRUE(messages->messages().empty());
 }
 
