@@ -326,14 +326,12 @@ void Form6::save()
     }
     if (bad) return;
     if (!checkClassAccess(Adodc1->fieldAt(confirmedRow_, "ClassName").toString())) return;
-    bool saved = false;
-    try {
-        Adodc1->moveTo(confirmedRow_);
-        Adodc1->updateFields({{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
-        saved = true;
-    } catch (const std::exception&) {
-    }
-    if (!saved) return;
+    // A write that fails is reported and the screen stays open: nothing was saved.
+    if (!ui::guarded("Change password - Class Teacher", [&] {
+            Adodc1->moveTo(confirmedRow_);
+            Adodc1->updateFields({{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
+        }))
+        return;
     ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");
     close();
 }

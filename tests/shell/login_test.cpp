@@ -267,6 +267,28 @@ TEST_F(LoginTest, ClassTeacherPasswordChange)
     EXPECT_EQ(shell::app().CurrentClass, "9-A");
 }
 
+TEST_F(LoginTest, ClassTeacherPasswordChangeThatCannotBeWrittenSaysSoAndSavesNothing)
+{
+    setTeacher("9-A", "abc");
+    teacherLogin("9-A", "abc");
+    mainDb().exec("CREATE TRIGGER refuse BEFORE UPDATE ON ClassDetails BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+    f->Text1->setText("abc");
+    f->Command1->click();
+    f->Text2->setText("Mr Iyer");
+    f->Text3->setText("xyz");
+    messages->clear();
+    f->Command2->click();
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->last().text.startsWith("Change password - Class Teacher\nError No: "));
+    EXPECT_TRUE(messages->last().text.contains("disk is full"));
+    EXPECT_EQ(main->screens().find("Form6"), f);   // still open
+    EXPECT_EQ(mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName='9-A'").toString(), "Mrs Rao");
+    mainDb().exec("DROP TRIGGER refuse");
+    teacherLogin("9-A", "abc");
+    EXPECT_EQ(shell::app().CurrentClass, "9-A");   // the old password still holds
+}
+
 TEST_F(LoginTest, AdminTypingUnknownClassHidesTheSecondPart)
 {
     setTeacher("9-A", "abc");
