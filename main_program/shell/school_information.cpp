@@ -4,6 +4,7 @@
 #include "shell/class_lists.h"
 #include "ui/binder.h"
 #include "ui/controls.h"
+#include "ui/widgets.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -69,6 +70,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     Text12 = ui::lineEdit(Frame3, "Text12", 2400, 360, 840, 315);
     ui::label(Frame3, {}, "Term 2 Total Meetings:", 240, 390 + step, 2160, 285);
     Text13 = ui::lineEdit(Frame3, "Text13", 2400, 360 + step, 840, 315);
+    for (QLineEdit* e : {Text12, Text13}) ui::acceptNumbersOnly(e);
 
     Command1 = ui::button(this, "Command1", "Save", 7440, 7920, 1440, 435);
     connect(Command1, &QPushButton::clicked, this, &Form8::save);

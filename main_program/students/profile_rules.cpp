@@ -8,9 +8,10 @@ namespace students {
 
 QString attendancePercent(const QString& attended, const QString& meetings)
 {
-    const double m = cce::leadingNumber(meetings);
-    if (m == 0) return {};
-    const double percent = cce::roundHalfEven(cce::leadingNumber(attended) / m * 100.0, 1);
+    const std::optional<double> m = cce::strictNumber(meetings);
+    const std::optional<double> a = attended.trimmed().isEmpty() ? 0.0 : cce::strictNumber(attended);
+    if (!m || !a || *m <= 0 || *a < 0) return {};
+    const double percent = cce::roundHalfEven(*a / *m * 100.0, 1);
     return cce::decimalText(percent) + "%";
 }
 

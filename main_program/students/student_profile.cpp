@@ -133,6 +133,7 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
                "Enter total number of attendance upto 2nd Term.");
     attendance(Label26, "Label26", "Term 2 - Total Meetings:", Text26, "Text26", 4, {});
     attendance(Label27, "Label27", "Term 2 - Percent:", Text27, "Text27", 5, {});
+    for (QLineEdit* e : {Text22, Text25}) ui::acceptNumbersOnly(e);
     for (QLineEdit* e : {Text23, Text24, Text26, Text27}) e->setReadOnly(true);
 
     // Navigate: find by roll number.

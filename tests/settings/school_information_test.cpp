@@ -70,7 +70,7 @@ TEST_F(SchoolInformationTest, everyBoxIsStoredAsTypedAndReachesTheNextStart)
     f->Combo2->setEditText("2020-21");   // not one of the ten offered
     type(f->Text16, "Blue");
     type(f->Text12, "110");
-    type(f->Text13, "about 95");   // no check of any kind
+    type(f->Text13, "95");
     f->Command1->click();
 
     EXPECT_EQ(messages->texts(), QStringList({"School information saved successfully."}));
@@ -86,7 +86,7 @@ TEST_F(SchoolInformationTest, everyBoxIsStoredAsTypedAndReachesTheNextStart)
     EXPECT_EQ(r["House5"].toString(), "Blue");
     EXPECT_EQ(r["House6"].toString(), "");
     EXPECT_EQ(r["Term1TotalMeeting"].toInt(), 110);
-    EXPECT_EQ(r["Term2TotalMeeting"].toString(), "about 95");
+    EXPECT_EQ(r["Term2TotalMeeting"].toInt(), 95);
 
     // Saving again without a change stores the same row and confirms again.
     f->Command1->click();
@@ -100,6 +100,29 @@ TEST_F(SchoolInformationTest, everyBoxIsStoredAsTypedAndReachesTheNextStart)
     EXPECT_EQ(shell::app().SchoolDetails.SchoolName, "Green Valley School");
     EXPECT_EQ(shell::app().SchoolDetails.SchoolAddress1, "");
     EXPECT_EQ(shell::app().SchoolDetails.SessionY, "2020-21");
+}
+
+TEST_F(SchoolInformationTest, meetingBoxesTakeNumbersOnly)
+{
+    shell::Form8* f = open();
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int refusals;
+    } cases[] = {{"45abc", "45", 3}, {"-5", "5", 1}, {"12.5", "12.5", 0}, {"1 2", "12", 1}};
+    for (QLineEdit* box : {f->Text12, f->Text13})
+        for (const Case& c : cases) {
+            messages->clear();
+            type(box, c.typed);
+            EXPECT_EQ(box->text(), c.shown) << box->objectName().toStdString() << " " << c.typed;
+            EXPECT_EQ(messages->texts(), QStringList(c.refusals, "Only numeric entry is accepted.")) << c.typed;
+        }
+    type(f->Text12, "45abc");
+    type(f->Text13, "-5");
+    f->Command1->click();
+    EXPECT_EQ(school()["Term1TotalMeeting"].toInt(), 45);
+    EXPECT_EQ(school()["Term2TotalMeeting"].toInt(), 5);
 }
 
 TEST_F(SchoolInformationTest, failedSaveShowsTheErrorBoxWithoutConfirmation)

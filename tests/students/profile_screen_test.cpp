@@ -184,6 +184,29 @@ TEST_F(ProfileScreen, SaveStoresTheProfileAndWorksOutTheAttendance)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Height", "A1").toString(), "140");
 }
 
+TEST_F(ProfileScreen, AttendanceBoxesTakeNumbersOnly)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    schoolDays(60, 80);
+    auto f = open();
+    go(*f, "9-A");
+    messages->clear();
+    type(f->Text22, "45abc");
+    type(f->Text25, "-5");
+    EXPECT_EQ(f->Text22->text(), "45");
+    EXPECT_EQ(f->Text25->text(), "5");
+    EXPECT_EQ(messages->texts(), QStringList(4, "Only numeric entry is accepted."));
+    f->Command2->click();
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "75%");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(), "6.2%");
+
+    // A count stored by hand as text is no number: no percentage.
+    set(mainDb(), "StudentProfile", "Term1TotalAttendance", "45abc", "A1");
+    go(*f, "9-A");
+    f->Command2->click();
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term1Percent", "A1").isNull());
+}
+
 TEST_F(ProfileScreen, LeavingAStudentWithUnsavedEditsStoresThemAsSaveDoes)
 {
     add(mainDb(), "9-A", 1, "A1", "One");

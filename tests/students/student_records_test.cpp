@@ -154,9 +154,11 @@ TEST(ProfileRules, AttendancePercent)
         QString attended, meetings, percent;
     } cases[] = {
         {"45", "60", "75%"},    {"47", "60", "78.3%"}, {"75", "80", "93.8%"}, {"65", "80", "81.2%"},
-        {"70", "60", "116.7%"}, {"", "60", "0%"},      {"45abc", "60", "75%"},
+        {"70", "60", "116.7%"}, {"", "60", "0%"},      {" 45 ", "60", "75%"},
         // No working days: no percentage at all.
         {"45", "0", ""},        {"0", "0", ""},        {"45", "", ""},
+        // Only numbers count: no percentage from a text that merely begins with one.
+        {"45abc", "60", ""},    {"-5", "60", ""},      {"45", "60 days", ""}, {"45", "-60", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(attendancePercent(c.attended, c.meetings), c.percent)
