@@ -9,6 +9,7 @@
 #include "senior_students/senior_tables.h"
 #include "shell/settings_schema.h"
 #include "students/student_tables.h"
+#include "upscaling/upscaling_schema.h"
 
 namespace install {
 
@@ -23,6 +24,7 @@ std::vector<Contribution> mainDatabase()
         {marks::originalMarksTables, {}},
         {conversion::conversionTables, {}},
         {coscholastic::coScholasticTables, {}},
+        {upscaling::upscalingTables, [](db::Database& d, const Options&) { upscaling::seedWorkTable(d); }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "cce/field_names.h"
 #include "cce/rounding.h"
 #include "db/error.h"
+#include "db/row_update.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,35 +80,6 @@ std::vector<Identity> readIdentities(db::Database& d, const QString& table, cons
     while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
     return out;
 }
-
-// An UPDATE of a fixed list of columns by rowid, prepared once for the run.
-class RowUpdate {
-public:
-    RowUpdate(db::Database& d, const QString& table, const QStringList& columns) : q_(d.handle()), n_(columns.size())
-    {
-        QStringList sets;
-        for (const QString& c : columns) sets << db::quoteIdent(c) + "=?";
-        const QString sql = "UPDATE " + db::quoteIdent(table) + " SET " + sets.join(',') + " WHERE rowid=?";
-        if (!q_.prepare(sql)) fail();
-    }
-    void set(int i, const QVariant& v) { q_.bindValue(i, v); }
-    void run(qint64 rowid)
-    {
-        q_.bindValue(n_, rowid);
-        if (!q_.exec()) fail();
-    }
-
-private:
-    [[noreturn]] void fail()
-    {
-        const QSqlError e = q_.lastError();
-        bool ok = false;
-        const int code = e.nativeErrorCode().toInt(&ok);
-        throw db::Error(ok ? code : -1, e.text().trimmed());
-    }
-    QSqlQuery q_;
-    int n_;
-};
 
 // ---- The checks that come before any write -----------------------------------
 
@@ -285,8 +257,8 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
             // The step is announced first, so a failure in preparing its
             // writes is reported under its own heading.
             report(Stage::Step1, 0, total);
-            RowUpdate sums(d, QStringLiteral("OriginalMarks"), sumCols);
-            RowUpdate marks(d, QStringLiteral("ConvertedMarks"), markCols);
+            db::RowUpdate sums(d, QStringLiteral("OriginalMarks"), sumCols);
+            db::RowUpdate marks(d, QStringLiteral("ConvertedMarks"), markCols);
             for (int i = 0; i < total; ++i) {
                 const Student& s = students[i];
                 int c = 0;
@@ -310,7 +282,7 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
             for (Family f : cce::kFamilies) cols << cce::converted::average(f);
             cols << cce::converted::kOverall;
             report(Stage::Step2, 0, total);
-            RowUpdate upd(d, QStringLiteral("ConvertedMarks"), cols);
+            db::RowUpdate upd(d, QStringLiteral("ConvertedMarks"), cols);
             for (int i = 0; i < total; ++i) {
                 ConvertedRow& row = converted[i];
                 addTotals(students[i].raw, settings.max, settings.totalSubjects, row);
@@ -338,7 +310,7 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
             cols << cce::grades::kCGPA << cce::grades::kCGPAUP << cce::grades::kOverallGTotalUP << cce::grades::kResult
                  << cce::grades::kResultUP << cce::grades::kEIOPSub << cce::grades::kEIOPSubUP;
             report(Stage::Step3, 0, total);
-            RowUpdate upd(d, QStringLiteral("Grades"), cols);
+            db::RowUpdate upd(d, QStringLiteral("Grades"), cols);
             for (int i = 0; i < total; ++i) {
                 const GradesRow g = gradeStudent(converted[i], settings.subjects);
                 int c = 0;
@@ -360,6 +332,11 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
                 upd.run(gradeRows[i].rowid);
                 report(Stage::Step3, i + 1, total);
             }
+            // The plain grades stand again, so no upscaling of them holds any
+            // more: nothing may claim one until the upscaling runs again.
+            d.exec(QStringLiteral("UPDATE \"CoScholasticGrades\" SET \"Upscale\"=NULL, \"UpSub1Name\"=NULL, "
+                                  "\"UpSub2Name\"=NULL WHERE \"ClassSec\" = ?"),
+                   {classSec});
         }
         tx.commit();
         report(Stage::Completed, total, total);

@@ -317,8 +317,26 @@ TEST_F(ConversionRun, aStepThatCannotPrepareItsWritesIsReportedUnderItsOwnHeadin
 TEST_F(ConversionRun, leavesOtherClassSectionsAsTheyWere)
 {
     const Snapshot b = snapshot("9-B");
+    const QVector<QVariantList> coB = dump(mainDb(), "CoScholasticGrades", "9-B");
     ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
     EXPECT_TRUE(b == snapshot("9-B"));
+    EXPECT_EQ(coB, dump(mainDb(), "CoScholasticGrades", "9-B"));
+}
+
+TEST_F(ConversionRun, undoesTheClassSectionsUpscalingRecords)
+{
+    // An upscaling recorded earlier no longer holds once the grades are made
+    // again; other co-scholastic values and other class-sections stay.
+    const QVariantMap upscaled = {{"Upscale", "2"}, {"UpSub1Name", "Maths"}, {"UpSub2Name", "Hindi"}};
+    for (const char* adm : {"A1", "A10", "B1"}) setColumns(mainDb(), "CoScholasticGrades", adm, upscaled);
+    setColumns(mainDb(), "CoScholasticGrades", "A1", {{"TotalCoScholasticPoints", 60}, {"LS1M1", 7}});
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    for (const char* adm : {"A1", "A10"})
+        for (const char* c : {"Upscale", "UpSub1Name", "UpSub2Name"})
+            EXPECT_TRUE(value("CoScholasticGrades", adm, c).isNull()) << adm << " " << c;
+    EXPECT_EQ(value("CoScholasticGrades", "A1", "TotalCoScholasticPoints").toInt(), 60);
+    EXPECT_EQ(value("CoScholasticGrades", "A1", "LS1M1").toInt(), 7);
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "UpSub1Name").toString(), "Maths");
 }
 
 TEST_F(ConversionRun, reportsEachStepStudentByStudent)

@@ -1,0 +1,31 @@
+#include "db/row_update.h"
+
+#include <QSqlError>
+
+namespace db {
+
+RowUpdate::RowUpdate(Database& database, const QString& table, const QStringList& columns)
+    : q_(database.handle()), n_(int(columns.size()))
+{
+    QStringList sets;
+    for (const QString& c : columns) sets << quoteIdent(c) + "=?";
+    const QString sql = "UPDATE " + quoteIdent(table) + " SET " + sets.join(',') + " WHERE rowid=?";
+    if (!q_.prepare(sql)) fail();
+}
+
+int RowUpdate::run(qint64 rowid)
+{
+    q_.bindValue(n_, rowid);
+    if (!q_.exec()) fail();
+    return q_.numRowsAffected();
+}
+
+void RowUpdate::fail()
+{
+    const QSqlError e = q_.lastError();
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    throw Error(ok ? code : -1, e.text().trimmed());
+}
+
+} // namespace db

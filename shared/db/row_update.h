@@ -1,0 +1,28 @@
+#pragma once
+#include "db/database.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+
+// An UPDATE of a fixed list of columns of one table by rowid, prepared once
+// for a batch run and executed for each row. Throws db::Error on failure.
+class RowUpdate {
+public:
+    RowUpdate(Database& database, const QString& table, const QStringList& columns);
+    // The value of the i-th column for the next run().
+    void set(int i, const QVariant& value) { q_.bindValue(i, value); }
+    // Stores the values set so far into the row `rowid`; returns the number of
+    // rows changed (0 when no such row).
+    int run(qint64 rowid);
+
+private:
+    [[noreturn]] void fail();
+    QSqlQuery q_;
+    int n_;
+};
+
+} // namespace db

@@ -1,0 +1,239 @@
+// The upscaling run of one class-section on a real installation: what it
+// stores, that it can be repeated, and that it refuses or rolls back without
+// changing anything.
+#include "conversion/conversion_run.h"
+#include "conversion_support.h"
+#include "installation_fixture.h"
+#include "upscaling/upscaling_run.h"
+
+#include <QSqlQuery>
+
+using namespace upscaling;
+using namespace conversion_testing;
+
+namespace {
+
+// Class 10-B: English, Hindi, Maths, Science, Social (the installed subjects
+// are replaced by names), three students converted, then their grades set as
+// each case needs.
+class UpscalingRun : public testing_support::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        db::Database& d = mainDb();
+        setClassDetails(d, "10-B",
+                        {{"Subject1", "English"}, {"Subject2", "Hindi"}, {"Subject3", "Maths"},
+                         {"Subject4", "Science"}, {"Subject5", "Social"}, {"TotalSubjects", 5}});
+        addStudent(d, "10-B", 2, "B2", "Bela");
+        addStudent(d, "10-B", 1, "B1", "Aman");
+        addStudent(d, "10-B", 3, "B3", "Chitra");
+        int seed = 0;
+        for (const char* adm : {"B1", "B2", "B3"}) enterMarks(d, adm, ++seed);
+        ASSERT_EQ(conversion::convertClassSection(d, "10-B").kind, conversion::Outcome::Kind::Converted);
+        // Every SA mark 60, so only the cases below fail the check.
+        QVariantMap sa;
+        for (int k = 1; k <= 7; ++k) sa[QString("SA1Sub%1").arg(k)] = sa[QString("SA2Sub%1").arg(k)] = 60;
+        for (const char* adm : {"B1", "B2", "B3"}) setColumns(d, "ConvertedMarks", adm, sa);
+        // Aman: total 60, allowance 2; grades C2, A2, D, A1, B1.
+        setGrades("B1", {"C2", "A2", "D", "A1", "B1"});
+        setColumns(d, "CoScholasticGrades", "B1", {{"TotalCoScholasticPoints", 60}});
+        // Bela: total 45, allowance 1; Hindi fails the check (24 and 25).
+        setGrades("B2", {"B1", "B1", "B2", "A1", "B2"});
+        setColumns(d, "CoScholasticGrades", "B2", {{"TotalCoScholasticPoints", 45}});
+        setColumns(d, "ConvertedMarks", "B2", {{"SA1Sub2", 24}, {"SA2Sub2", 25}});
+        // Chitra: co-scholastic marks never saved: allowance 0.
+        setGrades("B3", {"C1", "C1", "C1", "C1", "C1"});
+    }
+
+    void setGrades(const QString& admNo, const std::array<const char*, 5>& grades)
+    {
+        QVariantMap v;
+        for (int k = 1; k <= 5; ++k) {
+            v[QString("Sub%1Overall").arg(k)] = grades[k - 1];
+            v[QString("Sub%1GP").arg(k)] = cce_point(grades[k - 1]);
+            v[QString("Sub%1OverallUP").arg(k)] = grades[k - 1];
+            v[QString("Sub%1GPUP").arg(k)] = cce_point(grades[k - 1]);
+        }
+        setColumns(mainDb(), "Grades", admNo, v);
+    }
+    static int cce_point(const QString& g)
+    {
+        static const QStringList scale = {"D", "C2", "C1", "B2", "B1", "A2", "A1"};
+        const int i = scale.indexOf(g);
+        return i < 0 ? 0 : i + 4;
+    }
+
+    QVariant value(const QString& table, const QString& admNo, const QString& column)
+    {
+        return mainDb().scalar("SELECT " + db::quoteIdent(column) + " FROM " + db::quoteIdent(table) + " WHERE AdmNo=?",
+                               {admNo});
+    }
+    QStringList grades(const QString& admNo, const char* family)
+    {
+        QStringList out;
+        for (int k = 1; k <= 7; ++k) out << value("Grades", admNo, QString(family).arg(k)).toString();
+        return out;
+    }
+
+    struct Snapshot {
+        QVector<QVariantList> co, converted, grades, work;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot()
+    {
+        QVector<QVariantList> work;
+        QSqlQuery q = mainDb().exec("SELECT * FROM Upscale ORDER BY SNo");
+        while (q.next()) {
+            QVariantList r;
+            for (int i = 0; i < 7; ++i) r << q.value(i);
+            work << r;
+        }
+        return {dump(mainDb(), "CoScholasticGrades", "10-B"), dump(mainDb(), "ConvertedMarks", "10-B"),
+                dump(mainDb(), "Grades", "10-B"), work};
+    }
+};
+
+} // namespace
+
+TEST_F(UpscalingRun, storesAllowancesCheckChoicesAndUpscaledGrades)
+{
+    const Outcome o = upscaleClassSection(mainDb(), "10-B");
+    ASSERT_EQ(o.kind, Outcome::Kind::Upscaled) << o.message.toStdString();
+    ASSERT_EQ(o.students.size(), 3u);
+
+    // Aman: D (Maths) and C2 (English) raised.
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "Upscale").toString(), "2");
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "UpSub1Name").toString(), "Maths");
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "UpSub2Name").toString(), "English");
+    EXPECT_EQ(grades("B1", "Sub%1OverallUP").mid(0, 5), QStringList({"C1*", "A2", "C2*", "A1", "B1"}));
+    EXPECT_EQ(grades("B1", "Sub%1GPUP").mid(0, 5), QStringList({"6", "9", "5", "10", "8"}));
+    EXPECT_EQ(grades("B1", "Sub%1Overall").mid(0, 5), QStringList({"C2", "A2", "D", "A1", "B1"}));
+    EXPECT_EQ(value("Grades", "B1", "CGPAUP").toDouble(), 7.6);
+    EXPECT_EQ(value("Grades", "B1", "OverallGTotalUP").toString(), "B1");
+    EXPECT_EQ(value("Grades", "B1", "Result").toString(), "Qualified and Promoted");
+    EXPECT_EQ(value("Grades", "B1", "ResultUP").toString(), "Qualified");
+    EXPECT_EQ(value("Grades", "B1", "EIOPSubUP").toString(), "--");
+
+    // Bela: Hindi failed in both columns and never chosen; B2 (Maths, then
+    // Social by marks) raised once.
+    EXPECT_EQ(value("CoScholasticGrades", "B2", "Upscale").toString(), "1");
+    EXPECT_EQ(grades("B2", "Sub%1Overall")[1], "E2");
+    EXPECT_EQ(grades("B2", "Sub%1GP")[1], "0");
+    EXPECT_EQ(grades("B2", "Sub%1OverallUP")[1], "E2@");
+    EXPECT_EQ(grades("B2", "Sub%1GPUP")[1], "0");
+    const QString raised = value("CoScholasticGrades", "B2", "UpSub1Name").toString();
+    EXPECT_TRUE(raised == "Maths" || raised == "Social") << raised.toStdString();
+    EXPECT_EQ(value("CoScholasticGrades", "B2", "UpSub2Name").toString(), "");
+    EXPECT_EQ(value("Grades", "B2", "Result").toString(), "Promoted Under CCE");
+    EXPECT_EQ(value("Grades", "B2", "ResultUP").toString(), "EIOP");
+    EXPECT_EQ(value("Grades", "B2", "EIOPSub").toString(), "Hindi");
+    EXPECT_EQ(value("Grades", "B2", "EIOPSubUP").toString(), "Hindi");
+    // Slots 6 and 7 are not in use: never failed.
+    EXPECT_EQ(grades("B2", "Sub%1OverallUP").mid(5), grades("B2", "Sub%1Overall").mid(5));
+    EXPECT_NE(grades("B2", "Sub%1OverallUP")[5], "E2@");
+
+    // Chitra: an empty total gives "0" and nothing is raised.
+    EXPECT_EQ(value("CoScholasticGrades", "B3", "Upscale").toString(), "0");
+    EXPECT_EQ(value("CoScholasticGrades", "B3", "UpSub1Name").toString(), "");
+    EXPECT_EQ(grades("B3", "Sub%1OverallUP").mid(0, 5), QStringList({"C1", "C1", "C1", "C1", "C1"}));
+    EXPECT_EQ(value("Grades", "B3", "CGPAUP").toDouble(), 6);
+
+    // The work table holds the first student's subjects in slot order.
+    QSqlQuery q = mainDb().exec("SELECT SNo, SubjectName, OriginalGP, Spare FROM Upscale ORDER BY SNo");
+    QStringList work;
+    while (q.next())
+        work << QString("%1 %2 %3 [%4]").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                               q.value(3).toString());
+    EXPECT_EQ(work, QStringList({"1 English 5 []", "2 Hindi 9 []", "3 Maths 4 []", "4 Science 10 []",
+                                 "5 Social 8 []"}));
+}
+
+TEST_F(UpscalingRun, aSecondRunGivesIdenticalTables)
+{
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    const Snapshot first = snapshot();
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    EXPECT_TRUE(first == snapshot());
+}
+
+TEST_F(UpscalingRun, aRunAfterTheTotalsFellKeepsNoGradeAnEarlierRunRaised)
+{
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    setColumns(mainDb(), "CoScholasticGrades", "B1", {{"TotalCoScholasticPoints", 12}});
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "Upscale").toString(), "0");
+    EXPECT_EQ(value("CoScholasticGrades", "B1", "UpSub1Name").toString(), "");
+    EXPECT_EQ(grades("B1", "Sub%1OverallUP"), grades("B1", "Sub%1Overall"));
+    EXPECT_EQ(grades("B1", "Sub%1GPUP"), grades("B1", "Sub%1GP"));
+    EXPECT_EQ(value("Grades", "B1", "CGPAUP").toDouble(), 7.2);
+}
+
+TEST_F(UpscalingRun, refusesBeforeWritingAnythingNamingWhatIsWrong)
+{
+    const struct {
+        const char* what;
+        std::function<void(db::Database&)> spoil;
+        const char* cls;
+        QStringList named;
+    } cases[] = {
+        {"no class details", [](db::Database& d) { addStudent(d, "10-Z", 1, "Z1", "Zoya"); }, "10-Z", {"10-Z"}},
+        {"subjects not a number",
+         [](db::Database& d) { setClassDetails(d, "10-B", {{"TotalSubjects", "five"}}); }, "10-B", {"10-B", "0 to 7"}},
+        {"eight subjects", [](db::Database& d) { setClassDetails(d, "10-B", {{"TotalSubjects", 8}}); }, "10-B",
+         {"0 to 7"}},
+        {"half a subject", [](db::Database& d) { setClassDetails(d, "10-B", {{"TotalSubjects", 4.5}}); }, "10-B",
+         {"0 to 7"}},
+        {"not converted",
+         [](db::Database& d) {
+             addStudent(d, "10-B", 4, "B4", "Dev");
+             setColumns(d, "Grades", "B2", {{"Sub3GP", QVariant()}});
+         },
+         "10-B", {"Dev (Adm. No. B4)", "Bela (Adm. No. B2)", "not converted"}},
+        {"total above 65",
+         [](db::Database& d) { setColumns(d, "CoScholasticGrades", "B3", {{"TotalCoScholasticPoints", 70}}); },
+         "10-B", {"Chitra (Adm. No. B3)", "no band"}},
+        {"tables out of step",
+         [](db::Database& d) { setColumns(d, "Grades", "B2", {{"AdmNo", "X9"}}); }, "10-B",
+         {"Bela (Adm. No. B2)", "X9", "Grades"}},
+        {"missing row",
+         [](db::Database& d) { d.exec("DELETE FROM ConvertedMarks WHERE AdmNo='B3'"); }, "10-B",
+         {"Chitra (Adm. No. B3)", "ConvertedMarks"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.spoil(mainDb());
+        const Snapshot before = snapshot();
+        const Outcome o = upscaleClassSection(mainDb(), c.cls);
+        EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+        for (const QString& n : c.named) EXPECT_TRUE(o.message.contains(n)) << o.message.toStdString();
+        EXPECT_TRUE(before == snapshot());
+        EXPECT_FALSE(mainDb().inTransaction());
+    }
+}
+
+TEST_F(UpscalingRun, aFailedWriteOfTheLastStudentKeepsNothing)
+{
+    const Snapshot before = snapshot();
+    mainDb().exec("CREATE TRIGGER refuse BEFORE UPDATE OF CGPAUP ON Grades WHEN OLD.AdmNo = 'B3' "
+                  "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    try {
+        upscaleClassSection(mainDb(), "10-B");
+        FAIL() << "the run did not fail";
+    } catch (const RunFailure& f) {
+        EXPECT_EQ(f.heading(), "Upscaling : Writing New Grades");
+        EXPECT_TRUE(f.description().contains("the disk is full")) << f.description().toStdString();
+    }
+    EXPECT_TRUE(before == snapshot());
+    EXPECT_FALSE(mainDb().inTransaction());
+}
+
+TEST_F(UpscalingRun, aClassSectionWithoutStudentsChangesNothing)
+{
+    const Outcome o = upscaleClassSection(mainDb(), "10-C");
+    EXPECT_EQ(o.kind, Outcome::Kind::NoStudents);
+    EXPECT_EQ(o.message, "No student record found for the Class : 10-C");
+    EXPECT_EQ(upscaleClassSection(mainDb(), "").kind, Outcome::Kind::NoStudents);
+}
