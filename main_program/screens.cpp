@@ -11,6 +11,7 @@
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
+#include "upscaling/upscaling_screen.h"
 
 // One line per area: the screens it builds.
 void registerVodeveScreens(ui::ScreenHost& host)
@@ -26,4 +27,5 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form12", [context] { return new students::Form12(context); });
     host.add("Form4", [context] { return new students::Form4(context); });
     host.add("Form23", [context] { return new students::Form23(context); });
+    host.add("Form9", [] { return new upscaling::Form9; });
 }

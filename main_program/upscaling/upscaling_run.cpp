@@ -35,9 +35,6 @@ QString notUpscaledClassMessage(const QString& classSec)
         .arg(classSec);
 }
 
-namespace {
-
-// A stored number: nothing for no value, empty text or text that is no number.
 std::optional<double> storedNumber(const QVariant& v)
 {
     if (v.isNull()) return std::nullopt;
@@ -54,6 +51,8 @@ std::optional<double> storedNumber(const QVariant& v)
     default: return cce::strictNumber(v.toString());
     }
 }
+
+namespace {
 
 QString describe(const QString& name, const QString& admNo) { return QStringLiteral("%1 (Adm. No. %2)").arg(name, admNo); }
 

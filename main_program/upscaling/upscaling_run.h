@@ -4,6 +4,8 @@
 #include "upscaling/upscaling_rules.h"
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 #include <vector>
 
 // The upscaling of one class-section of class 9 or 10: reads its settings and
@@ -42,6 +44,9 @@ struct Outcome {
     QString title;
     std::vector<StudentUpscaling> students;   // what was stored, in roll order
 };
+
+// A stored number: nothing for no value, empty text or text that is no number.
+std::optional<double> storedNumber(const QVariant& value);
 
 // A failure while writing: everything written was rolled back; its heading is
 // the failing step's.

@@ -5,93 +5,32 @@
 #include "conversion_support.h"
 #include "installation_fixture.h"
 #include "upscaling/upscaling_run.h"
+#include "upscaling_support.h"
 
 #include <QSqlQuery>
 
 using namespace upscaling;
 using namespace conversion_testing;
+using namespace upscaling_testing;
 
 namespace {
 
-// Class 10-B: English, Hindi, Maths, Science, Social (the installed subjects
-// are replaced by names), three students converted, then their grades set as
-// each case needs.
 class UpscalingRun : public testing_support::InstallationTest {
 protected:
     void SetUp() override
     {
         InstallationTest::SetUp();
-        db::Database& d = mainDb();
-        setClassDetails(d, "10-B",
-                        {{"Subject1", "English"}, {"Subject2", "Hindi"}, {"Subject3", "Maths"},
-                         {"Subject4", "Science"}, {"Subject5", "Social"}, {"TotalSubjects", 5}});
-        addStudent(d, "10-B", 2, "B2", "Bela");
-        addStudent(d, "10-B", 1, "B1", "Aman");
-        addStudent(d, "10-B", 3, "B3", "Chitra");
-        int seed = 0;
-        for (const char* adm : {"B1", "B2", "B3"}) enterMarks(d, adm, ++seed);
-        ASSERT_EQ(conversion::convertClassSection(d, "10-B").kind, conversion::Outcome::Kind::Converted);
-        // Every SA mark 60, so only the cases below fail the check.
-        QVariantMap sa;
-        for (int k = 1; k <= 7; ++k) sa[QString("SA1Sub%1").arg(k)] = sa[QString("SA2Sub%1").arg(k)] = 60;
-        for (const char* adm : {"B1", "B2", "B3"}) setColumns(d, "ConvertedMarks", adm, sa);
-        // Aman: total 60, allowance 2; grades C2, A2, D, A1, B1.
-        setGrades("B1", {"C2", "A2", "D", "A1", "B1"});
-        setColumns(d, "CoScholasticGrades", "B1", {{"TotalCoScholasticPoints", 60}});
-        // Bela: total 45, allowance 1; Hindi fails the check (24 and 25).
-        setGrades("B2", {"B1", "B1", "B2", "A1", "B2"});
-        setColumns(d, "CoScholasticGrades", "B2", {{"TotalCoScholasticPoints", 45}});
-        setColumns(d, "ConvertedMarks", "B2", {{"SA1Sub2", 24}, {"SA2Sub2", 25}});
-        // Chitra: co-scholastic marks never saved: allowance 0.
-        setGrades("B3", {"C1", "C1", "C1", "C1", "C1"});
+        makeClass10B(mainDb());
     }
-
-    void setGrades(const QString& admNo, const std::array<const char*, 5>& grades)
-    {
-        QVariantMap v;
-        for (int k = 1; k <= 5; ++k) {
-            v[QString("Sub%1Overall").arg(k)] = grades[k - 1];
-            v[QString("Sub%1GP").arg(k)] = cce_point(grades[k - 1]);
-            v[QString("Sub%1OverallUP").arg(k)] = grades[k - 1];
-            v[QString("Sub%1GPUP").arg(k)] = cce_point(grades[k - 1]);
-        }
-        setColumns(mainDb(), "Grades", admNo, v);
-    }
-    static int cce_point(const QString& g)
-    {
-        static const QStringList scale = {"D", "C2", "C1", "B2", "B1", "A2", "A1"};
-        const int i = scale.indexOf(g);
-        return i < 0 ? 0 : i + 4;
-    }
-
     QVariant value(const QString& table, const QString& admNo, const QString& column)
     {
-        return mainDb().scalar("SELECT " + db::quoteIdent(column) + " FROM " + db::quoteIdent(table) + " WHERE AdmNo=?",
-                               {admNo});
+        return upscaling_testing::value(mainDb(), table, admNo, column);
     }
     QStringList grades(const QString& admNo, const char* family)
     {
-        QStringList out;
-        for (int k = 1; k <= 7; ++k) out << value("Grades", admNo, QString(family).arg(k)).toString();
-        return out;
+        return upscaling_testing::grades(mainDb(), admNo, family);
     }
-
-    struct Snapshot {
-        QVector<QVariantList> co, converted, grades, work;
-        bool operator==(const Snapshot&) const = default;
-    };
-    Snapshot snapshot()
-    {
-        QVector<QVariantList> work;
-        QSqlQuery q = mainDb().exec("SELECT * FROM Upscale ORDER BY SNo");
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < 7; ++i) r << q.value(i);
-            work << r;
-        }
-        return {dump(mainDb(), "CoScholasticGrades", "10-B"), dump(mainDb(), "ConvertedMarks", "10-B"),
-                dump(mainDb(), "Grades", "10-B"), work};
-    }
+    Snapshot snapshot() { return upscaling_testing::snapshot(mainDb()); }
 };
 
 } // namespace
