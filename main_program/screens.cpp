@@ -27,5 +27,5 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form12", [context] { return new students::Form12(context); });
     host.add("Form4", [context] { return new students::Form4(context); });
     host.add("Form23", [context] { return new students::Form23(context); });
-    host.add("Form9", [] { return new upscaling::Form9; });
+    host.add("Form9", [context] { return new upscaling::Form9(context); });
 }

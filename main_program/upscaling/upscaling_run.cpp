@@ -3,6 +3,7 @@
 #include "cce/field_names.h"
 #include "cce/numbers.h"
 #include "cce/rounding.h"
+#include "db/class_rows.h"
 #include "db/error.h"
 #include "db/row_update.h"
 
@@ -54,61 +55,6 @@ std::optional<double> storedNumber(const QVariant& v)
 
 namespace {
 
-QString describe(const QString& name, const QString& admNo) { return QStringLiteral("%1 (Adm. No. %2)").arg(name, admNo); }
-
-const QString kWhere = QStringLiteral(" WHERE \"ClassSec\" = ? ORDER BY \"Roll\", \"AdmNo\", rowid");
-
-struct Row {
-    qint64 rowid = 0;
-    QString name;
-    QString admNo;
-    QVector<QVariant> values;
-};
-
-std::vector<Row> readRows(db::Database& d, const QString& table, const QStringList& columns, const QString& classSec)
-{
-    QStringList cols{QStringLiteral("rowid"), QStringLiteral("\"StudentName\""), QStringLiteral("\"AdmNo\"")};
-    for (const QString& c : columns) cols << db::quoteIdent(c);
-    QSqlQuery q = d.exec("SELECT " + cols.join(',') + " FROM " + db::quoteIdent(table) + kWhere, {classSec});
-    std::vector<Row> rows;
-    while (q.next()) {
-        Row r{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), {}};
-        r.values.reserve(columns.size());
-        for (int c = 0; c < columns.size(); ++c) r.values << q.value(3 + c);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-// The three tables must list the same students in the same order.
-std::optional<QString> checkInStep(const QString& classSec, const std::vector<Row>& first,
-                                   const std::vector<std::pair<QString, const std::vector<Row>*>>& others)
-{
-    const QString tail = QStringLiteral(" The student tables of %1 are not in step; please repair the database. "
-                                        "Nothing was upscaled.")
-                             .arg(classSec);
-    for (const auto& [table, rows] : others) {
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            if (i >= rows->size())
-                return QStringLiteral("The student %1 has no row in %2.")
-                           .arg(describe(first[i].name, first[i].admNo), table) +
-                       tail;
-            const Row& other = (*rows)[i];
-            if (other.admNo.compare(first[i].admNo, Qt::CaseInsensitive) != 0)
-                return QStringLiteral("The student %1 of CoScholasticGrades stands beside %2 in %3.")
-                           .arg(describe(first[i].name, first[i].admNo), describe(other.name, other.admNo), table) +
-                       tail;
-        }
-        if (rows->size() > first.size()) {
-            const Row& extra = (*rows)[first.size()];
-            return QStringLiteral("The student %1 of %2 has no row in CoScholasticGrades.")
-                       .arg(describe(extra.name, extra.admNo), table) +
-                   tail;
-        }
-    }
-    return std::nullopt;
-}
-
 Outcome noStudents(const QString& classSec)
 {
     Outcome o;
@@ -131,16 +77,11 @@ Outcome refused(const QString& message)
 // message that refuses the run.
 std::optional<QString> readSettings(db::Database& d, const QString& classSec, ClassSettings& s)
 {
-    QStringList cols;
-    for (int k = 1; k <= kSlots; ++k) cols << db::quoteIdent(cce::classdetails::subject(k));
-    cols << db::quoteIdent(cce::classdetails::kTotalSubjects);
-    QSqlQuery q = d.exec("SELECT " + cols.join(',') +
-                             " FROM \"ClassDetails\" WHERE \"ClassName\" = ? ORDER BY \"ClassID\" LIMIT 1",
-                         {classSec});
-    if (!q.next())
+    const db::ClassDetailsRow row = db::readClassDetails(d, classSec);
+    if (!row.found)
         return QStringLiteral("The class details of %1 were not found. Nothing was upscaled.").arg(classSec);
-    for (int k = 1; k <= kSlots; ++k) s.subjects[k - 1] = q.value(k - 1).toString();
-    const std::optional<double> total = storedNumber(q.value(kSlots));
+    for (int k = 1; k <= kSlots; ++k) s.subjects[k - 1] = row.value(cce::classdetails::subject(k)).toString();
+    const std::optional<double> total = storedNumber(row.value(cce::classdetails::kTotalSubjects));
     if (!total || *total != std::floor(*total) || *total < 0 || *total > kSlots)
         return QStringLiteral("The number of subjects of %1 must be a whole number from 0 to 7. Please correct the "
                               "class details. Nothing was upscaled.")
@@ -172,7 +113,8 @@ QStringList gradeColumns()
 // A student's stored values; false when the conversion has not filled them
 // (a slot in use without SA marks, a main subject without marks, a slot
 // without grade or grade point).
-bool readMarks(const Row& co, const Row& cm, const Row& gr, int totalSubjects, StudentMarks& m)
+bool readMarks(const db::ClassRow& co, const db::ClassRow& cm, const db::ClassRow& gr, int totalSubjects,
+               StudentMarks& m)
 {
     bool complete = true;
     const auto number = [&](const QVariant& v, bool needed) {
@@ -181,25 +123,25 @@ bool readMarks(const Row& co, const Row& cm, const Row& gr, int totalSubjects, S
         return n.value_or(0);
     };
     // No total yet (co-scholastic marks never saved) counts as 0 points.
-    const QVariant total = co.values[0];
+    const QVariant total = co.value(0);
     if (!total.isNull()) {
         const std::optional<double> n = storedNumber(total);
         m.totalPoints = n ? *n : cce::leadingNumber(total.toString());
     }
     for (int k = 1; k <= kSlots; ++k) {
-        m.sa1[k - 1] = number(cm.values[k - 1], k <= totalSubjects);
-        m.sa2[k - 1] = number(cm.values[kSlots + k - 1], k <= totalSubjects);
+        m.sa1[k - 1] = number(cm.value(k - 1), k <= totalSubjects);
+        m.sa2[k - 1] = number(cm.value(kSlots + k - 1), k <= totalSubjects);
     }
     for (int k = 1; k <= kMainSubjects; ++k) {
-        m.overall[k - 1] = number(cm.values[2 * kSlots + k - 1], true);
-        m.summative[k - 1] = number(cm.values[2 * kSlots + kMainSubjects + k - 1], true);
-        m.formative[k - 1] = number(cm.values[2 * kSlots + 2 * kMainSubjects + k - 1], true);
+        m.overall[k - 1] = number(cm.value(2 * kSlots + k - 1), true);
+        m.summative[k - 1] = number(cm.value(2 * kSlots + kMainSubjects + k - 1), true);
+        m.formative[k - 1] = number(cm.value(2 * kSlots + 2 * kMainSubjects + k - 1), true);
     }
     for (int k = 1; k <= kSlots; ++k) {
-        const QVariant grade = gr.values[k - 1];
+        const QVariant grade = gr.value(k - 1);
         if (grade.isNull()) complete = false;
         m.grade[k - 1] = grade.toString();
-        m.gradePoint[k - 1] = int(cce::roundHalfEven(number(gr.values[kSlots + k - 1], true), 0));
+        m.gradePoint[k - 1] = int(cce::roundHalfEven(number(gr.value(kSlots + k - 1), true), 0));
     }
     return complete;
 }
@@ -215,24 +157,30 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
         // The checks read inside the transaction that writes: what they
         // checked is what the steps change, and a failure keeps nothing.
         db::Transaction tx(d);
-        const std::vector<Row> co =
-            readRows(d, QStringLiteral("CoScholasticGrades"), {QStringLiteral("TotalCoScholasticPoints")}, classSec);
-        if (co.empty()) return noStudents(classSec);
+        std::vector<db::StudentRows> students;
+        try {
+            students = db::readStudentRows(d,
+                                           {{QStringLiteral("CoScholasticGrades"), {QStringLiteral("TotalCoScholasticPoints")}},
+                                            {QStringLiteral("ConvertedMarks"), convertedColumns()},
+                                            {QStringLiteral("Grades"), gradeColumns()}},
+                                           classSec);
+        } catch (const db::RowsOutOfStep& e) {
+            return refused(e.description() + QStringLiteral(" Nothing was upscaled."));
+        }
+        if (students.empty()) return noStudents(classSec);
         ClassSettings settings;
         if (auto problem = readSettings(d, classSec, settings)) return refused(*problem);
-        const std::vector<Row> cm = readRows(d, QStringLiteral("ConvertedMarks"), convertedColumns(), classSec);
-        const std::vector<Row> gr = readRows(d, QStringLiteral("Grades"), gradeColumns(), classSec);
-        if (auto problem = checkInStep(classSec, co, {{QStringLiteral("ConvertedMarks"), &cm}, {QStringLiteral("Grades"), &gr}}))
-            return refused(*problem);
 
         // Every student's values, checked before anything is written.
-        const std::size_t n = co.size();
+        const std::size_t n = students.size();
+        const auto co = [&](std::size_t i) -> const db::ClassRow& { return students[i].rows[0]; };
+        const auto gr = [&](std::size_t i) -> const db::ClassRow& { return students[i].rows[2]; };
         std::vector<StudentMarks> marks(n);
         QStringList notConverted, outOfBands;
         for (std::size_t i = 0; i < n; ++i) {
-            if (!readMarks(co[i], cm[i], gr[i], settings.totalSubjects, marks[i]))
-                notConverted << describe(co[i].name, co[i].admNo);
-            if (!allowanceFor(marks[i].totalPoints)) outOfBands << describe(co[i].name, co[i].admNo);
+            const QString who = db::describeStudent(co(i).text("StudentName"), co(i).text("AdmNo"));
+            if (!readMarks(co(i), students[i].rows[1], gr(i), settings.totalSubjects, marks[i])) notConverted << who;
+            if (!allowanceFor(marks[i].totalPoints)) outOfBands << who;
         }
         if (!notConverted.isEmpty() || !outOfBands.isEmpty()) {
             QStringList lines{QStringLiteral("These students of %1 cannot be upscaled. Nothing was upscaled.").arg(classSec)};
@@ -256,7 +204,7 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
             db::RowUpdate upd(d, QStringLiteral("CoScholasticGrades"), {QStringLiteral("Upscale")});
             for (std::size_t i = 0; i < n; ++i) {
                 upd.set(0, up[i].upscale);
-                upd.run(co[i].rowid);
+                upd.run(co(i).rowid());
             }
         }
 
@@ -277,7 +225,7 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
                     upd.set(c++, up[i].gradeUP[k]);
                     upd.set(c++, up[i].gradePointUP[k]);
                 }
-                upd.run(gr[i].rowid);
+                upd.run(gr(i).rowid());
             }
         }
 
@@ -290,7 +238,7 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
             for (std::size_t i = 0; i < n; ++i) {
                 upd.set(0, up[i].upSub1Name);
                 upd.set(1, up[i].upSub2Name);
-                upd.run(co[i].rowid);
+                upd.run(co(i).rowid());
             }
             StudentMarks checked = marks.front();
             checked.gradePoint = up.front().gradePoint;
@@ -324,7 +272,7 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
                 upd.set(c++, u.resultUP);
                 upd.set(c++, u.eiopSub);
                 upd.set(c++, u.eiopSubUP);
-                upd.run(gr[i].rowid);
+                upd.run(gr(i).rowid());
             }
         }
         step = Step::Reading;

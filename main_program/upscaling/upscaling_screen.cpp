@@ -2,7 +2,8 @@
 
 #include "cce/field_names.h"
 #include "cce/rounding.h"
-#include "shell/app_state.h"
+#include "db/class_rows.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/binder.h"
 #include "ui/controls.h"
@@ -46,7 +47,7 @@ QString shown(const std::optional<double>& v) { return v ? cce::decimalText(*v) 
 
 } // namespace
 
-Form9::Form9(QWidget* parent) : QWidget(parent)
+Form9::Form9(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(kCaption);
@@ -121,7 +122,6 @@ Form9::Form9(QWidget* parent) : QWidget(parent)
     AdoCoScholasticGrades = control("AdoCoScholasticGrades");
     AdoConvertedMarks = control("AdoConvertedMarks");
     AdoGrades = control("AdoGrades");
-    AdoClassDetails = control("AdoClassDetails");
 
     binder_ = new ui::Binder(AdoCoScholasticGrades, this);
     binder_->bind(Label5, "Roll");
@@ -138,28 +138,29 @@ Form9::Form9(QWidget* parent) : QWidget(parent)
     connect(Command5, &QPushButton::clicked, this, &Form9::moveLast);
     connect(Command7, &QPushButton::clicked, this, &Form9::upscaleGrades);
 
-    // Opening: the class list of the secondary classes, the panel hidden,
-    // then only classes 9 and 10 kept.
+    // Opening: the class list, then only the class choice is shown.
     try {
-        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+        fillClassList();
     } catch (...) {
     }
     hidePanel();
-    filterClass();
     ui::setDefaultButton(this, Command10);
 }
 
-void Form9::filterClass()
+void Form9::fillClassList()
 {
-    // The text shown stays as it is; only the entries of classes up to 8 go.
-    const QString text = Combo1->currentText();
-    for (int i = 0; i < Combo1->count();) {
-        if (shell::classNumber(Combo1->itemText(i)) > 8)
-            ++i;
-        else
-            Combo1->removeItem(i);
+    // The secondary list of the CCE type, of which only classes 9 and 10 stay
+    // (in slot order); a class teacher of another class is refused here.
+    app::ClassList list = context_.classes(app::ClassGroup::ByCceType);
+    QStringList kept;
+    for (const QString& name : list.names)
+        if (isUpscaledClass(shell::classNumber(name))) kept << name;
+    list.names = kept;
+    if (list.locked && !list.refused && !kept.contains(list.current)) {
+        list.current = QStringLiteral("--");
+        list.refused = true;
     }
-    Combo1->setEditText(text);
+    app::fillClassCombo(Combo1, list, [this] { context_.refuse(); });
 }
 
 void Form9::setPanelVisible(bool visible)
@@ -183,7 +184,7 @@ void Form9::setGridColumns()
 
 bool Form9::mayUpscale(const QString& classSec)
 {
-    if (!shell::checkClassAccess(classSec)) return false;
+    if (!context_.checkClassAccess(classSec)) return false;
     if (isUpscaledClass(shell::classNumber(classSec))) return true;
     ui::Messages::show(notUpscaledClassMessage(classSec), QStringLiteral("Information"));
     return false;
@@ -205,51 +206,42 @@ void Form9::go()
     }
     if (!mayUpscale(cls)) return;
     unload();
-    db::Database& d = shell::mainDb();
+    db::Database& d = context_.db();
     if (!ui::loadClassRows(*AdoCoScholasticGrades, d, QStringLiteral("CoScholasticGrades"), cls, kGoHeading)) {
         ui::Messages::show(QStringLiteral("No student record found for the Class : ") + cls,
                            QStringLiteral("Information"));
         return;
     }
+    // The three tables are shown side by side: they must hold the same
+    // students in the same order.
+    QString outOfStep;
     const bool loaded = ui::guarded(kGoHeading, [&] {
-        AdoClassDetails->setDatabase(&d);
-        AdoClassDetails->setTable(QStringLiteral("ClassDetails"), QStringLiteral("ClassName = ?"), {cls},
-                                  QStringLiteral("ClassID"));
-        AdoClassDetails->refresh();
-        if (AdoClassDetails->isEmpty())
+        try {
+            db::readStudentRows(d,
+                                {{QStringLiteral("CoScholasticGrades"), {}},
+                                 {QStringLiteral("ConvertedMarks"), {}},
+                                 {QStringLiteral("Grades"), {}}},
+                                cls);
+        } catch (const db::RowsOutOfStep& e) {
+            outOfStep = e.description();
+            return;
+        }
+        const db::ClassDetailsRow row = db::readClassDetails(d, cls);
+        if (!row.found)
             throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        for (int k = 1; k <= kSlots; ++k)
+            subjects_[k - 1] = row.value(cce::classdetails::subject(k)).toString();
         ui::openClassRows(*AdoConvertedMarks, d, QStringLiteral("ConvertedMarks"), cls);
         ui::openClassRows(*AdoGrades, d, QStringLiteral("Grades"), cls);
     });
-    if (!loaded) return;
-    // The three tables are shown side by side: they must hold the same
-    // students in the same order.
-    for (int i = 0; i < AdoCoScholasticGrades->recordCount(); ++i) {
-        const QString adm = AdoCoScholasticGrades->fieldAt(i, "AdmNo").toString();
-        for (db::DataControl* other : {AdoConvertedMarks, AdoGrades}) {
-            const bool same = i < other->recordCount() &&
-                              other->fieldAt(i, "AdmNo").toString().compare(adm, Qt::CaseInsensitive) == 0;
-            if (!same || other->recordCount() != AdoCoScholasticGrades->recordCount()) {
-                ui::Messages::show(
-                    QStringLiteral("The student %1 (Adm. No. %2) has no matching row in %3. The student tables of %4 "
-                                   "are not in step; please repair the database.")
-                        .arg(AdoCoScholasticGrades->fieldAt(i, "StudentName").toString(), adm, other->table(), cls),
-                    QStringLiteral("Attention"));
-                return;
-            }
-        }
+    if (!outOfStep.isEmpty()) {
+        ui::Messages::show(outOfStep, QStringLiteral("Attention"));
+        return;
     }
+    if (!loaded) return;
     loadedClass_ = cls;
     showPanel();
     binder_->show();
-}
-
-ClassSettings Form9::settings() const
-{
-    ClassSettings s;
-    if (AdoClassDetails->isEmpty()) return s;
-    for (int k = 1; k <= kSlots; ++k) s.subjects[k - 1] = AdoClassDetails->fieldAt(0, cce::classdetails::subject(k)).toString();
-    return s;
 }
 
 void Form9::fillDataGrid()
@@ -259,12 +251,11 @@ void Form9::fillDataGrid()
         AdoConvertedMarks->eof())
         return;
     // The stored values of the student reached: ranked and shown, never stored.
-    const ClassSettings s = settings();
     std::vector<SubjectLine> lines;
     for (int k = 1; k <= kMainSubjects; ++k) {
         SubjectLine l;
         l.slot = k;
-        l.name = s.subjects[k - 1];
+        l.name = subjects_[k - 1];
         if (const auto gp = storedNumber(AdoGrades->field(cce::grades::gradePoint(k))))
             l.gradePoint = int(cce::roundHalfEven(*gp, 0));
         l.overall = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::Overall, k)));
@@ -317,7 +308,7 @@ void Form9::upscaleGrades()
     if (loadedClass_.isEmpty() || !mayUpscale(loadedClass_)) return;
     Outcome outcome;
     try {
-        outcome = upscaleClassSection(shell::mainDb(), loadedClass_);
+        outcome = upscaleClassSection(context_.db(), loadedClass_);
     } catch (const RunFailure& f) {
         ui::showErrorBox(f.heading(), f.number(), f.description());
         return;

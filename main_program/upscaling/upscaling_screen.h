@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "upscaling/upscaling_rules.h"
 
@@ -24,7 +25,7 @@ namespace upscaling {
 class Form9 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form9(QWidget* parent = nullptr);
+    explicit Form9(const app::Context& context, QWidget* parent = nullptr);
 
     // Controls, named as the screen's design names them.
     std::map<int, QLabel*> Label1;   // 1 "Roll No:", 9 the title
@@ -44,7 +45,6 @@ public:
     db::DataControl* AdoCoScholasticGrades;
     db::DataControl* AdoConvertedMarks;
     db::DataControl* AdoGrades;
-    db::DataControl* AdoClassDetails;
 
     // The class-section "Go" loaded (empty when none is loaded).
     const QString& loadedClass() const { return loadedClass_; }
@@ -58,8 +58,9 @@ public:
     void moveLast();
     // Shows the current student's five main subjects in ranking order.
     void fillDataGrid();
-    // Removes the class-sections of classes up to 8 from the list.
-    void filterClass();
+    // The class list of classes 9 and 10 as the user may see it: a class
+    // teacher of another class finds "--" and is told so.
+    void fillClassList();
     void hidePanel();
     void showPanel();
 
@@ -71,10 +72,11 @@ private:
     // otherwise) and it is a class-section of class 9 or 10 (a message
     // naming it otherwise).
     bool mayUpscale(const QString& classSec);
-    ClassSettings settings() const;
 
+    app::Context context_;
     ui::Binder* binder_;
     QString loadedClass_;
+    std::array<QString, kSlots> subjects_;   // the subjects of the class-section "Go" loaded
 };
 
 } // namespace upscaling

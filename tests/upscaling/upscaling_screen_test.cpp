@@ -3,6 +3,7 @@
 #include "installation_fixture.h"
 #include "screens.h"
 #include "shell/main_window.h"
+#include "shell/vodeve_context.h"
 #include "ui/widgets.h"
 #include "upscaling/upscaling_screen.h"
 #include "upscaling_support.h"
@@ -24,7 +25,7 @@ protected:
     }
     std::unique_ptr<Form9> open()
     {
-        auto f = std::make_unique<Form9>();
+        auto f = std::make_unique<Form9>(shell::vodeveContext());
         f->show();
         return f;
     }
