@@ -144,6 +144,8 @@ TEST_F(UpscalingScreen, aClassTeacherIsHeldToTheirOwnClassOfNineOrTen)
     auto own = open();
     EXPECT_EQ(own->Combo1->currentText(), "10-B");
     EXPECT_TRUE(own->Combo1->isLocked());
+    own->Command10->click();
+    EXPECT_EQ(own->loadedClass(), "10-B");
     EXPECT_TRUE(messages->messages().empty());
 
     // A teacher of class 8 is not served by this screen.
@@ -161,7 +163,6 @@ TEST_F(UpscalingScreen, aClassTeacherIsHeldToTheirOwnClassOfNineOrTen)
     EXPECT_TRUE(other->loadedClass().isEmpty());
 
     // The screen loaded for 10-B refuses to run once another teacher logs in.
-    own->Command10->click();
     messages->clear();
     const Snapshot before = snapshot(mainDb());
     own->Command7->click();
