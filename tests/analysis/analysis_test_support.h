@@ -3,12 +3,9 @@
 #include "db/database.h"
 #include "docs/handover.h"
 #include "installation_fixture.h"
-#include "office_reader/office_reader.h"
+#include "../marks_entry/printout_test_support.h"
 #include "students/student_records.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <functional>
 #include <memory>
 
 namespace analysis_testing {
@@ -72,31 +69,9 @@ protected:
         for (int i = 1; i <= 70; ++i) out << cell(f, i) << f.Text1.at(i)->toolTip();
         return out;
     }
-
-    // Every stored row of a table, in rowid order, as text.
-    QStringList snapshot(const QString& table)
-    {
-        QStringList out;
-        QSqlQuery q = mainDb().exec("SELECT * FROM " + db::quoteIdent(table) + " ORDER BY rowid");
-        while (q.next()) {
-            QStringList r;
-            for (int i = 0; i < q.record().count(); ++i) r << (q.value(i).isNull() ? "<null>" : q.value(i).toString());
-            out << r.join('|');
-        }
-        return out;
-    }
 };
 
-// Runs `action` (a print click) and reads back the one file it handed over.
-inline office::Document printedDocument(const std::function<void()>& action)
-{
-    docs::HandOverRecorder handed;
-    action();
-    if (handed.entries().size() != 1) {
-        ADD_FAILURE() << "files handed over: " << handed.entries().size();
-        return {};
-    }
-    return office::Document::read(handed.last().path);
-}
+using marks_testing::printedDocument;
+using marks_testing::tableSnapshot;
 
 } // namespace analysis_testing

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using analysis::Form44;
+using analysis_testing::tableSnapshot;
 
 namespace {
 
@@ -327,7 +328,9 @@ TEST_F(ResultAnalysis, NothingStoredChangesWhateverTheScreenDoes)
 {
     addStudents("9-A", 3, "A");
     setGrade("9-A", "", "FA1Sub1", "A1");
-    const QStringList grades = snapshot("Grades"), details = snapshot("ClassDetails"), school = snapshot("SchoolInfo");
+    const QStringList grades = tableSnapshot(mainDb(), "Grades");
+    const QStringList details = tableSnapshot(mainDb(), "ClassDetails");
+    const QStringList school = tableSnapshot(mainDb(), "SchoolInfo");
     loginAdmin();
     auto f = openScreen();
     go(*f, "9-A");
@@ -337,9 +340,9 @@ TEST_F(ResultAnalysis, NothingStoredChangesWhateverTheScreenDoes)
         f->Command8->click();
     }
     EXPECT_EQ(handed.entries().size(), 11u);
-    EXPECT_EQ(snapshot("Grades"), grades);
-    EXPECT_EQ(snapshot("ClassDetails"), details);
-    EXPECT_EQ(snapshot("SchoolInfo"), school);
+    EXPECT_EQ(tableSnapshot(mainDb(), "Grades"), grades);
+    EXPECT_EQ(tableSnapshot(mainDb(), "ClassDetails"), details);
+    EXPECT_EQ(tableSnapshot(mainDb(), "SchoolInfo"), school);
 }
 
 TEST_F(ResultAnalysis, OpensFromItsMenuGoesOnEnterAndCloses)
