@@ -1,6 +1,7 @@
 // The result analysis of a class-section of 60 students with every grade
 // stored: the eleven analyses counted and scored on the screen, and the
-// printout of the grid built and written as a .docx file.
+// printout of the grid (the school's particulars read, the document built
+// and written as a .docx file).
 #include "analysis/analysis_printout.h"
 #include "analysis/result_analysis_screen.h"
 #include "db/installation.h"
@@ -79,7 +80,9 @@ void BM_PrintoutBuiltAndWritten(benchmark::State& state)
     QTemporaryDir out;
     const QString path = out.filePath("analysis.docx");
     for (auto _ : state) {
-        const docs::Document doc = analysis::printout(grid, "9-A", shell::app().SchoolDetails, "Class Teacher");
+        const printing::SchoolParticulars school =
+            printing::readSchoolParticulars(shell::mainDb(), analysis::printoutParticulars());
+        const docs::Document doc = analysis::printout(grid, "9-A", school, "Class Teacher");
         if (!doc.save(path)) state.SkipWithError("not written");
     }
 }

@@ -1,47 +1,47 @@
 #include "analysis/analysis_printout.h"
 
+#include "printing/blocks.h"
+#include "printing/page_setup.h"
 #include "printing/school_header.h"
 
 #include <algorithm>
 
 namespace analysis {
 
-docs::Document printout(const GridTexts& grid, const QString& classSec, const shell::SchoolDetailsT& school,
+printing::ParticularsRead printoutParticulars()
+{
+    return {{"SchoolName", "SchoolAddress1", "SchoolAddress2", "SchoolAddress3", "SessionY", "ExamIncharge",
+             "Principal"},
+            printing::NullRule::Empty};
+}
+
+docs::Document printout(const GridTexts& grid, const QString& classSec, const printing::SchoolParticulars& school,
                         const QString& classTeacher)
 {
-    docs::Document doc;
-    doc.setPaper(docs::Paper::A4);
-    doc.setMargins(50);
-    doc.setFontName(QStringLiteral("Tahoma"));
-
+    docs::Document doc = printing::newDocument(printing::a4Portrait());
     printing::typeSchoolHeader(doc, school, {.nameInCapitals = true, .nameSize = 14, .addressSize = 12});
     doc.type("Result Analysis for " + grid.title + "\r");
     doc.type("Class: " + classSec + " " + printing::sessionInBrackets(school.SessionY) + "\r");
     doc.enter(2);
 
     // The grid: its heading row, then one row per subject in use.
+    printing::GradeTable table{.widths = {80, 30, 30, 30, 30, 30, 30, 30, 30, 30, 100},
+                               .centredOnPage = true,
+                               .leftColumns = {1},
+                               .headingsBold = true};
+    table.headings << grid.subjectHeading;
+    for (const QString& h : grid.gradeHeadings) table.headings << h;
+    table.headings << grid.scoreHeading;
+    for (int s = 0; s < std::clamp(grid.rows, 0, kSlots); ++s) {
+        QStringList row{grid.subjects[s]};
+        for (const QString& count : grid.counts[s]) row << count;
+        row << grid.scores[s];
+        table.rows.push_back(row);
+    }
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(12);
     doc.setBold(false);
-    const int rows = std::clamp(grid.rows, 0, kSlots);
-    docs::Table t = doc.addTable(rows + 1, kGrades + 2);
-    t.setStyle(docs::TableStyle::Grid)
-        .setColumnWidths({80, 30, 30, 30, 30, 30, 30, 30, 30, 30, 100})
-        .setRowsCentered();
-    t.column(1).setAlignment(docs::Align::Left);
-    t.row(1).setBold(true);
-    auto put = [&](int row, int column, const QString& text) {
-        if (!text.isEmpty()) doc.typeInCell(t, row, column, text);
-    };
-    put(1, 1, grid.subjectHeading);
-    for (int g = 0; g < kGrades; ++g) put(1, g + 2, grid.gradeHeadings[g]);
-    put(1, kGrades + 2, grid.scoreHeading);
-    for (int s = 0; s < rows; ++s) {
-        put(s + 2, 1, grid.subjects[s]);
-        for (int g = 0; g < kGrades; ++g) put(s + 2, g + 2, grid.counts[s][g]);
-        put(s + 2, kGrades + 2, grid.scores[s]);
-    }
-    doc.leaveTable(t);
+    printing::addGradeTable(doc, table);
     doc.enter(4);
 
     printing::addSignatureRow(doc, {.texts = {"[" + classTeacher + "]\rClass Teacher", QString(),

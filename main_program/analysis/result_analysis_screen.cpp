@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_printout.h"
 #include "cce/field_names.h"
+#include "db/class_rows.h"
 #include "shell/app_state.h"
 #include "shell/class_lists.h"
 #include "ui/controls.h"
@@ -124,8 +125,6 @@ Form44::Form44(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {Command1, Command16, Command17}) b->hide();
     Adodc1 = new db::DataControl(this);
     Adodc1->setObjectName("Adodc1");
-    Adodc3 = new db::DataControl(this);
-    Adodc3->setObjectName("Adodc3");
 
     connect(Command10, &QPushButton::clicked, this, &Form44::go);
     for (const Button& b : table)
@@ -213,24 +212,17 @@ void Form44::go()
 
     if (!ui::loadClassRows(*Adodc1, shell::mainDb(), "Grades", cls, kGoHeading)) return refuse(noStudents);
 
-    // The class-section's own subjects and class teacher, its name matched exactly.
-    bool found = false;
-    if (!ui::guarded(kGoHeading, [&] {
-            Adodc3->setDatabase(&shell::mainDb());
-            Adodc3->setTable("ClassDetails", {}, {}, "ClassID");
-            Adodc3->refresh();
-            found = Adodc3->find(
-                [&](const db::DataControl& d) { return d.text(cce::classdetails::kClassName) == cls; });
-        }))
-        return refuse({});
-    if (!found) return refuse("The class details of " + cls + " were not found.");
-    const std::optional<int> used = usedSubjectSlots(Adodc3->field(cce::classdetails::kTotalSubjects));
+    // The class-section's own subjects and class teacher.
+    db::ClassDetailsRow details;
+    if (!ui::guarded(kGoHeading, [&] { details = db::readClassDetails(shell::mainDb(), cls); })) return refuse({});
+    if (!details.found) return refuse("The class details of " + cls + " were not found.");
+    const std::optional<int> used = usedSubjectSlots(details.value(cce::classdetails::kTotalSubjects));
     if (!used) return refuse("The number of subjects of " + cls + " must be a whole number from 0 to 7.");
 
-    loaded_.classSec = cls;
+    loaded_.classSec = details.value(cce::classdetails::kClassName).toString();
     loaded_.totalSubjects = *used;
-    for (int s = 0; s < kSlots; ++s) loaded_.subjects[s] = Adodc3->text(cce::classdetails::subject(s + 1));
-    loaded_.classTeacher = Adodc3->text(cce::classdetails::kClassTeacher);
+    for (int s = 0; s < kSlots; ++s) loaded_.subjects[s] = details.value(cce::classdetails::subject(s + 1)).toString();
+    loaded_.classTeacher = details.value(cce::classdetails::kClassTeacher).toString();
     showGrid();
 }
 
@@ -257,8 +249,8 @@ void Form44::print()
     if (loaded_.classSec.isEmpty() || !shell::checkClassAccess(loaded_.classSec)) return;
     const GridTexts grid = gridTexts();
     ui::guarded(kPrintHeading, [&] {
-        printout(grid, loaded_.classSec, shell::app().SchoolDetails, loaded_.classTeacher)
-            .handOver("Result Analysis " + loaded_.classSec);
+        const printing::SchoolParticulars school = printing::readSchoolParticulars(shell::mainDb(), printoutParticulars());
+        printout(grid, loaded_.classSec, school, loaded_.classTeacher).handOver("Result Analysis " + loaded_.classSec);
     });
 }
 

@@ -41,11 +41,11 @@ public:
     QPushButton* Command16;            // "Hide" (never shown)
     QPushButton* Command17;            // "Show" (never shown)
     db::DataControl* Adodc1;           // the loaded class-section's Grades rows
-    db::DataControl* Adodc3;           // its ClassDetails row
 
     // The button of an analysis by its control name ("Command3" …).
     QPushButton* analysisButton(const QString& control) const;
-    // The class-section "Go" loaded last ("" when none is loaded).
+    // The class-section "Go" loaded last, as its settings row names it ("" when
+    // none is loaded).
     const QString& loadedClass() const { return loaded_.classSec; }
     // What the grid shows now, with the loaded class-section's subject rows.
     GridTexts gridTexts() const;

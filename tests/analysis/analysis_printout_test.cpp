@@ -18,10 +18,10 @@ TEST_F(AnalysisPrintout, PrintsTheHeaderTheGridOfTheSubjectsInUseAndTheSignature
     setGrade("9-A", "A1", "FA1Sub2", "B1");
     setClass("9-A", {{"ClassTeacher", "R. Mehta"}, {"Subject1", "English & Lit"}});
     setSchool({{"SchoolName", "Demo Public school"}, {"ExamIncharge", "S. Rao"}, {"Principal", "K. Iyer"}});
-    restartProgram();
     loginAdmin();
     auto f = openScreen();
-    go(*f, "9-A");
+    go(*f, "9-a");   // the class-section's name is matched without regard to case
+    EXPECT_EQ(f->loadedClass(), "9-A");
     press(*f, "Command3");
     const office::Document doc = printedDocument([&] { f->Command8->click(); });
 
@@ -80,14 +80,18 @@ TEST_F(AnalysisPrintout, BeforeAnyAnalysisAnEmptyTableAndMissingNamesPrintEmptyB
 {
     addStudents("9-A", 2, "A");
     setClass("9-A", {{"TotalSubjects", 3}, {"ClassTeacher", QVariant()}});
-    setSchool({{"SessionY", ""}, {"Principal", ""}});
-    restartProgram();
     loginAdmin();
+    // Read as stored when the print starts, not as the program started.
+    setSchool({{"SessionY", QVariant()}, {"Principal", QVariant()}, {"SchoolAddress2", QVariant()},
+               {"SchoolName", "New Name"}});
     auto f = openScreen();
     go(*f, "9-A");
     const office::Document doc = printedDocument([&] { f->Command8->click(); });
     const QStringList outline = doc.outline();
     ASSERT_GE(outline.size(), 10);
+    EXPECT_EQ(outline[0], "NEW NAME");
+    EXPECT_EQ(outline[2], "");
+    EXPECT_EQ(outline[3], "Demo City - 110001");
     EXPECT_EQ(outline[5], "Result Analysis for ");
     EXPECT_EQ(outline[6], "Class: 9-A []");
     EXPECT_EQ(outline[9], "[table 4x11]");
