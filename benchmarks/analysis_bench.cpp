@@ -7,6 +7,7 @@
 #include "db/installation.h"
 #include "install/installer.h"
 #include "shell/app_state.h"
+#include "shell/vodeve_context.h"
 #include "students/student_records.h"
 #include "ui/messages.h"
 
@@ -54,7 +55,7 @@ Installation makeInstallation()
 
 std::unique_ptr<analysis::Form44> openLoaded()
 {
-    auto f = std::make_unique<analysis::Form44>();
+    auto f = std::make_unique<analysis::Form44>(shell::vodeveContext());
     f->Combo1->setEditText("9-A");
     f->go();
     return f;

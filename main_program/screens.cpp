@@ -17,7 +17,7 @@
 void registerVodeveScreens(ui::ScreenHost& host)
 {
     const app::Context context = shell::vodeveContext();
-    host.add("Form44", [] { return new analysis::Form44; });
+    host.add("Form44", [context] { return new analysis::Form44(context); });
     host.add("Form24", [] { return new coscholastic::Form24; });
     host.add("Form36", [] { return new coscholastic::Form36; });
     host.add("Form37", [] { return new coscholastic::Form37; });

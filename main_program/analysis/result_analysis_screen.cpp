@@ -1,10 +1,9 @@
 #include "analysis/result_analysis_screen.h"
 
 #include "analysis/analysis_printout.h"
+#include "app/class_combo.h"
 #include "cce/field_names.h"
 #include "db/class_rows.h"
-#include "shell/app_state.h"
-#include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/record_screen.h"
@@ -58,7 +57,7 @@ QLineEdit* gridCell(QWidget* parent, int index, double l, double t, double w, do
 
 } // namespace
 
-Form44::Form44(QWidget* parent) : QWidget(parent)
+Form44::Form44(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("Form44"));
     setWindowTitle(kCaption);
@@ -136,7 +135,7 @@ Form44::Form44(QWidget* parent) : QWidget(parent)
     connect(Command17, &QPushButton::clicked, this, &Form44::showGrid);
 
     try {
-        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+        app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType);
     } catch (...) {
     }
     hideGrid();
@@ -208,13 +207,13 @@ void Form44::go()
     // An empty class text names no class-section; any other must be the
     // user's to work on.
     if (cls.isEmpty()) return refuse(noStudents);
-    if (!shell::checkClassAccess(cls)) return refuse({});
+    if (!context_.checkClassAccess(cls)) return refuse({});
 
-    if (!ui::loadClassRows(*Adodc1, shell::mainDb(), "Grades", cls, kGoHeading)) return refuse(noStudents);
+    if (!ui::loadClassRows(*Adodc1, context_.db(), "Grades", cls, kGoHeading)) return refuse(noStudents);
 
     // The class-section's own subjects and class teacher.
     db::ClassDetailsRow details;
-    if (!ui::guarded(kGoHeading, [&] { details = db::readClassDetails(shell::mainDb(), cls); })) return refuse({});
+    if (!ui::guarded(kGoHeading, [&] { details = db::readClassDetails(context_.db(), cls); })) return refuse({});
     if (!details.found) return refuse("The class details of " + cls + " were not found.");
     const std::optional<int> used = usedSubjectSlots(details.value(cce::classdetails::kTotalSubjects));
     if (!used) return refuse("The number of subjects of " + cls + " must be a whole number from 0 to 7.");
@@ -228,7 +227,7 @@ void Form44::go()
 
 void Form44::analyse(const Button& button)
 {
-    if (loaded_.classSec.isEmpty() || !shell::checkClassAccess(loaded_.classSec)) return;
+    if (loaded_.classSec.isEmpty() || !context_.checkClassAccess(loaded_.classSec)) return;
     showTexts(countGrades(button.title, button.family, *Adodc1, loaded_.subjects, loaded_.totalSubjects));
     Command1->click();
 }
@@ -246,10 +245,10 @@ void Form44::calcTotal()
 
 void Form44::print()
 {
-    if (loaded_.classSec.isEmpty() || !shell::checkClassAccess(loaded_.classSec)) return;
+    if (loaded_.classSec.isEmpty() || !context_.checkClassAccess(loaded_.classSec)) return;
     const GridTexts grid = gridTexts();
     ui::guarded(kPrintHeading, [&] {
-        const printing::SchoolParticulars school = printing::readSchoolParticulars(shell::mainDb(), printoutParticulars());
+        const printing::SchoolParticulars school = printing::readSchoolParticulars(context_.mainDb(), printoutParticulars());
         printout(grid, loaded_.classSec, school, loaded_.classTeacher).handOver("Result Analysis " + loaded_.classSec);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/analysis_rules.h"
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "ui/widgets.h"
 
@@ -25,7 +26,7 @@ namespace analysis {
 class Form44 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form44(QWidget* parent = nullptr);
+    explicit Form44(const app::Context& context, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;     // 9 title, 75..94 the grid's headings and captions
     std::map<int, QLineEdit*> Text1;   // 1..70 count and score cells (locked)
@@ -68,6 +69,7 @@ private:
     void showTexts(const GridTexts& grid);
     void closeScreen();
 
+    app::Context context_;
     Loaded loaded_;
 };
 

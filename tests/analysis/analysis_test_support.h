@@ -4,6 +4,7 @@
 #include "docs/handover.h"
 #include "installation_fixture.h"
 #include "../marks_entry/printout_test_support.h"
+#include "shell/vodeve_context.h"
 #include "students/student_records.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ protected:
 
     static std::unique_ptr<analysis::Form44> openScreen()
     {
-        auto f = std::make_unique<analysis::Form44>();
+        auto f = std::make_unique<analysis::Form44>(shell::vodeveContext());
         f->show();
         return f;
     }
