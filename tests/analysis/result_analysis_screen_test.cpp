@@ -248,6 +248,8 @@ TEST_F(ResultAnalysis, GoRefusesWhatItCannotLoadWithOneMessageAndAHiddenGrid)
     const Case cases[] = {
         {"", "No student record found for the Class : "},
         {"9-D", "No student record found for the Class : 9-D"},
+        {"9-A' OR '1'='1", "No student record found for the Class : 9-A' OR '1'='1"},
+        {" 9-A", "No student record found for the Class :  9-A"},   // passed as typed, not trimmed
         {"11-Z", "The class details of 11-Z were not found."},
         {"9-B", "The number of subjects of 9-B must be a whole number from 0 to 7."},
         {"9-C", "The number of subjects of 9-C must be a whole number from 0 to 7."},
