@@ -1,0 +1,86 @@
+// Quellan's students: importing 240 class-11 students into class 12, and
+// exporting 240 profiles to a workbook (read, built and written).
+#include "db/installation.h"
+#include "install/installer.h"
+#include "senior_shell/senior_database.h"
+#include "senior_students/profile_export.h"
+#include "senior_students/senior_register.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// A fresh installation with 240 class-11 students (six sections of 40).
+std::unique_ptr<QTemporaryDir> makeInstallation()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    install::Options o;
+    o.withDemoPictures = false;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(dir->path(), o);
+    db::Installation::setFolder(dir->path());
+    db::Database& d = senior::database();
+    db::Transaction t(d);
+    for (int i = 0; i < 240; ++i) {
+        senior::SeniorStudent s{QString("S%1").arg(i, 3, 10, QChar('0')),
+                                QString("Student %1").arg(i),
+                                QString("11-%1").arg(QChar('A' + i / 40)),
+                                "Science",
+                                "***",
+                                double(i % 40 + 1),
+                                {"English", "Physics", "Chemistry", "Maths", "Biology", "***"}};
+        QVariantMap p = senior::profileColumns(s);
+        p.insert("MotherName", "Mother " + s.StudentName);
+        p.insert("FatherName", "Father " + s.StudentName);
+        p.insert("DOB", "01/02/2008");
+        p.insert("Address", "House 12, Long Road, Some Town");
+        QStringList marks;
+        for (int k = 0; k < p.size(); ++k) marks << "?";
+        d.exec(QString("INSERT INTO StudentProfile11 (%1) VALUES (%2)").arg(p.keys().join(", "), marks.join(", ")),
+               p.values());
+        senior::writeMarksAndResults(d, 11, {}, s);
+    }
+    t.commit();
+    return dir;
+}
+
+void BM_Import240Students(benchmark::State& state)
+{
+    auto dir = makeInstallation();
+    db::Database& d = senior::database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        senior::deleteAllStudents(d, 12);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(senior::importClassEleven(d));
+    }
+    senior::closeDatabase();
+}
+BENCHMARK(BM_Import240Students)->Unit(benchmark::kMillisecond);
+
+void BM_Export240Profiles(benchmark::State& state)
+{
+    auto dir = makeInstallation();
+    QTemporaryDir out;
+    for (auto _ : state) {
+        sheets::Workbook book = senior::profileWorkbook(senior::database(), 11, {}, senior::currentSchoolName());
+        benchmark::DoNotOptimize(book.save(out.filePath("profiles.xlsx")));
+    }
+    senior::closeDatabase();
+}
+BENCHMARK(BM_Export240Profiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
