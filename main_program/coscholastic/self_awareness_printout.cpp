@@ -1,56 +1,40 @@
 #include "coscholastic/self_awareness_printout.h"
 
 #include "coscholastic/coscholastic_items.h"
+#include "db/class_rows.h"
+#include "printing/blocks.h"
+#include "printing/school_header.h"
 #include "ui/binder.h"
-
-#include <QSqlQuery>
 
 namespace coscholastic {
 
 std::vector<SelfAwarenessEntry> selfAwarenessEntries(db::Database& database, const QString& classSec)
 {
     std::vector<SelfAwarenessEntry> out;
-    QSqlQuery q = database.exec(
-        "SELECT StudentName, ClassSec, Roll, Goal, Strength, Interest, Responsibility FROM CoScholasticGrades "
-        "WHERE ClassSec = ? ORDER BY Roll, AdmNo, rowid",
-        {classSec});
-    while (q.next()) {
+    const db::ClassRows rows = db::readClassRows(database, "CoScholasticGrades", classSec,
+                                                 {"StudentName", "ClassSec", "Roll", "Goal", "Strength", "Interest",
+                                                  "Responsibility"});
+    for (const db::ClassRow& r : rows.rows) {
         SelfAwarenessEntry e;
-        e.name = ui::displayText(q.value(0));
-        e.classSec = ui::displayText(q.value(1));
-        e.roll = ui::displayText(q.value(2));
-        e.goal = ui::displayText(q.value(3));
-        e.strength = ui::displayText(q.value(4));
-        e.interest = ui::displayText(q.value(5));
-        e.responsibility = ui::displayText(q.value(6));
+        e.name = ui::displayText(r.value("StudentName"));
+        e.classSec = ui::displayText(r.value("ClassSec"));
+        e.roll = ui::displayText(r.value("Roll"));
+        e.goal = ui::displayText(r.value("Goal"));
+        e.strength = ui::displayText(r.value("Strength"));
+        e.interest = ui::displayText(r.value("Interest"));
+        e.responsibility = ui::displayText(r.value("Responsibility"));
         out.push_back(e);
     }
     return out;
 }
 
-namespace {
-
-void writeBlock(docs::Document& doc, const shell::SchoolDetailsT& school, const SelfAwarenessEntry& s)
+void typeSelfAwareness(docs::Document& doc, const printing::SchoolParticulars& school, const SelfAwarenessEntry& s)
 {
-    doc.setFontName("Tahoma");
-    doc.setFontSize(14);
-    doc.setBold(true);
-    doc.setAlignment(docs::Align::Center);
-    doc.type(school.SchoolName + "\r");
-    doc.setFontSize(12);
-    doc.type(school.SchoolAddress1 + ", " + school.SchoolAddress2 + ", " + school.SchoolAddress3 + "\r\r");
+    printing::typeSchoolHeader(doc, school, {.nameInCapitals = false, .addressOnOneLine = true});
     doc.type("SELF AWARENESS\r\r");
 
     // Labels regular, values bold, on one centred line.
-    const std::pair<QString, QString> parts[] = {
-        {"Name: ", s.name}, {"    Class: ", s.classSec}, {"    Roll No: ", s.roll}};
-    for (const auto& [caption, value] : parts) {
-        doc.setBold(false);
-        doc.type(caption);
-        doc.setBold(true);
-        doc.type(value);
-    }
-    doc.setBold(false);
+    printing::typeLabelValues(doc, {{"Name: ", s.name}, {"    Class: ", s.classSec}, {"    Roll No: ", s.roll}});
     doc.type("\r\r");
 
     doc.setAlignment(docs::Align::Left);
@@ -64,26 +48,18 @@ void writeBlock(docs::Document& doc, const shell::SchoolDetailsT& school, const 
     doc.enter(3);
 }
 
-} // namespace
+printing::WholeClassRun selfAwarenessRun(const QString& classSec)
+{
+    return {.page = printing::a4Portrait(), .perPage = 3, .description = "Self Awareness " + classSec};
+}
 
-docs::Document selfAwarenessDocument(const shell::SchoolDetailsT& school,
+docs::Document selfAwarenessDocument(const printing::SchoolParticulars& school,
                                      const std::vector<SelfAwarenessEntry>& students)
 {
-    docs::Document doc;
-    doc.setPaper(docs::Paper::A4);
-    doc.setMargins(docs::Margins{50, 50, 50, 50});
-    int onPage = 0;
-    for (const SelfAwarenessEntry& s : students) {
-        // Three blocks fill a page; the next block starts a new one (no empty
-        // page after the last block).
-        if (onPage == 3) {
-            doc.pageBreak();
-            onPage = 0;
-        }
-        writeBlock(doc, school, s);
-        ++onPage;
-    }
-    return doc;
+    return printing::wholeClassDocument(
+        int(students.size()),
+        [&](docs::Document& doc, int i) { typeSelfAwareness(doc, school, students[std::size_t(i)]); },
+        selfAwarenessRun(students.empty() ? QString() : students.front().classSec));
 }
 
 } // namespace coscholastic

@@ -1,7 +1,8 @@
 #pragma once
 #include "db/database.h"
 #include "docs/document.h"
-#include "shell/app_state.h"
+#include "printing/school_particulars.h"
+#include "printing/whole_class.h"
 
 #include <QString>
 #include <vector>
@@ -18,10 +19,16 @@ struct SelfAwarenessEntry {
 // then admission-number order. Reads only.
 std::vector<SelfAwarenessEntry> selfAwarenessEntries(db::Database& database, const QString& classSec);
 
-// The printout: on A4 with margins of 50 points, one block per student (the
-// school's name and address, "SELF AWARENESS", the student's name, class and
-// roll number, and a table of the four texts), three blocks to a page.
-docs::Document selfAwarenessDocument(const shell::SchoolDetailsT& school,
+// One student's block at the cursor: the school's name and address,
+// "SELF AWARENESS", the student's name, class and roll number, and a table of
+// the four texts, then three empty lines.
+void typeSelfAwareness(docs::Document& doc, const printing::SchoolParticulars& school, const SelfAwarenessEntry& s);
+
+// The whole-class run: A4 with margins of 50 points, three blocks to a page.
+printing::WholeClassRun selfAwarenessRun(const QString& classSec);
+
+// The printout of the blocks of `students`, as the whole-class run makes it.
+docs::Document selfAwarenessDocument(const printing::SchoolParticulars& school,
                                      const std::vector<SelfAwarenessEntry>& students);
 
 } // namespace coscholastic

@@ -201,9 +201,16 @@ void Form36::printAll()
     // student it shows and nothing is written.
     if (!shell::checkClassAccess(loadedClass_)) return;
     std::vector<SelfAwarenessEntry> students;
-    if (!ui::guarded(kPrintHeading, [&] { students = selfAwarenessEntries(shell::mainDb(), loadedClass_); })) return;
-    const docs::Document doc = selfAwarenessDocument(shell::app().SchoolDetails, students);
-    doc.handOver("Self Awareness " + loadedClass_);
+    printing::SchoolParticulars school;
+    if (!ui::guarded(kPrintHeading, [&] {
+            students = selfAwarenessEntries(shell::mainDb(), loadedClass_);
+            school = printing::readSchoolParticulars(shell::mainDb());
+        }))
+        return;
+    printing::WholeClassRun run = selfAwarenessRun(loadedClass_);
+    run.noStudents = [] { ui::Messages::show("No student record found for the selected class.", "Information"); };
+    printing::printWholeClass<SelfAwarenessEntry>(
+        students, [&](docs::Document& doc, const SelfAwarenessEntry& s) { typeSelfAwareness(doc, school, s); }, run);
 }
 
 } // namespace coscholastic

@@ -4,9 +4,10 @@
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "marks_entry/marks_rules.h"
+#include "db/class_rows.h"
+#include "printing/blocks.h"
+#include "printing/page_setup.h"
 #include "printing/school_header.h"
-
-#include <QSqlQuery>
 
 namespace marks::asl {
 
@@ -41,42 +42,38 @@ Best best(const QString& sa1Total, const QString& sa2Total)
 
 std::vector<PrintRow> readPrintRows(db::Database& database, const QString& classSec)
 {
-    QSqlQuery q = database.exec(
-        "SELECT Roll, StudentName, SA1ASLSpeaking, SA1ASLListening, SA1ASLTotal, SA2ASLSpeaking, "
-        "SA2ASLListening, SA2ASLTotal, BestASLMark, BestASLGrade FROM StudentProfile WHERE ClassSec = ? "
-        "ORDER BY Roll, AdmNo, rowid",
-        {classSec});
+    const db::ClassRows rows = db::readClassRows(database, "StudentProfile", classSec,
+                                                 {"Roll", "StudentName", "SA1ASLSpeaking", "SA1ASLListening",
+                                                  "SA1ASLTotal", "SA2ASLSpeaking", "SA2ASLListening", "SA2ASLTotal",
+                                                  "BestASLMark", "BestASLGrade"});
     std::vector<PrintRow> out;
-    while (q.next()) {
+    for (const db::ClassRow& row : rows.rows) {
         PrintRow r;
-        r.roll = cellText(q.value(0));
-        r.name = cellText(q.value(1));
-        for (int i = 0; i < 8; ++i) r.values[i] = cellText(q.value(2 + i));
+        r.roll = cellText(row.value(0));
+        r.name = cellText(row.value(1));
+        for (int i = 0; i < 8; ++i) r.values[i] = cellText(row.value(2 + i));
         out.push_back(r);
     }
     return out;
 }
 
-docs::Document printout(const shell::SchoolDetailsT& school, const QString& classSec, const QString& formulaText,
+docs::Document printout(const printing::SchoolParticulars& school, const QString& classSec, const QString& formulaText,
                         const std::vector<PrintRow>& rows)
 {
-    docs::Document doc;
-    doc.setPaper(docs::Paper::A4);
-    doc.setOrientation(docs::Orientation::Landscape);
-    doc.setMargins(50);
-    doc.setFontName("Tahoma");
+    docs::Document doc = printing::newDocument(printing::a4Landscape());
 
     printing::typeSchoolHeader(doc, school, {.nameInCapitals = false, .nameSize = 14, .addressSize = 10});
     doc.setFontSize(12);
     doc.type("English ASL Marks for Class: " + classSec + " " + printing::sessionInBrackets(school.SessionY) +
              "\r\r");
     doc.setBold(false);
-    doc.setFontSize(9);
 
-    docs::Table t = doc.addTable(int(rows.size()) + 1, 10, docs::TableFit::Window);
-    t.setColumnWidths({45, 110, 75, 75, 75, 75, 75, 75, 75, 60}).setStyle(docs::TableStyle::Grid).setRowsCentered();
-    t.column(2).setAlignment(docs::Align::Left);
-    const QString heads[] = {"Roll",
+    printing::GradeTable table{.widths = {45, 110, 75, 75, 75, 75, 75, 75, 75, 60},
+                               .fit = docs::TableFit::Window,
+                               .centredOnPage = true,
+                               .leftColumns = {2},
+                               .fontSize = 9};
+    table.headings = QStringList{"Roll",
                              "Student Name",
                              "SA-1\rSpeaking Skill\r[MM: 20]",
                              "SA-1\rListening Skill\r[MM: 20]",
@@ -86,15 +83,12 @@ docs::Document printout(const shell::SchoolDetailsT& school, const QString& clas
                              "SA-2\rTotal\r[MM: 100]",
                              "SA-1/SA-2\rBest ASL\r[MM: 100]",
                              "Best ASL\rGrade"};
-    for (int c = 0; c < 10; ++c) doc.typeInCell(t, 1, c + 1, heads[c]);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const PrintRow& row = rows[r];
-        if (!row.roll.isEmpty()) doc.typeInCell(t, r + 2, 1, row.roll);
-        if (!row.name.isEmpty()) doc.typeInCell(t, r + 2, 2, row.name);
-        for (int c = 0; c < 8; ++c)
-            if (!row.values[c].isEmpty()) doc.typeInCell(t, r + 2, c + 3, row.values[c]);
+    for (const PrintRow& row : rows) {
+        QStringList cells{row.roll, row.name};
+        for (const QString& v : row.values) cells << v;
+        table.rows.push_back(cells);
     }
-    doc.leaveTable(t);
+    printing::addGradeTable(doc, table);
     doc.enter(2);
     doc.type("[Note: Total = " + formulaText + "]\r\r");
     doc.type("********** End of ASL Table ***********");

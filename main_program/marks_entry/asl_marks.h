@@ -54,7 +54,7 @@ std::vector<PrintRow> readPrintRows(db::Database& database, const QString& class
 // "English ASL Marks for Class: ...": A4 landscape, margins 50, the school
 // header (the name as stored), the title with the session, the ten-column
 // table (Table Grid, centred), the note with the formula and the closing line.
-docs::Document printout(const shell::SchoolDetailsT& school, const QString& classSec, const QString& formulaText,
+docs::Document printout(const printing::SchoolParticulars& school, const QString& classSec, const QString& formulaText,
                         const std::vector<PrintRow>& rows);
 
 } // namespace marks::asl

@@ -249,8 +249,13 @@ void Form22::print()
     if (loadedClass_.isEmpty()) return;
     if (!shell::checkClassAccess(loadedClass_)) return;
     std::vector<asl::PrintRow> rows;
-    if (!ui::guarded(kPrintHeading, [&] { rows = asl::readPrintRows(shell::mainDb(), loadedClass_); })) return;
-    asl::printout(shell::app().SchoolDetails, loadedClass_, asl::formula(shell::classNumber(loadedClass_)), rows)
+    printing::SchoolParticulars school;
+    if (!ui::guarded(kPrintHeading, [&] {
+            rows = asl::readPrintRows(shell::mainDb(), loadedClass_);
+            school = printing::readSchoolParticulars(shell::mainDb());
+        }))
+        return;
+    asl::printout(school, loadedClass_, asl::formula(shell::classNumber(loadedClass_)), rows)
         .handOver("English ASL Marks " + loadedClass_);
     if (!AdoStudentProfile->isDirty()) AdoStudentProfile->moveFirst();
 }

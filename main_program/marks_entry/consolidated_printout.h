@@ -29,7 +29,7 @@ ConsolidatedTable readConsolidatedTable(db::Database& database, const QString& c
 // marks table (Table Grid, size 10; first column 40 wide, second 100 and left
 // aligned, the rest at an even share of the text width) and the signature
 // row of the class teacher, the exam in-charge and the principal.
-docs::Document consolidatedMarksDocument(const shell::SchoolDetailsT& school, const QString& banner,
+docs::Document consolidatedMarksDocument(const printing::SchoolParticulars& school, const QString& banner,
                                          const ConsolidatedTable& table);
 
 } // namespace marks

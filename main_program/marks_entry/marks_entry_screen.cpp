@@ -425,11 +425,13 @@ void Form10::printTable()
             captions << c.caption;
         }
     ConsolidatedTable table;
+    printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
             table = readConsolidatedTable(shell::mainDb(), loaded_.classSec, fields, captions);
+            school = printing::readSchoolParticulars(shell::mainDb());
         }))
         return;
-    consolidatedMarksDocument(shell::app().SchoolDetails, loaded_.banner, table)
+    consolidatedMarksDocument(school, loaded_.banner, table)
         .handOver("Consolidated Marks " + loaded_.classSec + " " + LoadedExam +
                   (cce::isFormative(*loaded_.exam) ? " " + cce::slotCode(loaded_.slot) : QString()));
     AdoOriginalMarks->moveFirst();

@@ -3,9 +3,11 @@
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "marks_entry/marks_rules.h"
+#include "db/class_rows.h"
+#include "printing/blocks.h"
+#include "printing/page_setup.h"
 #include "printing/school_header.h"
 
-#include <QSqlQuery>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -50,29 +52,22 @@ std::vector<PrintRow> readPrintRows(db::Database& database, const QString& class
     QStringList columns = {"Roll", "StudentName"};
     for (int m = 1; m <= cce::kMiscSubjects; ++m)
         for (int term = 1; term <= 2; ++term) columns << termColumn(m, term);
-    QSqlQuery q = database.exec("SELECT " + columns.join(", ") +
-                                    " FROM CoScholasticGrades WHERE ClassSec = ? ORDER BY Roll, AdmNo, rowid",
-                                {classSec});
     std::vector<PrintRow> out;
-    while (q.next()) {
+    for (const db::ClassRow& row : db::readClassRows(database, "CoScholasticGrades", classSec, columns).rows) {
         PrintRow r;
-        r.roll = cellText(q.value(0));
-        r.name = cellText(q.value(1));
-        for (int i = 0; i < 2 * cce::kMiscSubjects; ++i) r.marks[i] = cellText(q.value(2 + i));
+        r.roll = cellText(row.value(0));
+        r.name = cellText(row.value(1));
+        for (int i = 0; i < 2 * cce::kMiscSubjects; ++i) r.marks[i] = cellText(row.value(2 + i));
         out.push_back(r);
     }
     return out;
 }
 
-docs::Document printout(const shell::SchoolDetailsT& school, const QString& classSec,
+docs::Document printout(const printing::SchoolParticulars& school, const QString& classSec,
                         const std::array<QString, cce::kMiscSubjects>& subjectNames, int maximum,
                         const std::vector<PrintRow>& rows)
 {
-    docs::Document doc;
-    doc.setPaper(docs::Paper::A4);
-    doc.setOrientation(docs::Orientation::Portrait);
-    doc.setMargins(50);
-    doc.setFontName("Tahoma");
+    docs::Document doc = printing::newDocument(printing::a4Portrait());
 
     printing::typeSchoolHeader(doc, school, {.nameInCapitals = false, .nameSize = 14, .addressSize = 10});
     doc.type("Marks for Misc. Subjects\r");
@@ -81,24 +76,19 @@ docs::Document printout(const shell::SchoolDetailsT& school, const QString& clas
     doc.enter();
 
     doc.setBold(false);
-    doc.setFontSize(10);
-    docs::Table t = doc.addTable(int(rows.size()) + 1, 8);
-    t.setColumnWidths({40, 130, 55, 55, 55, 55, 55, 55}).setStyle(docs::TableStyle::Grid).setRowsCentered();
-    t.column(2).setAlignment(docs::Align::Left);
-    doc.typeInCell(t, 1, 1, "Roll");
-    doc.typeInCell(t, 1, 2, "Student Name");
-    for (int m = 0; m < cce::kMiscSubjects; ++m) {
-        doc.typeInCell(t, 1, 3 + 2 * m, subjectNames[m] + "\r[Term-1]");
-        doc.typeInCell(t, 1, 4 + 2 * m, subjectNames[m] + "\r[Term-2]");
+    printing::GradeTable table{.headings = {"Roll", "Student Name"},
+                               .widths = {40, 130, 55, 55, 55, 55, 55, 55},
+                               .centredOnPage = true,
+                               .leftColumns = {2},
+                               .fontSize = 10};
+    for (int m = 0; m < cce::kMiscSubjects; ++m)
+        table.headings << subjectNames[m] + "\r[Term-1]" << subjectNames[m] + "\r[Term-2]";
+    for (const PrintRow& row : rows) {
+        QStringList cells{row.roll, row.name};
+        for (const QString& mark : row.marks) cells << mark;
+        table.rows.push_back(cells);
     }
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const PrintRow& row = rows[r];
-        const QString cells[] = {row.roll,     row.name,     row.marks[0], row.marks[1],
-                                 row.marks[2], row.marks[3], row.marks[4], row.marks[5]};
-        for (int c = 0; c < 8; ++c)
-            if (!cells[c].isEmpty()) doc.typeInCell(t, r + 2, c + 1, cells[c]);
-    }
-    doc.leaveTable(t);
+    printing::addGradeTable(doc, table);
     doc.enter(6);
 
     printing::addSignatureRow(doc, {.texts = {"[Class Teacher]", "", "[Principal]"},

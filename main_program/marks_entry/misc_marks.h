@@ -51,7 +51,7 @@ std::vector<PrintRow> readPrintRows(db::Database& database, const QString& class
 // name as stored), the class-section with the session and the maximum, the
 // marks table (eight columns, Table Grid, centred) and the signature row of
 // the class teacher and the principal.
-docs::Document printout(const shell::SchoolDetailsT& school, const QString& classSec,
+docs::Document printout(const printing::SchoolParticulars& school, const QString& classSec,
                         const std::array<QString, cce::kMiscSubjects>& subjectNames, int maximum,
                         const std::vector<PrintRow>& rows);
 

@@ -305,8 +305,13 @@ void Form13::printAll()
     if (!shell::checkClassAccess(loadedClass_)) return;
     // The marks as stored, whatever the boxes show of unsaved typing.
     std::vector<misc::PrintRow> rows;
-    if (!ui::guarded(kPrintHeading, [&] { rows = misc::readPrintRows(shell::mainDb(), loadedClass_); })) return;
-    misc::printout(shell::app().SchoolDetails, loadedClass_, {Label10->text(), Label11->text(), Label12->text()},
+    printing::SchoolParticulars school;
+    if (!ui::guarded(kPrintHeading, [&] {
+            rows = misc::readPrintRows(shell::mainDb(), loadedClass_);
+            school = printing::readSchoolParticulars(shell::mainDb());
+        }))
+        return;
+    misc::printout(school, loadedClass_, {Label10->text(), Label11->text(), Label12->text()},
                    MiscMaxMark, rows)
         .handOver("Misc Subject Marks " + loadedClass_);
     // Back to the first student, unless that would store unsaved typing.

@@ -1,5 +1,6 @@
 #pragma once
 #include "docs/document.h"
+#include "printing/whole_class.h"
 #include "students/program_context.h"
 
 #include <QString>
@@ -18,12 +19,23 @@ struct ProfileValues {
 
 enum class ProfileLayout {
     Current,     // one profile, then one empty line
-    TwoToAPage,  // every profile followed by three empty lines, a page break after every second
+    TwoToAPage,  // every profile followed by three empty lines, a page break between every second and the next
 };
 
-// The student profile document (A4, Tahoma): per student the school header,
-// "STUDENT PROFILE", the name line, the personal-particulars table and the
-// health table.
+// One student's profile at the cursor: the school header, "STUDENT
+// PROFILE", the name line, the personal-particulars table and the health
+// table.
+void typeProfile(docs::Document& doc, const SchoolHeader& school, const ProfileValues& student);
+
+// The item of the whole-class profiles: the profile and three empty lines.
+void typeProfileOfClass(docs::Document& doc, const SchoolHeader& school, const ProfileValues& student);
+
+// The whole-class run of profiles (A4, Tahoma 14, two to a page) and the
+// name it is handed over under.
+printing::WholeClassRun profilesRun(const QString& classSec);
+
+// The student profile document (A4, Tahoma): Current is one profile and an
+// empty line; TwoToAPage is the whole-class document of profilesRun.
 docs::Document profileDocument(const SchoolHeader& school, const std::vector<ProfileValues>& students,
                                ProfileLayout layout);
 

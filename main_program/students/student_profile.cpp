@@ -400,7 +400,11 @@ void Form4::printAllSingle()
     // Each profile shows the roll number as the roll box would.
     for (int i = 0; i < int(students.size()); ++i)
         students[size_t(i)].Roll = shownRoll(AdoStudentProfile->fieldAt(i, "Roll"));
-    profileDocument(context_.school(), students, ProfileLayout::TwoToAPage).handOver("Student Profiles " + loadedClass_);
+    const SchoolHeader school = context_.school();
+    printing::WholeClassRun run = profilesRun(loadedClass_);
+    run.noStudents = [] { ui::Messages::show("Empty Database. No record found to print.", "Record Print : Error"); };
+    printing::printWholeClass<ProfileValues>(
+        students, [&](docs::Document& doc, const ProfileValues& s) { typeProfileOfClass(doc, school, s); }, run);
 }
 
 void Form4::printAllTable()

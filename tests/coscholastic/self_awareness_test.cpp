@@ -142,10 +142,9 @@ TEST_F(SelfAwarenessTest, enterInATextStartsANewLine)
 
 TEST_F(SelfAwarenessTest, printAllWritesOneBlockPerStudentThreeToAPage)
 {
-    shell::app().SchoolDetails.SchoolName = "Green Valley School";
-    shell::app().SchoolDetails.SchoolAddress1 = "Hill Road";
-    shell::app().SchoolDetails.SchoolAddress2 = "";
-    shell::app().SchoolDetails.SchoolAddress3 = "";
+    // The printout reads the particulars as stored when it starts.
+    mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Green Valley School', SchoolAddress1 = 'Hill Road', "
+                  "SchoolAddress2 = '', SchoolAddress3 = ''");
     const struct {
         const char* cls;
         int students;
@@ -163,10 +162,9 @@ TEST_F(SelfAwarenessTest, printAllWritesOneBlockPerStudentThreeToAPage)
 
 TEST_F(SelfAwarenessTest, aBlockHoldsTheSchoolTheStudentAndTheFourTexts)
 {
-    shell::app().SchoolDetails.SchoolName = "Green Valley School";
-    shell::app().SchoolDetails.SchoolAddress1 = "Hill Road";
-    shell::app().SchoolDetails.SchoolAddress2 = "";
-    shell::app().SchoolDetails.SchoolAddress3 = "";
+    // The printout reads the particulars as stored when it starts.
+    mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Green Valley School', SchoolAddress1 = 'Hill Road', "
+                  "SchoolAddress2 = '', SchoolAddress3 = ''");
     addClass("9-A", 4);
     setRow(mainDb(), "9-A-1", {{"Goal", "Doctor"}, {"Strength", "Patience"}, {"Interest", "Chess\nMusic"},
                                {"Responsibility", "Class monitor"}});

@@ -137,11 +137,11 @@ TEST_F(ProfileDocuments, EmptyValuesKeepTheirLabelsAndCells)
     EXPECT_EQ(doc.tables[1].text(2, 2), "");
 }
 
-TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
+TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakBetweenEverySecondAndTheNext)
 {
     struct Case {
         int students, breaks;
-    } cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}};
+    } cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}};
     for (const Case& c : cases) {
         const office::Document doc = roundTrip(profileDocument(school, students(c.students), ProfileLayout::TwoToAPage));
         EXPECT_EQ(doc.pageBreakCount(), c.breaks) << c.students;
@@ -162,10 +162,9 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
                 EXPECT_EQ(profilesBefore, 2 * seen) << c.students;
             }
         }
-        // An odd count ends with one profile and its three empty lines, no break.
-        if (c.students % 2 == 1) {
-            EXPECT_FALSE(doc.paragraphs.back().hasPageBreak()) << c.students;
-        }
+        // The last profile ends with its three empty lines: no page break, no
+        // empty page after it.
+        EXPECT_FALSE(doc.paragraphs.back().hasPageBreak()) << c.students;
     }
 }
 
