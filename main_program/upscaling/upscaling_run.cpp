@@ -7,8 +7,8 @@
 #include "db/error.h"
 #include "db/row_update.h"
 
-#include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -141,7 +141,8 @@ bool readMarks(const db::ClassRow& co, const db::ClassRow& cm, const db::ClassRo
         const QVariant grade = gr.value(k - 1);
         if (grade.isNull()) complete = false;
         m.grade[k - 1] = grade.toString();
-        m.gradePoint[k - 1] = int(cce::roundHalfEven(number(gr.value(kSlots + k - 1), true), 0));
+        // A stored point far outside 0..10 stays outside it, without overflow.
+        m.gradePoint[k - 1] = int(std::clamp(cce::roundHalfEven(number(gr.value(kSlots + k - 1), true), 0), -99.0, 99.0));
     }
     return complete;
 }

@@ -14,6 +14,7 @@
 #include "upscaling/upscaling_run.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace upscaling {
 
@@ -257,7 +258,7 @@ void Form9::fillDataGrid()
         l.slot = k;
         l.name = subjects_[k - 1];
         if (const auto gp = storedNumber(AdoGrades->field(cce::grades::gradePoint(k))))
-            l.gradePoint = int(cce::roundHalfEven(*gp, 0));
+            l.gradePoint = int(std::clamp(cce::roundHalfEven(*gp, 0), -99.0, 99.0));
         l.overall = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::Overall, k)));
         l.summative = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::SATotal, k)));
         l.formative = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::FATotal, k)));

@@ -6,6 +6,7 @@
 #include "shell/vodeve_context.h"
 #include "ui/widgets.h"
 #include "upscaling/upscaling_screen.h"
+#include "conversion_support.h"
 #include "upscaling_support.h"
 
 #include <QHeaderView>
@@ -267,4 +268,15 @@ TEST_F(UpscalingScreen, theClassTeacherUpscalesFromTheViewPrintMenu)
     EXPECT_EQ(grades(mainDb(), "B1", "Sub%1OverallUP").mid(0, 5), QStringList({"C1*", "A2", "C2*", "A1", "B1"}));
     f->Command7->click();
     EXPECT_TRUE(first == snapshot(mainDb()));
+}
+
+TEST_F(UpscalingScreen, goOnAClassSectionWithoutSettingsShowsOneErrorBoxAndLoadsNothing)
+{
+    conversion_testing::addStudent(mainDb(), "10-Z", 1, "Z1", "Zoya");
+    auto f = openOn("10-Z");
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->last().text.startsWith("Upscaling : Connect Class and Database\nError No: 3021"))
+        << messages->last().text.toStdString();
+    EXPECT_TRUE(f->loadedClass().isEmpty());
+    EXPECT_FALSE(f->Command7->isVisibleTo(f.get()));
 }
