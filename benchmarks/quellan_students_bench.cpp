@@ -66,7 +66,7 @@ void BM_Export240Profiles(benchmark::State& state)
     auto dir = makeInstallation();
     QTemporaryDir out;
     for (auto _ : state) {
-        sheets::Workbook book = senior::profileWorkbook(senior::database(), 11, {}, senior::currentSchoolName());
+        sheets::Workbook book = senior::profileWorkbook(senior::database(), 11, {}, senior::schoolName(senior::classContext(11)));
         benchmark::DoNotOptimize(book.save(out.filePath("profiles.xlsx")));
     }
     senior::closeDatabase();

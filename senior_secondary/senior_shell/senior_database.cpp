@@ -7,7 +7,20 @@
 namespace senior {
 
 namespace {
-std::unique_ptr<db::Database>& connection()
+db::Database& open(std::unique_ptr<db::Database>& c, const QString& path)
+{
+    if (!c || c->path() != path) {
+        c.reset();
+        c = std::make_unique<db::Database>(path);
+    }
+    return *c;
+}
+std::unique_ptr<db::Database>& own()
+{
+    static std::unique_ptr<db::Database> c;
+    return c;
+}
+std::unique_ptr<db::Database>& main()
 {
     static std::unique_ptr<db::Database> c;
     return c;
@@ -16,17 +29,27 @@ std::unique_ptr<db::Database>& connection()
 
 QString DbPath() { return db::Installation::databasePath(db::DatabaseFile::SeniorSecondary); }
 
-db::Database& database()
+db::Database& database() { return open(own(), DbPath()); }
+
+db::Database& mainDatabase() { return open(main(), db::Installation::databasePath(db::DatabaseFile::Main)); }
+
+void closeDatabase()
 {
-    auto& c = connection();
-    const QString path = DbPath();
-    if (!c || c->path() != path) {
-        c.reset();
-        c = std::make_unique<db::Database>(path);
-    }
-    return *c;
+    own().reset();
+    main().reset();
 }
 
-void closeDatabase() { connection().reset(); }
+QStringList classSections(int classLevel)
+{
+    const QString c = QString::number(classLevel == 12 ? 12 : 11);
+    QStringList out{c};
+    for (const char* s : {"A", "B", "C", "D", "E", "F"}) out << c + "-" + s;
+    return out;
+}
+
+app::Context classContext(int classLevel)
+{
+    return app::withoutLogin(app::Program::Quellan, &database, &mainDatabase, classSections(classLevel));
+}
 
 } // namespace senior

@@ -1,7 +1,9 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace senior {
 
@@ -14,8 +16,20 @@ QString DbPath();
 // is met (as a db::Error) by the screen that needs it. A change of the
 // installation folder (tests) opens the new folder's file.
 db::Database& database();
+// The connection to the main program's database, whose SchoolInfo the
+// printouts read afresh each time; opened at first use like the own one.
+db::Database& mainDatabase();
 
-// Closes the connection (the next use opens it again).
+// Closes both connections (the next use opens them again).
 void closeDatabase();
+
+// The class list of a class (11 or 12): the bare class first, then its six
+// sections ("11", "11-A" ... "11-F").
+QStringList classSections(int classLevel);
+
+// Quellan's context for the screens of a class: its own database, the main
+// database for the school's particulars (a missing value reads as empty), the
+// class's list, and no login.
+app::Context classContext(int classLevel);
 
 } // namespace senior

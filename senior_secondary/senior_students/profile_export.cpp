@@ -1,7 +1,5 @@
 #include "senior_students/profile_export.h"
 
-#include "db/installation.h"
-#include "printing/school_particulars.h"
 #include "senior_students/senior_tables.h"
 
 #include <QSqlQuery>
@@ -30,11 +28,10 @@ QString profileQuery(int classLevel, const ProfileFilter& filter, const QString&
              kStudentOrder);
 }
 
-QString currentSchoolName()
+QString schoolName(const app::Context& context)
 {
     try {
-        db::Database main(db::Installation::databasePath(db::DatabaseFile::Main));
-        return printing::readSchoolParticulars(main, printing::seniorSecondaryRead()).SchoolName;
+        return context.school().SchoolName;
     } catch (const db::Error&) {
         return {};
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/database.h"
 #include "sheets/workbook.h"
 
@@ -21,9 +22,10 @@ QString profileWhere(const ProfileFilter& filter, QVariantList& params);
 // `select` columns of StudentProfile11/12; `params` receives the bound values.
 QString profileQuery(int classLevel, const ProfileFilter& filter, const QString& select, QVariantList& params);
 
-// The school's name as stored now in the main database's SchoolInfo (a
-// missing value or an unreadable database gives the empty text).
-QString currentSchoolName();
+// The school's name as stored now in the main database's SchoolInfo, read
+// through the program's context (a missing value or an unreadable database
+// gives the empty text).
+QString schoolName(const app::Context& context);
 
 // The profile spreadsheet of the students under `filter`, read as stored:
 // title on A1:N1, headings on row 3, one student per row from row 4.

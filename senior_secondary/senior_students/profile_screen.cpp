@@ -10,8 +10,9 @@
 
 namespace senior {
 
-frmStudentProfile::frmStudentProfile(int classLevel, QWidget* parent)
-    : QWidget(parent), classLevel_(classLevel == 12 ? 12 : 11)
+frmStudentProfile::frmStudentProfile(int classLevel, app::Context context, QWidget* parent)
+    : QWidget(parent), classLevel_(classLevel == 12 ? 12 : 11),
+      context_(context.database ? std::move(context) : classContext(classLevel_))
 {
     const QString c = QString::number(classLevel_);
     setObjectName("frmStudentProfile" + c);
@@ -22,9 +23,7 @@ frmStudentProfile::frmStudentProfile(int classLevel, QWidget* parent)
     Label13 = ui::label(w, "Label13", "Student Profile Class " + c, 120, 120, 10320, 375, {12, true});
     Label13->setAlignment(Qt::AlignCenter);
     ui::label(w, "Label17", "Select Class:", 240, 630, 1200, 285);
-    QStringList classes{c};
-    for (const char* s : {"A", "B", "C", "D", "E", "F"}) classes << c + "-" + s;
-    Combo1 = ui::comboBox(w, "Combo1", classes, 1440, 600, 1200, 330);
+    Combo1 = ui::comboBox(w, "Combo1", context_.classes(app::ClassGroup::All).names, 1440, 600, 1200, 330);
     ui::label(w, "Label18", "Select Stream:", 2820, 630, 1320, 285);
     Combo2 = ui::comboBox(w, "Combo2", {"Science", "Commerce", "Humanities"}, 4140, 600, 1560, 330);
     Command3 = ui::button(w, "Command3", "GO", 5880, 570, 960, 390);
@@ -111,7 +110,7 @@ void frmStudentProfile::go()
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
     const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
         AdoStudentProfile->cancelUpdate();
-        AdoStudentProfile->setDatabase(&database());
+        AdoStudentProfile->setDatabase(&context_.db());
         QVariantList params;
         const QString where = profileWhere(filter, params);
         AdoStudentProfile->setTable(studentTables(classLevel_).profile, where, params, kStudentOrder);
@@ -153,7 +152,7 @@ void frmStudentProfile::exportProfiles()
     // The stored rows of the list GO loaded; the screen keeps its student and
     // whatever is typed and not yet saved.
     ui::guarded(windowTitle() + " : Export to Excel", [&] {
-        profileWorkbook(database(), classLevel_, filter_, currentSchoolName())
+        profileWorkbook(context_.db(), classLevel_, filter_, schoolName(context_))
             .handOver("Student Profile Class " + QString::number(classLevel_));
     });
 }

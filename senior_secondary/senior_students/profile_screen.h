@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "senior_students/profile_export.h"
 #include "ui/navigator.h"
@@ -22,7 +23,8 @@ namespace senior {
 class frmStudentProfile : public QWidget {
     Q_OBJECT
 public:
-    explicit frmStudentProfile(int classLevel, QWidget* parent = nullptr);
+    // An empty context stands for Quellan's own context of the class.
+    explicit frmStudentProfile(int classLevel, app::Context context = {}, QWidget* parent = nullptr);
     int classLevel() const { return classLevel_; }
 
     QLabel *Label13, *Label16;
@@ -46,6 +48,7 @@ private:
     bool storeCurrent();
 
     int classLevel_;
+    app::Context context_;
     ui::Binder* binder_ = nullptr;
     bool loaded_ = false;
     ProfileFilter filter_;   // the list "GO" loaded

@@ -16,17 +16,11 @@ namespace senior {
 namespace {
 const char* kStreams[] = {"Science", "Commerce", "Humanities"};
 
-QStringList classList(int classLevel)
-{
-    const QString c = QString::number(classLevel);
-    QStringList out{c};
-    for (const char* s : {"A", "B", "C", "D", "E", "F"}) out << c + "-" + s;
-    return out;
-}
 } // namespace
 
-frmStudentEntry::frmStudentEntry(int classLevel, QWidget* parent)
-    : QWidget(parent), classLevel_(classLevel == 12 ? 12 : 11)
+frmStudentEntry::frmStudentEntry(int classLevel, app::Context context, QWidget* parent)
+    : QWidget(parent), classLevel_(classLevel == 12 ? 12 : 11),
+      context_(context.database ? std::move(context) : classContext(classLevel_))
 {
     const bool twelve = classLevel_ == 12;
     setObjectName(twelve ? "frmStudentEntry12" : "frmStudentEntry11");
@@ -45,7 +39,7 @@ frmStudentEntry::frmStudentEntry(int classLevel, QWidget* parent)
     left("Label2", "Student Name:", 1);
     Text2 = ui::lineEdit(w, "Text2", 1860, row(1), 3120, 330);
     left("Label3", "Class:", 2);
-    Combo1 = ui::comboBox(w, "Combo1", classList(classLevel_), 1860, row(2), 1560, 330);
+    Combo1 = ui::comboBox(w, "Combo1", context_.classes(app::ClassGroup::All).names, 1860, row(2), 1560, 330);
     left("Label4", "Stream:", 3);
     Combo2 = ui::comboBox(w, "Combo2", {kStreams[0], kStreams[1], kStreams[2]}, 1860, row(3), 1560, 330);
     left("Label5", "Class Name:", 4);
@@ -128,7 +122,7 @@ void frmStudentEntry::load()
 {
     const StudentTables t = studentTables(classLevel_);
     const bool opened = ui::guarded(windowTitle() + " : Open", [&] {
-        db::Database& d = database();
+        db::Database& d = context_.db();
         AdoStudentProfile->setDatabase(&d);
         AdoStudentProfile->setTable(t.profile, {}, {}, kStudentOrder);
         AdoStudentProfile->refresh();
@@ -167,7 +161,7 @@ void frmStudentEntry::load()
         // A student the three tables do not share is named once; the screen
         // writes and deletes by admission number, so nobody else's rows change.
         QString unshared;
-        ui::guarded(windowTitle() + " : Open", [&] { unshared = unsharedStudent(database(), classLevel_); });
+        ui::guarded(windowTitle() + " : Open", [&] { unshared = unsharedStudent(context_.db(), classLevel_); });
         if (!unshared.isEmpty())
             ui::Messages::show("The student " + unshared + " does not have a row in each of the three tables of " +
                                    "class " + QString::number(classLevel_) + ".",
@@ -249,7 +243,7 @@ bool frmStudentEntry::save(bool confirm)
     db::DataControl& c = *AdoStudentProfile;
     const QVariantMap profile = profileColumns(s);
     try {
-        db::Database& d = database();
+        db::Database& d = context_.db();
         db::Transaction t(d);
         if (adding_) {
             writeMarksAndResults(d, classLevel_, {}, s);
@@ -292,7 +286,7 @@ void frmStudentEntry::deleteOne()
         return;
     }
     const bool deleted = ui::guarded(windowTitle() + " : Delete", [&] {
-        db::Database& d = database();
+        db::Database& d = context_.db();
         db::Transaction t(d);
         deleteMarksAndResults(d, classLevel_, heldAdmNo_);
         c.cancelUpdate();
@@ -316,7 +310,7 @@ void frmStudentEntry::deleteAll()
     if (ui::Messages::ask("Delete all records from Class " + c + ". Are you sure....?", "Attention")) {
         adding_ = false;
         AdoStudentProfile->cancelUpdate();
-        if (ui::guarded(windowTitle() + " : Delete All", [&] { deleteAllStudents(database(), classLevel_); }))
+        if (ui::guarded(windowTitle() + " : Delete All", [&] { deleteAllStudents(context_.db(), classLevel_); }))
             ui::Messages::show("All records from Class " + c + " deleted successfully.", "Congratulations");
         reload({});
     }
@@ -345,7 +339,7 @@ void frmStudentEntry::import()
     if (!settlePending()) return;
     int imported = -1;
     try {
-        imported = importClassEleven(database());
+        imported = importClassEleven(context_.db());
     } catch (const ImportRefused& e) {
         ui::Messages::show("No student was imported. These students of class 11 are already in class 12 or have no "
                            "class:" + QString(QChar(13)) + e.students().join(QChar(13)),

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "senior_students/senior_register.h"
 
@@ -21,7 +22,8 @@ namespace senior {
 class frmStudentEntry : public QWidget {
     Q_OBJECT
 public:
-    explicit frmStudentEntry(int classLevel, QWidget* parent = nullptr);
+    // An empty context stands for Quellan's own context of the class.
+    explicit frmStudentEntry(int classLevel, app::Context context = {}, QWidget* parent = nullptr);
     int classLevel() const { return classLevel_; }
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text6;
@@ -55,6 +57,7 @@ private:
     QComboBox* subjectBox(int s) const;
 
     int classLevel_;
+    app::Context context_;
     bool adding_ = false;
     QString heldAdmNo_;   // the shown student's admission number as stored
     ui::Binder* binder_ = nullptr;
