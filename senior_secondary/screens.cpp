@@ -3,6 +3,7 @@
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
+#include "senior_students/attendance_screen.h"
 #include "senior_students/profile_screen.h"
 #include "senior_students/student_entry_screen.h"
 
@@ -17,4 +18,6 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmStudentEntry12", [] { return new senior::frmStudentEntry(12); });
     host.add("frmStudentProfile11", [] { return new senior::frmStudentProfile(11); });
     host.add("frmStudentProfile12", [] { return new senior::frmStudentProfile(12); });
+    host.add("frmAttendance11", [] { return new senior::frmAttendance(11); });
+    host.add("frmAttendance12", [] { return new senior::frmAttendance(12); });
 }
