@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 using testing_support::SeniorTest;
 
@@ -77,6 +78,25 @@ TEST_F(QuellanStartupTest, StartsWithoutAnyDatabaseFile)
     w.show();
     EXPECT_EQ(w.menuBar()->actions().size(), 3);
     EXPECT_TRUE(messages->messages().empty());
+}
+
+TEST_F(QuellanStartupTest, ScreensMeetAMissingDatabaseWithoutEnding)
+{
+    senior::closeDatabase();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(db::Installation::databasePath(db::DatabaseFile::SeniorSecondary) + suffix);
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    for (const char* item : {"mnustudententry11", "mnustudententry12", "mnustudentprofile11", "mnuattendance12",
+                             "mnusubjectnameentry11", "mnumaxmarkssettings12", "mnuothersettings11"})
+        w.menuAction(item)->trigger();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 7);
+    // Every button of every screen can be pressed: refusals and error boxes, no crash.
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        for (QPushButton* b : sub->widget()->findChildren<QPushButton*>())
+            if (b->isEnabled()) b->click();
+    EXPECT_FALSE(messages->messages().empty());
+    EXPECT_FALSE(QFile::exists(db::Installation::databasePath(db::DatabaseFile::SeniorSecondary)));
 }
 
 TEST_F(QuellanStartupTest, InstalledDatabaseHoldsTheSeniorTables)
