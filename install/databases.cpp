@@ -5,6 +5,7 @@
 #include "conversion/conversion_schema.h"
 #include "coscholastic/coscholastic_schema.h"
 #include "marks_entry/original_marks_schema.h"
+#include "primary_entry/indicator_tables.h"
 #include "senior_shell/senior_schema.h"
 #include "senior_students/senior_tables.h"
 #include "shell/settings_schema.h"
@@ -25,6 +26,7 @@ std::vector<Contribution> mainDatabase()
         {conversion::conversionTables, {}},
         {coscholastic::coScholasticTables, {}},
         {upscaling::upscalingTables, [](db::Database& d, const Options&) { upscaling::seedWorkTable(d); }},
+        {primary::indicatorTables, {}},
     };
 }
 
@@ -40,6 +42,7 @@ std::vector<Contribution> prePrimaryDatabase()
 {
     return {
         {[] { return students::studentTablesSchema(students::Program::PrePrimary); }, {}},
+        {primary::indicatorTables, {}},
     };
 }
 

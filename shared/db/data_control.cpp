@@ -176,6 +176,23 @@ void DataControl::update()
     dirty_.clear();
 }
 
+void DataControl::reloadCurrent()
+{
+    requireTable();
+    dirty_.clear();
+    if (bof() || eof()) return;
+    QSqlQuery q = db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE rowid=?").arg(kRowid, quoteIdent(table_)),
+                            {rows_[pos_][rowidCol_]});
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        for (int c = 0; c < names_.size(); ++c) {
+            const int i = rec.indexOf(names_[c]);
+            if (i >= 0) rows_[pos_][c] = q.value(i);
+        }
+    }
+    emit currentChanged();
+}
+
 void DataControl::updateFields(const QVariantMap& values)
 {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) setField(it.key(), it.value());

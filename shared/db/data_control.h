@@ -73,6 +73,10 @@ public:
     void update();
     // Writes `values` into the current row at once (setField + update).
     void updateFields(const QVariantMap& values);
+    // Reads the current row again from the table (by rowid), its edits
+    // dropped: after a rollback has undone what update() stored, the row held
+    // shows what the table holds. A row no longer stored keeps its values.
+    void reloadCurrent();
     // Inserts a row with `values` (other columns take the table's defaults),
     // appends it to the rows held and makes it current.
     void addRow(const QVariantMap& values);
