@@ -7,6 +7,7 @@
 #include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/misc_marks_screen.h"
+#include "primary_entry/grading_screen.h"
 #include "shell/vodeve_context.h"
 #include "students/promote_class.h"
 #include "students/student_profile.h"
@@ -24,6 +25,8 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form10", [] { return new marks::Form10; });
     host.add("Form13", [] { return new marks::Form13; });
     host.add("Form22", [] { return new marks::Form22; });
+    for (primary::Area a : primary::kAreas)
+        host.add(primary::layoutOf(a).form, [a, context] { return new primary::GradingScreen(a, context); });
     host.add("Form12", [context] { return new students::Form12(context); });
     host.add("Form4", [context] { return new students::Form4(context); });
     host.add("Form23", [context] { return new students::Form23(context); });

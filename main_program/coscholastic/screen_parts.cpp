@@ -10,15 +10,6 @@
 
 namespace coscholastic::parts {
 
-QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h, bool centred)
-{
-    QLineEdit* e = ui::lineEdit(parent, name, l, t, w, h, {.bold = true});
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    if (centred) e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
 QPixmap decorativePicture(int width, int height)
 {
     QPixmap pm(std::max(1, width), std::max(1, height));

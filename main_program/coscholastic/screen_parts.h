@@ -1,5 +1,6 @@
 #pragma once
 #include "db/data_control.h"
+#include "ui/controls.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -16,10 +17,7 @@ namespace coscholastic::parts {
 // The frames and title bands of these screens are drawn in RGB(128, 128, 255).
 inline const QColor kFrameColour(128, 128, 255);
 
-// A box that shows a bound field and is never typed in: bold, read-only, out
-// of the focus chain.
-QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h,
-                     bool centred = true);
+using ui::lockedBox;
 // The screens' decorative picture.
 QPixmap decorativePicture(int width, int height);
 

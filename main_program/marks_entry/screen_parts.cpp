@@ -26,14 +26,6 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, double l, double t, do
     return ui::lineEdit(parent, name, l, t, w, h);
 }
 
-QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h, bool centred)
-{
-    QLineEdit* e = ui::lineEdit(parent, name, l, t, w, h, ui::Font{0, true});
-    e->setReadOnly(true);
-    if (centred) e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
                     double h)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/controls.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -20,9 +22,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, double 
 QLabel* titleBand(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
                   double h);
 QLineEdit* lineEdit(QWidget* parent, const QString& name, double l, double t, double w, double h);
-// A box that shows a bound field and is never typed in: bold and read-only.
-QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h,
-                     bool centred = true);
+using ui::lockedBox;
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
                     double h);
 QFrame* shape(QWidget* parent, const QString& name, double l, double t, double w, double h);

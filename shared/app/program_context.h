@@ -54,6 +54,10 @@ struct Context {
     // The school's particulars; when unset, read afresh from mainDatabase's
     // SchoolInfo as the program reads it (printing::readSchoolParticulars).
     std::function<printing::SchoolParticulars()> particulars;
+    // The grade codes the primary grading screens offer, best first: Velmora's
+    // own five (its settings, as read at start-up); unset where the screens
+    // offer the main program's codes.
+    std::function<QStringList()> gradeChoices;
 
     db::Database& db() const { return database(); }
     db::Database& mainDb() const { return mainDatabase ? mainDatabase() : database(); }

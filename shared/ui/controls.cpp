@@ -99,6 +99,15 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, double l, double t, do
     return make<QLineEdit>(parent, name, l, t, w, h, font, tip);
 }
 
+QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h, bool centred)
+{
+    QLineEdit* e = lineEdit(parent, name, l, t, w, h, {.bold = true});
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    if (centred) e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
 QLineEdit* passwordBox(QWidget* parent, const QString& name, double l, double t, double w, double h, Font font)
 {
     QLineEdit* e = lineEdit(parent, name, l, t, w, h, font);

@@ -53,6 +53,10 @@ void shrinkToFit(QLabel* label, double minPoints = 9);
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, double l, double t, double w, double h, Font font = {},
                     const QString& tip = {});
+// A box that shows a bound field and is never typed in: bold, read-only and
+// out of the focus chain; its text centred unless `centred` is false.
+QLineEdit* lockedBox(QWidget* parent, const QString& name, double l, double t, double w, double h,
+                     bool centred = true);
 // A box whose characters show as the platform's password mask.
 QLineEdit* passwordBox(QWidget* parent, const QString& name, double l, double t, double w, double h, Font font = {});
 // A button; its caption is shown as written (no character becomes a
