@@ -236,6 +236,26 @@ TEST_F(GradingScreenTest, arrowsStopAtTheEndsAndLeavingAStudentStoresTheEdits)
     EXPECT_EQ(stored(3, "CCAGTalent", "A1").toString(), "B");
 }
 
+TEST_F(GradingScreenTest, saveAndEveryStoreCheckTheUserAgain)
+{
+    add(mainDb(), "3-A", 1, "A1", "Asha");
+    add(mainDb(), "3-A", 2, "B2", "Bina");
+    auto s = open(Area::Mathematics);
+    go(*s, "3-A");
+    // Another user logs in while the screen stays open.
+    loginClassTeacher("4-A");
+    s->Combo1[1]->setEditText("A");
+    s->Command8->click();
+    EXPECT_EQ(messages->texts(), QStringList{"4-A is not applicable to this module."});
+    s->Command4->click();
+    EXPECT_EQ(s->Text1->text(), "Asha") << "the move waits for the edits to be stored";
+    EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
+    messages->clear();
+    go(*s, "3-A");
+    EXPECT_EQ(messages->texts(), QStringList{"4-A is not applicable to this module."});
+    EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
+}
+
 TEST_F(GradingScreenTest, aClassSectionWithoutStudentsHidesTheGrid)
 {
     add(mainDb(), "3-A", 1, "A1", "Asha");
