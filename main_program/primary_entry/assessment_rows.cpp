@@ -1,5 +1,7 @@
 #include "primary_entry/assessment_rows.h"
 
+#include "db/class_rows.h"
+
 #include <QVariantMap>
 
 namespace primary {
@@ -22,39 +24,28 @@ void AssessmentRows::open(db::Database& database, const QString& classSec)
         db::DataControl* c = controls_[k - 1];
         c->setDatabase(&database);
         // The order every per-student table shares, so that the six line up.
-        c->setTable(assessmentTable(k), QStringLiteral("ClassSec = ?"), {classSec},
-                    QStringLiteral("Roll, AdmNo, rowid"));
+        c->setTable(assessmentTable(k), QStringLiteral("ClassSec = ?"), {classSec}, db::rollOrder());
         c->refresh();
     }
 }
 
-std::optional<AssessmentRows::Mismatch> AssessmentRows::mismatchAt(int position) const
+void AssessmentRows::checkInStep() const
 {
-    const db::DataControl& first = *controls_[0];
-    const QVariant adm = first.fieldAt(position, "AdmNo");
-    for (int k = 2; k <= kAssessments; ++k) {
+    // The identity of every row held, in the form the shared check reads.
+    std::array<db::ClassRows, kAssessments> held;
+    std::vector<const db::ClassRows*> tables;
+    const QStringList identity = {QStringLiteral("AdmNo"), QStringLiteral("StudentName")};
+    for (int k = 1; k <= kAssessments; ++k) {
         const db::DataControl& c = *controls_[k - 1];
-        const bool held = position < c.recordCount();
-        if (held && c.fieldAt(position, "AdmNo").toString().compare(adm.toString(), Qt::CaseInsensitive) == 0)
-            continue;
-        return Mismatch{position, first.fieldAt(position, "StudentName").toString(), adm.toString(),
-                        assessmentTable(k)};
+        db::ClassRows& t = held[k - 1];
+        t.table = assessmentTable(k);
+        t.columns = identity;
+        t.rows.reserve(c.recordCount());
+        for (int i = 0; i < c.recordCount(); ++i)
+            t.rows.emplace_back(0, identity, QVector<QVariant>{c.fieldAt(i, identity[0]), c.fieldAt(i, identity[1])});
+        tables.push_back(&t);
     }
-    return std::nullopt;
-}
-
-std::optional<AssessmentRows::Mismatch> AssessmentRows::firstMismatch() const
-{
-    for (int p = 0; p < count(); ++p)
-        if (auto m = mismatchAt(p)) return m;
-    // A table holding more rows than FA-1 pairs a student FA-1 does not know.
-    for (int k = 2; k <= kAssessments; ++k) {
-        const db::DataControl& c = *controls_[k - 1];
-        if (c.recordCount() > count())
-            return Mismatch{count(), c.fieldAt(count(), "StudentName").toString(),
-                            c.fieldAt(count(), "AdmNo").toString(), assessmentTable(k)};
-    }
-    return std::nullopt;
+    db::checkInStep(tables);
 }
 
 bool AssessmentRows::moveTo(int position)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <optional>
 
 namespace primary {
 
@@ -29,16 +28,10 @@ public:
     int count() const { return controls_[0]->recordCount(); }
     int position() const { return controls_[0]->position(); }
 
-    // A position whose six rows are not one student's: a table lacks the row
-    // or holds another student's there. Names the FA-1 table's student.
-    struct Mismatch {
-        int position;
-        QString studentName, admNo;
-        QString table;   // the first table out of step
-    };
-    std::optional<Mismatch> mismatchAt(int position) const;
-    // The first such position of the class-section held.
-    std::optional<Mismatch> firstMismatch() const;
+    // Throws db::RowsOutOfStep, naming the student, when at some position the
+    // six rows held are not one student's (a table lacks a row or holds
+    // another student's there).
+    void checkInStep() const;
 
     // Moves all six to `position` (0-based). Edits still pending are dropped:
     // a screen stores them first. False when there is no such row.

@@ -1,6 +1,7 @@
 #include "primary_entry/grading_screen.h"
 
 #include "app/class_combo.h"
+#include "db/class_rows.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/navigator.h"
@@ -232,10 +233,9 @@ void GradingScreen::go()
         return;
     }
     // Rows are paired by position: every position must hold one student.
-    if (const auto m = rows_.firstMismatch()) {
+    if (!inStep()) {
         setWorkingControlsVisible(false);
         loadedClass_.clear();
-        inStep(m->position);
         return;
     }
     loadedClass_ = cls;
@@ -258,16 +258,15 @@ void GradingScreen::bind()
     });
 }
 
-bool GradingScreen::inStep(int position)
+bool GradingScreen::inStep()
 {
-    const auto m = rows_.mismatchAt(position);
-    if (!m) return true;
-    ui::Messages::show(QStringLiteral("The student %1 (Adm. No: %2) has no row of their own in %3 at this place. The "
-                                      "student tables are not in step; please repair the database. Nothing was "
-                                      "shown or stored.")
-                           .arg(m->studentName, m->admNo, m->table),
-                       "Information");
-    return false;
+    try {
+        rows_.checkInStep();
+        return true;
+    } catch (const db::RowsOutOfStep& e) {
+        ui::Messages::show(e.description() + " Nothing was shown or stored.", "Information");
+        return false;
+    }
 }
 
 void GradingScreen::moveTo(int position)
@@ -276,7 +275,6 @@ void GradingScreen::moveTo(int position)
     position = std::clamp(position, 0, rows_.count() - 1);
     if (position == rows_.position()) return;
     if (!storePending()) return;
-    if (!inStep(position)) return;
     rows_.moveTo(position);
 }
 
@@ -291,7 +289,7 @@ void GradingScreen::find()
         ui::Messages::show("Record not found.", "Information");
         at = 0;
     }
-    if (at != rows_.position() && inStep(at)) rows_.moveTo(at);
+    if (at != rows_.position()) rows_.moveTo(at);
 }
 
 void GradingScreen::clearAll()
@@ -311,7 +309,7 @@ bool GradingScreen::store()
 {
     if (loadedClass_.isEmpty()) return false;
     if (!context_.checkClassAccess(loadedClass_)) return false;
-    if (!inStep(rows_.position())) return false;
+    if (!inStep()) return false;
     // A box showing again what it showed writes nothing.
     for (int k = 1; k <= kAssessments; ++k) ui::dropUnchangedEdits(*rows_.control(k));
     return ui::guarded(saveHeading(layout()), [&] { rows_.store(); });

@@ -71,8 +71,9 @@ private:
     // Stores the six rows' edits in one transaction, if the user may still
     // work on the class-section loaded and the rows are one student's.
     bool store();
-    // Whether the six rows at `position` are one student's; says so when not.
-    bool inStep(int position);
+    // Whether every position of the six tables held is one student's; says
+    // so, naming the student, when not.
+    bool inStep();
     void noStudents(const QString& classSec);
     std::vector<QWidget*> workingControls() const;
 

@@ -1,5 +1,6 @@
 // The six assessment tables of a class-section moved and stored together.
 #include "installation_fixture.h"
+#include "db/class_rows.h"
 #include "primary_entry/assessment_rows.h"
 #include "students/student_records.h"
 
@@ -38,7 +39,7 @@ TEST_F(AssessmentRowsTest, sixTablesMoveTogetherAndStoreOneStudentsEditsOnly)
     AssessmentRows rows(&owner);
     rows.open(mainDb(), "3-A");
     ASSERT_EQ(rows.count(), 3);
-    EXPECT_FALSE(rows.firstMismatch());
+    EXPECT_NO_THROW(rows.checkInStep());
     ASSERT_TRUE(rows.moveTo(1));
     for (int k = 1; k <= kAssessments; ++k) EXPECT_EQ(rows.control(k)->text("AdmNo"), "B2");
     EXPECT_FALSE(rows.moveTo(3));
@@ -79,25 +80,23 @@ TEST_F(AssessmentRowsTest, aTableOutOfStepNamesTheStudentWhoseRowsNoLongerPair)
 {
     AssessmentRows rows(&owner);
     rows.open(mainDb(), "3-A");
-    EXPECT_FALSE(rows.mismatchAt(2));
-
+    EXPECT_NO_THROW(rows.checkInStep());
+    const auto problem = [&] {
+        rows.open(mainDb(), "3-A");
+        try {
+            rows.checkInStep();
+        } catch (const db::RowsOutOfStep& e) {
+            return e.description();
+        }
+        return QString();
+    };
     mainDb().exec("DELETE FROM PrimaryEva4 WHERE AdmNo = 'B2'");
-    rows.open(mainDb(), "3-A");
-    auto m = rows.firstMismatch();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->position, 1);
-    EXPECT_EQ(m->studentName, "Bina");
-    EXPECT_EQ(m->admNo, "B2");
-    EXPECT_EQ(m->table, "PrimaryEva4");
-    EXPECT_FALSE(rows.mismatchAt(0));
-
+    EXPECT_TRUE(problem().startsWith("The student Bina (Adm. No. B2) of PrimaryEva1 stands beside Chet (Adm. No. "
+                                     "C3) in PrimaryEva4."))
+        << problem().toStdString();
     // A row too many: another student's row in the class-section of one table.
     mainDb().exec("INSERT INTO PrimaryEva4 (StudentName, ClassSec, AdmNo, Roll) VALUES ('Bina', '3-A', 'B2', 2)");
     mainDb().exec("INSERT INTO PrimaryEva2 (StudentName, ClassSec, AdmNo, Roll) VALUES ('Eli', '3-A', 'E9', 9)");
-    rows.open(mainDb(), "3-A");
-    m = rows.firstMismatch();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->position, 3);
-    EXPECT_EQ(m->studentName, "Eli");
-    EXPECT_EQ(m->table, "PrimaryEva2");
+    EXPECT_TRUE(problem().startsWith("The student Eli (Adm. No. E9) of PrimaryEva2 has no row in PrimaryEva1."))
+        << problem().toStdString();
 }

@@ -313,7 +313,7 @@ TEST_F(GradingScreenTest, rowsOutOfStepStopGoWithTheStudentNamed)
     auto s = open(Area::EvsComputer);
     go(*s, "3-A");
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->last().text.contains("Bina (Adm. No: B2)"));
+    EXPECT_TRUE(messages->last().text.contains("Bina (Adm. No. B2)"));
     EXPECT_TRUE(messages->last().text.contains("PrimaryEva4"));
     expectHidden(*s);
     // Nothing can be written while nothing is loaded.
