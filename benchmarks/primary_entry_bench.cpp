@@ -5,6 +5,7 @@
 #include "install/installer.h"
 #include "primary_entry/grading_screen.h"
 #include "shell/app_state.h"
+#include "shell/vodeve_context.h"
 #include "students/student_records.h"
 #include "ui/messages.h"
 
@@ -37,7 +38,7 @@ std::unique_ptr<QTemporaryDir> makeInstallation()
 
 std::unique_ptr<primary::GradingScreen> openLoaded()
 {
-    auto s = std::make_unique<primary::GradingScreen>(primary::Area::English, students::mainProgram());
+    auto s = std::make_unique<primary::GradingScreen>(primary::Area::English, shell::vodeveContext());
     s->Combo1[0]->setEditText("3-A");
     s->Command1->click();
     return s;

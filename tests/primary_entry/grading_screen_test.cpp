@@ -4,6 +4,8 @@
 #include "primary_entry/grading_screen.h"
 #include "screens.h"
 #include "shell/main_window.h"
+#include "shell/vodeve_context.h"
+#include "students/program_context.h"
 #include "students/student_records.h"
 
 #include <QApplication>
@@ -34,7 +36,7 @@ protected:
     }
     std::unique_ptr<GradingScreen> open(Area area)
     {
-        auto s = std::make_unique<GradingScreen>(area, students::mainProgram());
+        auto s = std::make_unique<GradingScreen>(area, shell::vodeveContext());
         s->show();
         return s;
     }
@@ -351,10 +353,10 @@ TEST_F(GradingScreenTest, thePrePrimaryProgramGradesOnItsOwnDatabaseWithItsOwnCo
 {
     db::Database pre(db::Installation::databasePath(db::DatabaseFile::PrePrimary));
     add(pre, "LKG-A", 1, "P1", "Tara", students::Program::PrePrimary);
-    students::Context c;
-    c.program = students::Program::PrePrimary;
-    c.database = [&pre]() -> db::Database& { return pre; };
-    c.gradeChoices = {"Excellent", "Very Good", "Good", "Fair", "Needs Help"};
+    app::Context c = students::prePrimaryProgram([&pre]() -> db::Database& { return pre; },
+                                                 [this]() -> db::Database& { return mainDb(); });
+    const QStringList choices = {"Excellent", "Very Good", "Good", "Fair", "Needs Help"};
+    c.gradeChoices = [choices] { return choices; };
     for (Area a : kAreas) {
         GradingScreen s(a, c);
         s.show();
@@ -367,7 +369,7 @@ TEST_F(GradingScreenTest, thePrePrimaryProgramGradesOnItsOwnDatabaseWithItsOwnCo
         for (int box : gradeBoxes(a)) {
             codes.clear();
             for (int i = 0; i < s.Combo1[box]->count(); ++i) codes << s.Combo1[box]->itemText(i);
-            ASSERT_EQ(codes, c.gradeChoices) << box;
+            ASSERT_EQ(codes, choices) << box;
         }
     }
     GradingScreen s(Area::Mathematics, c);
