@@ -173,6 +173,11 @@ void frmStudentEntry::noteHeldStudent()
 {
     const db::DataControl& c = *AdoStudentProfile;
     heldAdmNo_ = c.bof() || c.eof() || !c.hasField("AdmNo") ? QString() : c.text("AdmNo");
+    // The raw-marks and result rows follow the shown student, found by the
+    // admission number rather than by position.
+    if (heldAdmNo_.isEmpty()) return;
+    for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
+        if (other->hasField("AdmNo")) other->findFirst("AdmNo", heldAdmNo_);
 }
 
 void frmStudentEntry::EnableEntryBoxes()
@@ -266,6 +271,7 @@ bool frmStudentEntry::save(bool confirm)
     heldAdmNo_ = s.AdmNo;
     for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
         ui::guarded(windowTitle() + " : Save", [&] { other->refresh(); });
+    noteHeldStudent();
     if (confirm) ui::Messages::show("Student details saved successfully.", "Congratulations");
     showCount();
     EnableEntryBoxes();
@@ -296,6 +302,7 @@ void frmStudentEntry::deleteOne()
     if (deleted) {
         for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
             ui::guarded(windowTitle() + " : Delete", [&] { other->refresh(); });
+        noteHeldStudent();
         ui::Messages::show("Current record deleted successfully.", "Congratulations");
     } else {
         reload({});
@@ -369,6 +376,7 @@ void frmStudentEntry::reload(const QString& showAdmNo)
         }
     });
     if (!showAdmNo.isEmpty()) AdoStudentProfile->findFirst("AdmNo", showAdmNo);
+    noteHeldStudent();
     binder_->show();
 }
 

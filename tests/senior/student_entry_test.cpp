@@ -45,6 +45,12 @@ protected:
         }
         return out;
     }
+    // The raw-marks and result rows stand on the student shown.
+    void expectOnShownStudent(frmStudentEntry& s)
+    {
+        EXPECT_EQ(s.AdoOriginalMarks->text("AdmNo"), s.AdoStudentProfile->text("AdmNo"));
+        EXPECT_EQ(s.AdoWeightageMarks->text("AdmNo"), s.AdoStudentProfile->text("AdmNo"));
+    }
     void expectInStep(int level)
     {
         const QString c = QString::number(level);
@@ -104,6 +110,7 @@ TEST_F(StudentEntryTest, RollOrderNavigationAndSearch)
     for (int i = 0; i < 4; ++i) {
         s.Command3->click();
         seen << s.Text1->text();
+        expectOnShownStudent(s);
     }
     EXPECT_EQ(seen, (QStringList{"A9", "B7", "D2", "C1", "C1"}));   // Next on the last stays
     s.Command1->click();
@@ -167,6 +174,7 @@ TEST_F(StudentEntryTest, DeletingOneOrAll)
     EXPECT_EQ(messages->texts(),
               (QStringList{"Delete current record. Are you sure....?", "Current record deleted successfully."}));
     EXPECT_EQ(s.Text1->text(), "A3");
+    expectOnShownStudent(s);
     EXPECT_EQ(admNos("StudentProfile11"), (QStringList{"A1", "A3"}));
     expectInStep(11);
     EXPECT_EQ(s.Label16->text(), "2");
