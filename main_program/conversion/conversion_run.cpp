@@ -2,11 +2,10 @@
 
 #include "cce/field_names.h"
 #include "cce/rounding.h"
+#include "db/class_rows.h"
 #include "db/error.h"
 #include "db/row_update.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <cmath>
 #include <optional>
@@ -53,33 +52,14 @@ Stored readNumber(const QVariant& v, double& out)
     }
 }
 
-QString describe(const QString& name, const QString& admNo)
-{
-    return QStringLiteral("%1 (Adm. No. %2)").arg(name, admNo);
-}
-
 // ---- One class-section's rows ------------------------------------------------
 
-struct Identity {
+struct Student {
     qint64 rowid = 0;
     QString name;
     QString admNo;
-};
-
-struct Student {
-    Identity id;
     RawMarks raw;
 };
-
-const QString kWhere = QStringLiteral(" WHERE \"ClassSec\" = ? ORDER BY \"Roll\", \"AdmNo\", rowid");
-
-std::vector<Identity> readIdentities(db::Database& d, const QString& table, const QString& classSec)
-{
-    std::vector<Identity> out;
-    QSqlQuery q = d.exec("SELECT rowid, \"StudentName\", \"AdmNo\" FROM " + db::quoteIdent(table) + kWhere, {classSec});
-    while (q.next()) out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
-    return out;
-}
 
 // ---- The checks that come before any write -----------------------------------
 
@@ -92,97 +72,73 @@ struct Settings {
 // Reads the class-section's settings; returns the message that refuses the run.
 std::optional<QString> readSettings(db::Database& d, const QString& classSec, Settings& s)
 {
-    QStringList cols;
-    for (Exam e : cce::kExams) cols << db::quoteIdent(cce::classdetails::examMax(e));
-    cols << db::quoteIdent(cce::classdetails::kTotalSubjects);
-    for (int k = 1; k <= cce::kMainSubjects; ++k) cols << db::quoteIdent(cce::classdetails::subject(k));
-    QSqlQuery q = d.exec("SELECT " + cols.join(',') +
-                             " FROM \"ClassDetails\" WHERE \"ClassName\" = ? ORDER BY \"ClassID\" LIMIT 1",
-                         {classSec});
-    if (!q.next())
+    const db::ClassDetailsRow q = db::readClassDetails(d, classSec);
+    if (!q.found)
         return QStringLiteral("The class details of %1 were not found. Nothing was converted.").arg(classSec);
 
     QStringList badMaxima;
     for (Exam e : cce::kExams) {
         double v = 0;
-        if (readNumber(q.value(examIndex(e)), v) != Stored::Number || !(v > 0)) badMaxima << cce::examCode(e);
+        if (readNumber(q.value(cce::classdetails::examMax(e)), v) != Stored::Number || !(v > 0))
+            badMaxima << cce::examCode(e);
         s.max.byExam[examIndex(e)] = v;
     }
     QStringList problems;
     if (!badMaxima.isEmpty())
         problems << QStringLiteral("The maximum marks of %1 must be above 0.").arg(badMaxima.join(", "));
     double total = 0;
-    if (readNumber(q.value(kExamCount), total) == Stored::Number) total = cce::roundHalfEven(total, 0);
+    if (readNumber(q.value(cce::classdetails::kTotalSubjects), total) == Stored::Number)
+        total = cce::roundHalfEven(total, 0);
     if (!(total > 0) || total > 32767)
         problems << QStringLiteral("The number of subjects must be above 0.");
     else
         s.totalSubjects = int(total);
-    for (int k = 1; k <= cce::kMainSubjects; ++k) s.subjects[k - 1] = q.value(kExamCount + k).toString();
+    for (int k = 1; k <= cce::kMainSubjects; ++k)
+        s.subjects[k - 1] = q.value(cce::classdetails::subject(k)).toString();
     if (problems.isEmpty()) return std::nullopt;
     return QStringLiteral("Class %1: %2 Please correct the class details. Nothing was converted.")
         .arg(classSec, problems.join(' '));
 }
 
-// Reads the raw marks, a mark that holds nothing counting as 0; returns the
-// message that refuses the run when a stored mark is not a number.
-std::optional<QString> readStudents(db::Database& d, const QString& classSec, std::vector<Student>& out)
+// Reads the raw marks of the class-section's students, a mark that holds
+// nothing counting as 0, with the rows of ConvertedMarks and Grades beside
+// them. Returns the message that refuses the run when a stored mark is not a
+// number or the three tables are not in step (checked student by student).
+std::optional<QString> readStudents(db::Database& d, const QString& classSec, std::vector<Student>& out,
+                                    std::vector<qint64>& convertedRows, std::vector<qint64>& gradeRows)
 {
-    QStringList cols{QStringLiteral("rowid"), QStringLiteral("\"StudentName\""), QStringLiteral("\"AdmNo\"")};
     QStringList names;
     for (Exam e : cce::kExams)
-        for (int k = 1; k <= kSlots; ++k) {
-            names << cce::original::examMark(e, k);
-            cols << db::quoteIdent(names.back());
-        }
-    QSqlQuery q = d.exec("SELECT " + cols.join(',') + " FROM \"OriginalMarks\"" + kWhere, {classSec});
+        for (int k = 1; k <= kSlots; ++k) names << cce::original::examMark(e, k);
+    const db::ClassRows original = db::readClassRows(d, QStringLiteral("OriginalMarks"), classSec, names);
     std::optional<QString> problem;
-    while (q.next()) {
+    for (const db::ClassRow& row : original.rows) {
         Student s;
-        s.id = {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
-        int c = 3;
+        s.rowid = row.rowid();
+        s.name = row.text(QStringLiteral("StudentName"));
+        s.admNo = row.text(QStringLiteral("AdmNo"));
+        int c = 0;
         for (Exam e : cce::kExams)
             for (int k = 1; k <= kSlots; ++k, ++c) {
                 double v = 0;
-                if (readNumber(q.value(c), v) == Stored::NotANumber && !problem)
+                if (readNumber(row.value(c), v) == Stored::NotANumber && !problem)
                     problem = QStringLiteral("The mark %1 of %2 is not a number. Please correct it. Nothing was "
                                              "converted.")
-                                  .arg(names[c - 3], describe(s.id.name, s.id.admNo));
+                                  .arg(names[c], db::describeStudent(s.name, s.admNo));
                 s.raw.of(e, k) = v;
             }
         out.push_back(std::move(s));
     }
-    return problem;
-}
-
-// The three tables must list the same students in the same order; the first
-// position where they part names the students.
-std::optional<QString> checkInStep(const std::vector<Student>& original, const std::vector<Identity>& converted,
-                                   const std::vector<Identity>& grades)
-{
-    const auto mismatch = [](const QString& table, const Identity& a, const Identity* b) {
-        if (!b)
-            return QStringLiteral("The student %1 has no row in %2. The student tables are not in step; please "
-                                  "repair the database. Nothing was converted.")
-                .arg(describe(a.name, a.admNo), table);
-        return QStringLiteral("The student %1 of OriginalMarks stands beside %2 in %3. The student tables are not in "
-                              "step; please repair the database. Nothing was converted.")
-            .arg(describe(a.name, a.admNo), describe(b->name, b->admNo), table);
-    };
-    const std::pair<QString, const std::vector<Identity>*> others[] = {{QStringLiteral("ConvertedMarks"), &converted},
-                                                                       {QStringLiteral("Grades"), &grades}};
-    for (std::size_t i = 0; i < original.size(); ++i)
-        for (const auto& [table, rows] : others) {
-            const Identity* other = i < rows->size() ? &(*rows)[i] : nullptr;
-            if (!other || other->admNo.compare(original[i].id.admNo, Qt::CaseInsensitive) != 0)
-                return mismatch(table, original[i].id, other);
-        }
-    for (const auto& [table, rows] : others)
-        if (rows->size() > original.size()) {
-            const Identity& extra = (*rows)[original.size()];
-            return QStringLiteral("The student %1 of %2 has no row in OriginalMarks. The student tables are not in "
-                                  "step; please repair the database. Nothing was converted.")
-                .arg(describe(extra.name, extra.admNo), table);
-        }
+    if (problem || out.empty()) return problem;
+    const db::ClassRows converted = db::readClassRows(d, QStringLiteral("ConvertedMarks"), classSec, {});
+    const db::ClassRows grades = db::readClassRows(d, QStringLiteral("Grades"), classSec, {});
+    try {
+        db::checkInStep({&original, &converted, &grades});
+    } catch (const db::RowsOutOfStep& e) {
+        return e.description() + QStringLiteral(" Nothing was converted.");
+    }
+    for (const db::ClassRow& r : converted.rows) convertedRows.push_back(r.rowid());
+    for (const db::ClassRow& r : grades.rows) gradeRows.push_back(r.rowid());
     return std::nullopt;
 }
 
@@ -234,15 +190,13 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
         // the rows the steps write, and a failure keeps nothing.
         db::Transaction tx(d);
         std::vector<Student> students;
-        const std::optional<QString> badMark = readStudents(d, classSec, students);
+        std::vector<qint64> convertedRows, gradeRows;
+        const std::optional<QString> badRows = readStudents(d, classSec, students, convertedRows, gradeRows);
         report(Stage::Preparing, 0, 0);
         if (students.empty()) return noStudents();
         Settings settings;
         if (auto problem = readSettings(d, classSec, settings)) return refused(*problem);
-        if (badMark) return refused(*badMark);
-        const std::vector<Identity> convertedRows = readIdentities(d, QStringLiteral("ConvertedMarks"), classSec);
-        const std::vector<Identity> gradeRows = readIdentities(d, QStringLiteral("Grades"), classSec);
-        if (auto problem = checkInStep(students, convertedRows, gradeRows)) return refused(*problem);
+        if (badRows) return refused(*badRows);
 
         const int total = int(students.size());
         std::vector<ConvertedRow> converted(students.size());
@@ -263,12 +217,12 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
                 const Student& s = students[i];
                 int c = 0;
                 for (Exam e : cce::kExams) sums.set(c++, examSum(s.raw, e));
-                sums.run(s.id.rowid);
+                sums.run(s.rowid);
                 convertExams(s.raw, settings.max, converted[i]);
                 c = 0;
                 for (Exam e : cce::kExams)
                     for (int k = 1; k <= kSlots; ++k) marks.set(c++, converted[i].at(cce::converted::familyOf(e), k));
-                marks.run(convertedRows[i].rowid);
+                marks.run(convertedRows[i]);
                 report(Stage::Step1, i + 1, total);
             }
         }
@@ -291,7 +245,7 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
                     for (int k = 1; k <= kSlots; ++k) upd.set(c++, row.at(f, k));
                 for (Family f : cce::kFamilies) upd.set(c++, row.average(f));
                 upd.set(c++, row.overall);
-                upd.run(convertedRows[i].rowid);
+                upd.run(convertedRows[i]);
                 report(Stage::Step2, i + 1, total);
             }
         }
@@ -329,7 +283,7 @@ Outcome convertClassSection(db::Database& d, const QString& classSec, const Prog
                 upd.set(c++, g.resultUP);
                 upd.set(c++, g.eiopSub);
                 upd.set(c++, g.eiopSubUP);
-                upd.run(gradeRows[i].rowid);
+                upd.run(gradeRows[i]);
                 report(Stage::Step3, i + 1, total);
             }
             // The plain grades stand again, so no upscaling of them holds any

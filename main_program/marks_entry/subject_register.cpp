@@ -2,6 +2,7 @@
 
 #include "cce/grading.h"
 #include "cce/rounding.h"
+#include "db/class_rows.h"
 #include "marks_entry/marks_rules.h"
 
 #include <QSqlQuery>
@@ -95,12 +96,9 @@ RegisterInput readRegisterInput(db::Database& database, const QString& classSec,
     const std::optional<int> slot = slotOfText(subjectText);
     if (!slot) throw db::Error(-1, "The subject \"" + subjectText + "\" names no subject slot.");
 
-    // The class-section's own settings row: its name matched exactly.
-    QSqlQuery settings =
-        database.exec("SELECT * FROM ClassDetails WHERE ClassName = ? ORDER BY ClassID", {classSec});
-    bool found = false;
-    while (!found && settings.next()) found = settings.value(cd::kClassName).toString() == classSec;
-    if (!found) throw db::Error(-1, "The class-section " + classSec + " has no settings.");
+    // The class-section's own settings row.
+    const db::ClassDetailsRow settings = db::readClassDetails(database, classSec);
+    if (!settings.found) throw db::Error(-1, "The class-section " + classSec + " has no settings.");
     auto setting = [&](const QString& column) { return settings.value(column); };
 
     for (int n = 1; n <= cce::kFormatives; ++n) {
@@ -130,25 +128,21 @@ RegisterInput readRegisterInput(db::Database& database, const QString& classSec,
 
     QStringList columns = {"Roll", "AdmNo", "StudentName"};
     for (int n = 1; n <= cce::kFormatives; ++n) {
-        for (const QString& c : activityColumns(cce::formativeExam(n), *slot)) columns << db::quoteIdent(c);
-        columns << db::quoteIdent(totalColumn(cce::formativeExam(n), *slot));
+        for (const QString& c : activityColumns(cce::formativeExam(n), *slot)) columns << c;
+        columns << totalColumn(cce::formativeExam(n), *slot);
     }
     if (summativeSlot)
-        for (int n = 1; n <= cce::kSummatives; ++n)
-            columns << db::quoteIdent(cce::original::summative(n, *summativeSlot));
-    QSqlQuery rows = database.exec(
-        "SELECT " + columns.join(", ") + " FROM OriginalMarks WHERE ClassSec = ? ORDER BY Roll, AdmNo, rowid",
-        {classSec});
-    while (rows.next()) {
+        for (int n = 1; n <= cce::kSummatives; ++n) columns << cce::original::summative(n, *summativeSlot);
+    for (const db::ClassRow& row : db::readClassRows(database, "OriginalMarks", classSec, columns).rows) {
         RegisterStudent s;
-        s.roll = rows.value(0);
-        s.admNo = rows.value(1);
-        s.name = rows.value(2);
+        s.roll = row.value(0);
+        s.admNo = row.value(1);
+        s.name = row.value(2);
         int i = 3;
         for (int n = 0; n < cce::kFormatives; ++n)
-            for (int a = 0; a <= cce::kActivities; ++a) s.formative[n][a] = rows.value(i++);
+            for (int a = 0; a <= cce::kActivities; ++a) s.formative[n][a] = row.value(i++);
         for (int n = 0; n < cce::kSummatives; ++n)
-            if (summativeSlot) s.summative[n] = rows.value(i++);
+            if (summativeSlot) s.summative[n] = row.value(i++);
         in.students.push_back(s);
     }
     return in;

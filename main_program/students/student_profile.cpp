@@ -1,5 +1,6 @@
 #include "students/student_profile.h"
 
+#include "db/class_rows.h"
 #include "shell/artwork.h"
 #include "students/profile_rules.h"
 #include "ui/binder.h"
@@ -251,7 +252,7 @@ void Form4::go()
 
     const bool read = ui::guarded(kGoHeading, [&] {
         AdoStudentProfile->setDatabase(&context_.database());
-        AdoStudentProfile->setTable("StudentProfile", "ClassSec = ?", {cls}, "Roll, AdmNo, rowid");
+        AdoStudentProfile->setTable("StudentProfile", "ClassSec = ?", {cls}, db::rollOrder());
         AdoStudentProfile->refresh();
     });
     if (!read || AdoStudentProfile->isEmpty()) {

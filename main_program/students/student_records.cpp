@@ -1,5 +1,6 @@
 #include "students/student_records.h"
 
+#include "db/class_rows.h"
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 
@@ -111,12 +112,12 @@ std::optional<StudentIdentity> studentWithRoll(db::Database& db, const QString& 
         sql += " AND (AdmNo IS NULL OR AdmNo <> ?)";
         params << exceptAdmNo;
     }
-    return first(db, sql + " ORDER BY Roll, AdmNo, rowid", params);
+    return first(db, sql + " ORDER BY " + db::rollOrder(), params);
 }
 
 QStringList allStudents(db::Database& db)
 {
-    return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile ORDER BY Roll, AdmNo, rowid"));
+    return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile ORDER BY " + db::rollOrder()));
 }
 
 QStringList findStudents(db::Database& db, const RegisterFilter& f)
@@ -143,7 +144,7 @@ QStringList findStudents(db::Database& db, const RegisterFilter& f)
         params << containsPattern(f.name);
     }
     return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile WHERE " + where.join(" AND ") +
-                                " ORDER BY ClassSec, Roll, AdmNo, rowid",
+                                " ORDER BY ClassSec, " + db::rollOrder(),
                             params));
 }
 

@@ -1,6 +1,7 @@
 #include "db/row_update.h"
 
 #include <QSqlError>
+#include <cmath>
 
 namespace db {
 
@@ -11,6 +12,12 @@ RowUpdate::RowUpdate(Database& database, const QString& table, const QStringList
     for (const QString& c : columns) sets << quoteIdent(c) + "=?";
     const QString sql = "UPDATE " + quoteIdent(table) + " SET " + sets.join(',') + " WHERE rowid=?";
     if (!q_.prepare(sql)) fail();
+}
+
+void RowUpdate::set(int i, const QVariant& value)
+{
+    const bool notFinite = value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble());
+    q_.bindValue(i, notFinite ? QVariant() : value);
 }
 
 int RowUpdate::run(qint64 rowid)

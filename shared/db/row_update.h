@@ -13,8 +13,10 @@ namespace db {
 class RowUpdate {
 public:
     RowUpdate(Database& database, const QString& table, const QStringList& columns);
-    // The value of the i-th column for the next run().
-    void set(int i, const QVariant& value) { q_.bindValue(i, value); }
+    // The value of the i-th column for the next run(). A number that is not
+    // finite (an overflow, a division by nothing) is stored as no value: a
+    // value that cannot be computed is never written as infinity or NaN.
+    void set(int i, const QVariant& value);
     // Stores the values set so far into the row `rowid`; returns the number of
     // rows changed (0 when no such row).
     int run(qint64 rowid);

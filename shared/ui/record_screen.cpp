@@ -1,5 +1,6 @@
 #include "ui/record_screen.h"
 
+#include "db/class_rows.h"
 #include "ui/binder.h"
 #include "ui/messages.h"
 
@@ -28,7 +29,7 @@ public:
 void openClassRows(db::DataControl& control, db::Database& database, const QString& table, const QString& classSec)
 {
     control.setDatabase(&database);
-    control.setTable(table, QStringLiteral("ClassSec = ?"), {classSec}, QStringLiteral("Roll, AdmNo, rowid"));
+    control.setTable(table, QStringLiteral("ClassSec = ?"), {classSec}, db::rollOrder());
     control.refresh();
 }
 

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{100.6, 101, "--"}, GradeCase{101, 101, "--"}, GradeCase{101.5, 102, "--"},
                       GradeCase{0.5, 0, "--"}, GradeCase{0.6, 1, "E2"}, GradeCase{1.5, 2, "E2"},
                       GradeCase{0, 0, "--"}, GradeCase{-3, -3, "--"}, GradeCase{20, 20, "E2"},
-                      GradeCase{21, 21, "E1"}, GradeCase{32.5, 32, "E1"}, GradeCase{33.5, 34, "D"},
+                      GradeCase{21, 21, "E1"}, GradeCase{32.5, 32, "E1"}, GradeCase{33, 33, "D"}, GradeCase{33.5, 34, "D"},
                       GradeCase{40.5, 40, "D"}, GradeCase{41, 41, "C2"}, GradeCase{50, 50, "C2"},
                       GradeCase{51, 51, "C1"}, GradeCase{60, 60, "C1"}, GradeCase{61, 61, "B2"},
                       GradeCase{70, 70, "B2"}, GradeCase{71, 71, "B1"}, GradeCase{72.45, 72, "B1"},

@@ -213,6 +213,14 @@ TEST(GradeStudent, gradesEveryConvertedValueOfACopy)
     EXPECT_EQ(row.at(Family::SA1, 1), 32.5);    // the converted marks keep their value
 }
 
+TEST(Cgpa, isTheMeanOfTheFiveMainSlotsWithSlotFiveCounted)
+{
+    // Only slot 5 differs between the cases: (4 x 10 + 4) / 5 = 8.8.
+    EXPECT_TRUE(writtenAs(cgpaOf({10, 10, 10, 10, 4, 0, 0}), "8.8"));
+    EXPECT_TRUE(writtenAs(cgpaOf({10, 10, 10, 10, 10, 0, 0}), "10"));
+    EXPECT_TRUE(writtenAs(cgpaOf({10, 10, 10, 10, 0, 9, 9}), "8"));
+}
+
 TEST(WeakSubjects, joinNamesWithoutATrailingSeparator)
 {
     EXPECT_EQ(weakSubjects({0, 9, 9, 0, 9, 0, 0}, kSubjects), "English, Science");

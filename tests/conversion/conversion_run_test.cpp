@@ -62,71 +62,80 @@ protected:
     }
 };
 
-// What the rules give for a stored student, read straight from the tables.
-struct Expected {
-    ConvertedRow converted;
-    GradesRow grades;
-    std::array<double, 6> sums{};
-};
-
-Expected expectedFor(db::Database& d, const QString& admNo)
+// Enters every assessment of slot k at ratios[k-1] of its maximum (the
+// maxima of the student's class-section given), so that each value of the slot
+// works out by hand at 100 x ratio; slots beyond the ratios hold 0.
+void enterAtRatios(db::Database& d, const QString& admNo, const std::vector<double>& ratios,
+                   const std::array<double, 6>& maxima)
 {
-    QSqlQuery cls = d.exec("SELECT c.* FROM ClassDetails c JOIN OriginalMarks o ON o.ClassSec = c.ClassName "
-                           "WHERE o.AdmNo=?",
-                           {admNo});
-    cls.next();
-    Maxima max;
-    for (Exam e : cce::kExams) max.byExam[examIndex(e)] = cls.value(cce::classdetails::examMax(e)).toDouble();
-    std::array<QString, 5> names;
-    for (int k = 1; k <= 5; ++k) names[k - 1] = cls.value(cce::classdetails::subject(k)).toString();
-    const int subjects = cls.value("TotalSubjects").toInt();
-    QSqlQuery om = d.exec("SELECT * FROM OriginalMarks WHERE AdmNo=?", {admNo});
-    om.next();
-    RawMarks raw;
-    for (Exam e : cce::kExams)
-        for (int k = 1; k <= 7; ++k) raw.of(e, k) = om.value(cce::original::examMark(e, k)).toDouble();
-    Expected x;
-    x.converted = convertStudent(raw, max, subjects);
-    x.grades = gradeStudent(x.converted, names);
-    for (Exam e : cce::kExams) x.sums[examIndex(e)] = examSum(raw, e);
-    return x;
+    QVariantMap v;
+    for (int k = 1; k <= 7; ++k) {
+        const double r = k <= int(ratios.size()) ? ratios[k - 1] : 0;
+        for (int n = 1; n <= 4; ++n) v[cce::original::formativeTotal(n, k)] = r * maxima[n - 1];
+        for (int n = 1; n <= 2; ++n) v[cce::original::summative(n, k)] = r * maxima[3 + n];
+    }
+    setColumns(d, "OriginalMarks", admNo, v);
 }
 
 TEST_F(ConversionRun, storesEveryValueOfEveryStudentUnderItsColumn)
 {
+    db::Database& d = mainDb();
+    // 9-A: FA maxima 20, SA maxima 80, five subjects. Slot k at ratio r gives
+    // 100r in every family: FA part 10r, SA part 30r, term (10r+10r+30r) x 2,
+    // FA total 40r x 2.5, SA total 60r / 60 x 100, overall 40r + 60r.
+    enterAtRatios(d, "A1", {1.0, 0.9, 0.8, 0.5, 0.3}, {20, 20, 20, 20, 80, 80});
+    // 9-B: maxima 25, 20, 40, 20, 90, 100 and six subjects, every slot at half.
+    enterAtRatios(d, "B2", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}, {25, 20, 40, 20, 90, 100});
     for (const char* cls : {"9-A", "9-B"}) {
         const Outcome o = run(cls);
         ASSERT_EQ(o.kind, Outcome::Kind::Converted) << o.message.toStdString();
     }
-    db::Database& d = mainDb();
-    for (const char* adm : {"A1", "A2", "A3", "A10", "B1", "B2"}) {
-        SCOPED_TRACE(adm);
-        const Expected x = expectedFor(d, adm);
+    const struct {
+        const char* adm;
+        std::array<double, 7> slot;      // every family's value of each slot
+        std::array<const char*, 7> grade;
+        std::array<int, 7> points;
+        double average;                  // (sum of the slots) / subjects
+        const char* averageGrade;
+        std::array<double, 6> sums;      // FA1..FA4, SA1, SA2 raw sums of the slots
+        double cgpa;
+        const char *cgpaGrade, *result, *resultUP, *weak;
+    } cases[] = {
+        {"A1", {100, 90, 80, 50, 30, 0, 0}, {"A1", "A2", "B1", "C2", "E1", "--", "--"}, {10, 9, 8, 5, 0, 0, 0},
+         70, "B2", {70, 70, 70, 70, 280, 280}, 6.4, "B2", "Promoted Under CCE", "EIOP", "Social Science"},
+        {"B2", {50, 50, 50, 50, 50, 50, 0}, {"C2", "C2", "C2", "C2", "C2", "C2", "--"}, {5, 5, 5, 5, 5, 5, 0},
+         50, "C2", {75, 60, 120, 60, 270, 300}, 5, "C2", "Qualified and Promoted", "Qualified", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adm);
         for (Exam e : cce::kExams)
-            EXPECT_EQ(value("OriginalMarks", adm, cce::original::examSum(e)).toDouble(), x.sums[examIndex(e)]);
+            EXPECT_EQ(value("OriginalMarks", c.adm, cce::original::examSum(e)).toDouble(), c.sums[examIndex(e)]);
         for (Family f : cce::kFamilies) {
             for (int k = 1; k <= 7; ++k) {
-                const QString c = cce::converted::column(f, k);
-                EXPECT_EQ(value("ConvertedMarks", adm, c).toDouble(), x.converted.at(f, k)) << c.toStdString();
-                EXPECT_EQ(value("Grades", adm, c).toString(), x.grades.at(f, k)) << c.toStdString();
+                const QString col = cce::converted::column(f, k);
+                EXPECT_EQ(value("ConvertedMarks", c.adm, col).toDouble(), c.slot[k - 1]) << col.toStdString();
+                EXPECT_EQ(value("Grades", c.adm, col).toString(), c.grade[k - 1]) << col.toStdString();
             }
             const QString a = cce::converted::average(f);
-            EXPECT_EQ(value("ConvertedMarks", adm, a).toDouble(), x.converted.average(f)) << a.toStdString();
-            EXPECT_EQ(value("Grades", adm, a).toString(), x.grades.average(f)) << a.toStdString();
+            EXPECT_EQ(value("ConvertedMarks", c.adm, a).toDouble(), c.average) << a.toStdString();
+            // The overall family's grade follows the CGPA; the others their average.
+            EXPECT_EQ(value("Grades", c.adm, a).toString(), f == Family::Overall ? c.cgpaGrade : c.averageGrade)
+                << a.toStdString();
         }
-        EXPECT_EQ(value("ConvertedMarks", adm, "Overall").toDouble(), x.converted.overall);
-        EXPECT_EQ(value("Grades", adm, "Overall").toString(), x.grades.overall);
+        EXPECT_EQ(value("ConvertedMarks", c.adm, "Overall").toDouble(), c.average);
+        EXPECT_EQ(value("Grades", c.adm, "Overall").toString(), c.averageGrade);
         for (int k = 1; k <= 7; ++k) {
-            EXPECT_EQ(value("Grades", adm, cce::grades::overallUP(k)).toString(), x.grades.overallUP[k - 1]);
-            EXPECT_EQ(value("Grades", adm, cce::grades::gradePoint(k)).toInt(), x.grades.gradePoints[k - 1]);
-            EXPECT_EQ(value("Grades", adm, cce::grades::gradePointUP(k)).toInt(), x.grades.gradePointsUP[k - 1]);
+            EXPECT_EQ(value("Grades", c.adm, cce::grades::overallUP(k)).toString(), c.grade[k - 1]);
+            EXPECT_EQ(value("Grades", c.adm, cce::grades::gradePoint(k)).toInt(), c.points[k - 1]);
+            EXPECT_EQ(value("Grades", c.adm, cce::grades::gradePointUP(k)).toInt(), c.points[k - 1]);
         }
-        EXPECT_EQ(value("Grades", adm, "CGPA").toDouble(), x.grades.cgpa);
-        EXPECT_EQ(value("Grades", adm, "CGPAUP").toDouble(), x.grades.cgpaUP);
-        for (const char* c : {"OverallGTotalUP", "Result", "ResultUP", "EIOPSub", "EIOPSubUP"})
-            EXPECT_FALSE(value("Grades", adm, c).toString().isEmpty()) << c;
-        EXPECT_EQ(value("Grades", adm, "Result").toString(), x.grades.result);
-        EXPECT_EQ(value("Grades", adm, "EIOPSub").toString(), x.grades.eiopSub);
+        EXPECT_EQ(value("Grades", c.adm, "CGPA").toDouble(), c.cgpa);
+        EXPECT_EQ(value("Grades", c.adm, "CGPAUP").toDouble(), c.cgpa);
+        EXPECT_EQ(value("Grades", c.adm, "OverallGTotalUP").toString(), c.cgpaGrade);
+        EXPECT_EQ(value("Grades", c.adm, "Result").toString(), c.result);
+        EXPECT_EQ(value("Grades", c.adm, "ResultUP").toString(), c.resultUP);
+        EXPECT_EQ(value("Grades", c.adm, "EIOPSub").toString(), c.weak);
+        EXPECT_EQ(value("Grades", c.adm, "EIOPSubUP").toString(), c.weak);
     }
 }
 
@@ -160,6 +169,7 @@ TEST_F(ConversionRun, runningTwiceGivesIdenticalTables)
 
 TEST_F(ConversionRun, countsAMissingMarkAsZeroAndNeverStoresNothing)
 {
+    enterAtRatios(mainDb(), "A2", {1.0, 0.9, 0.8, 0.5, 0.3}, {20, 20, 20, 20, 80, 80});
     setColumns(mainDb(), "OriginalMarks", "A2",
                {{"FA1Sub3Total", QVariant()}, {"SA2Sub6", QVariant()}, {"SA1Sub1", ""}});
     ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
@@ -169,9 +179,26 @@ TEST_F(ConversionRun, countsAMissingMarkAsZeroAndNeverStoresNothing)
     for (const QVector<QVariantList>& rows : {dump(mainDb(), "ConvertedMarks", "9-A"), dump(mainDb(), "Grades", "9-A")})
         for (const QVariantList& row : rows)
             for (const QVariant& v : row) EXPECT_FALSE(v.isNull());
-    const Expected x = expectedFor(mainDb(), "A2");
-    EXPECT_EQ(value("ConvertedMarks", "A2", "FA1GTotal").toDouble(), x.converted.average(Family::FA1));
-    EXPECT_EQ(value("OriginalMarks", "A2", "SA2GTotal").toDouble(), x.sums[examIndex(Exam::SA2)]);
+    // FA1 of slot 3 counts 0: (100 + 90 + 0 + 50 + 30) / 5.
+    EXPECT_EQ(value("ConvertedMarks", "A2", "FA1GTotal").toDouble(), 54);
+    // SA-2 of slot 6 counts 0: 80 + 72 + 64 + 40 + 24.
+    EXPECT_EQ(value("OriginalMarks", "A2", "SA2GTotal").toDouble(), 280);
+}
+
+TEST_F(ConversionRun, storesNoValueWhereAComputationIsNotAFiniteNumber)
+{
+    // Two marks near the largest number overflow the FA-1 sum and every
+    // value formed from them.
+    setColumns(mainDb(), "OriginalMarks", "A1", {{"FA1Sub1Total", 1e308}, {"FA1Sub2Total", 1e308}});
+    ASSERT_EQ(run("9-A").kind, Outcome::Kind::Converted);
+    EXPECT_TRUE(value("OriginalMarks", "A1", "FA1GTotal").isNull());
+    EXPECT_TRUE(value("ConvertedMarks", "A1", "FA1Sub1").isNull());
+    EXPECT_TRUE(value("ConvertedMarks", "A1", "FA1GTotal").isNull());
+    EXPECT_FALSE(value("ConvertedMarks", "A1", "FA2Sub1").isNull());
+    for (const char* table : {"OriginalMarks", "ConvertedMarks", "Grades"})
+        for (const QVariantList& row : dump(mainDb(), table, "9-A"))
+            for (const QVariant& v : row)
+                EXPECT_FALSE(v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble())) << table;
 }
 
 TEST_F(ConversionRun, refusesUnusableSettingsBeforeWritingAnything)

@@ -29,12 +29,18 @@ QString logo(const QString& dir) {
     return samples::writeJpeg(dir + QStringLiteral("/sample-logo.jpg"), 90, 90, samples::Density::JfifDpi, 96, 96);
 }
 
+// Runs a PDF tool; a tool that does not finish or fails fails the test.
 QString run(const QString& program, const QStringList& args, int timeoutMs = 60000) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -53,6 +59,10 @@ protected:
         if (office.isEmpty())
             GTEST_SKIP() << "LibreOffice is not installed (scripts/install-deps installs it); "
                             "the conversion check of the samples is skipped.";
+        for (const char* tool : {"pdfinfo", "pdftotext"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " (poppler-utils) is not installed; the conversion check of the samples "
+                                        "is skipped.";
     }
 
     // Converts `file` to PDF with a profile of its own, so runs side by side
@@ -85,7 +95,8 @@ protected:
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         for (const QString& line : info.split(u'\n'))
             if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-        return -1;   // pdfinfo missing
+        ADD_FAILURE() << "pdfinfo gave no page count for " << pdf.toStdString();
+        return -1;
     }
     static QString text(const QString& pdf) { return run(QStringLiteral("pdftotext"), {pdf, "-"}); }
 };
@@ -124,17 +135,12 @@ TEST_F(OfficeRoundTrip, DocumentWithEveryFeatureOpensAndLaysOut) {
     ASSERT_TRUE(samples::allFeatures(logo(work.path()), work.filePath("missing.jpg")).save(file));
     const QString pdf = toPdf(file);
     ASSERT_FALSE(pdf.isEmpty());
-    const int n = pages(pdf);
-    if (n >= 0) {
-        EXPECT_EQ(n, 4);
-    }
+    EXPECT_EQ(pages(pdf), 4);
     const QString t = text(pdf);
-    if (!t.isEmpty()) {
-        for (const char* expected : {"SAMPLE SCHOOL <& \"QUOTES\" & 'APOSTROPHES'>", "MARKS DETAILS OF TERM - 1",
-                                     "Marks Obtained", "Descriptive Indicators", "B) HINDI / MOTHER TONGUE",
-                                     "[Page: 01/02]", "Adm. No: 1234"})
-            EXPECT_TRUE(t.contains(QString::fromUtf8(expected))) << expected;
-    }
+    for (const char* expected : {"SAMPLE SCHOOL <& \"QUOTES\" & 'APOSTROPHES'>", "MARKS DETAILS OF TERM - 1",
+                                 "Marks Obtained", "Descriptive Indicators", "B) HINDI / MOTHER TONGUE",
+                                 "[Page: 01/02]", "Adm. No: 1234"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(expected))) << expected;
 }
 
 TEST_F(OfficeRoundTrip, SixtyReportCardsTakeSixtyPages) {
@@ -142,14 +148,8 @@ TEST_F(OfficeRoundTrip, SixtyReportCardsTakeSixtyPages) {
     ASSERT_TRUE(samples::reportCards(60, logo(work.path())).save(file));
     const QString pdf = toPdf(file);
     ASSERT_FALSE(pdf.isEmpty());
-    const int n = pages(pdf);
-    if (n >= 0) {
-        EXPECT_EQ(n, 60);
-    }
-    const QString t = text(pdf);
-    if (!t.isEmpty()) {
-        EXPECT_TRUE(t.contains("STUDENT NUMBER 60"));
-    }
+    EXPECT_EQ(pages(pdf), 60);
+    EXPECT_TRUE(text(pdf).contains("STUDENT NUMBER 60"));
 }
 
 TEST_F(OfficeRoundTrip, WorkbookOpensAndLaysOut) {
@@ -157,10 +157,8 @@ TEST_F(OfficeRoundTrip, WorkbookOpensAndLaysOut) {
     ASSERT_TRUE(samples::allFeaturesWorkbook().save(file));
     const QString pdf = toPdf(file);
     ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_NE(pages(pdf), 0);
+    EXPECT_GT(pages(pdf), 0);
     const QString t = text(pdf);
-    if (!t.isEmpty()) {
-        EXPECT_TRUE(t.contains("Class: 9-A <&> \"register\""));
-        EXPECT_TRUE(t.contains("=SUM(A1:A2)"));
-    }
+    EXPECT_TRUE(t.contains("Class: 9-A <&> \"register\""));
+    EXPECT_TRUE(t.contains("=SUM(A1:A2)"));
 }
