@@ -13,6 +13,7 @@
 #include "students/student_profile.h"
 #include "students/student_register.h"
 #include "upscaling/upscaling_screen.h"
+#include "viewers/original_marks_screen.h"
 
 // One line per area: the screens it builds.
 void registerVodeveScreens(ui::ScreenHost& host)
@@ -31,4 +32,5 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form4", [context] { return new students::Form4(context); });
     host.add("Form23", [context] { return new students::Form23(context); });
     host.add("Form9", [context] { return new upscaling::Form9(context); });
+    host.add("Form38", [context] { return new viewers::Form38(context); });
 }
