@@ -9,6 +9,7 @@
 #include "marks_entry/misc_marks_screen.h"
 #include "primary_entry/grading_screen.h"
 #include "shell/vodeve_context.h"
+#include "secondary_cards/report_card_screen.h"
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
@@ -20,6 +21,7 @@ void registerVodeveScreens(ui::ScreenHost& host)
 {
     const app::Context context = shell::vodeveContext();
     host.add("Form44", [context] { return new analysis::Form44(context); });
+    host.add("Form41", [context] { return new secondary_cards::Form41(context); });
     host.add("Form24", [] { return new coscholastic::Form24; });
     host.add("Form36", [] { return new coscholastic::Form36; });
     host.add("Form37", [] { return new coscholastic::Form37; });

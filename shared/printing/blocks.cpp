@@ -10,7 +10,9 @@ docs::Table addTitleBar(docs::Document& doc, const TitleBar& bar)
     if (bar.width > 0) t.setColumnWidth(1, bar.width).setRowsCentered();
     t.setStyle(bar.style);
     docs::CellRange cell = t.cell(1, 1);
-    cell.setAlignment(docs::Align::Center).setBold(bar.bold).setFontSize(bar.fontSize);
+    if (bar.centredText) cell.setAlignment(docs::Align::Center);
+    cell.setBold(bar.bold);
+    if (bar.fontSize > 0) cell.setFontSize(bar.fontSize);
     if (bar.shade >= 0) cell.shade(bar.shade);
     if (!bar.text.isEmpty()) doc.typeInCell(t, 1, 1, bar.text);
     doc.leaveTable(t);

@@ -14,14 +14,15 @@ namespace printing {
 // ---- Title bar -----------------------------------------------------------------
 
 // A one-cell table across the text width (or `width` points, centred), shaded,
-// holding the title centred.
+// holding the title (centred unless the bar says otherwise).
 struct TitleBar {
     QString text{};
     long shade = 16763904;            // BGR colour number; -1 leaves it unshaded
-    double fontSize = 12;
+    double fontSize = 12;             // 0 or less: the running size
     bool bold = true;
     double width = 0;                 // points; 0 spans the text width
     docs::TableStyle style = docs::TableStyle::Grid;
+    bool centredText = true;          // false: the title takes the cursor's alignment
 };
 
 // Adds the bar at the cursor and moves the cursor below it; the running

@@ -1,0 +1,154 @@
+#pragma once
+#include "coscholastic/coscholastic_items.h"
+#include "db/class_rows.h"
+#include "docs/document.h"
+#include "printing/page_setup.h"
+#include "printing/school_particulars.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+// The blocks every secondary report card is built from, each written at the
+// document's cursor and leaving the cursor below what it wrote. A block reads
+// only the rows it is given: the class-section's settings row and the
+// student's rows of the per-student tables. Nothing here shows anything or
+// writes stored data.
+namespace report_cards {
+
+using coscholastic::ClassGroup;
+
+// The class group of a class-section's name: classes 1 to 8 "1-8", classes 9
+// and 10 "9-10", any other class number none.
+ClassGroup classGroupOfClass(const QString& classSec);
+QString classGroupText(ClassGroup group);   // "1-8", "9-10" or ""
+
+// A stored value as a card prints it: numbers in their plain decimal form, a
+// text as stored, nothing for a value that holds nothing.
+QString cardText(const QVariant& value);
+
+constexpr long kSkyBlue = 16763904;
+
+// ---- Document idioms ---------------------------------------------------------------
+
+// The page of every card: A4 portrait, margins 50 (top), 30 (bottom) and 50
+// at the sides, Tahoma at `fontSize`.
+printing::PageSetUp cardPage(double fontSize = 10);
+// Sets up a new card at the cursor: the card's font at `fontSize`, regular,
+// paragraphs centred.
+void SetUpCardDocument(docs::Document& doc, double fontSize = 10);
+// The shaded one-cell heading of a block, `width` points wide and centred, its
+// title bold and centred at `fontSize`; the cursor below it.
+void MakeSectionBar(docs::Document& doc, const QString& title, double fontSize, double width = 150);
+// `lines` empty paragraphs in the running format.
+void TypeSpacerLine(docs::Document& doc, int lines = 1);
+// The gap after a co-scholastic table: a 3-point empty line followed by 9
+// points for classes up to 8, an ordinary empty line otherwise.
+void TypeThinSpacer(docs::Document& doc, ClassGroup group);
+
+// ---- Page 1 ---------------------------------------------------------------------------
+
+struct TitleBlockStyle {
+    double nameSize = 12;             // the school's name
+    double sizeAfterName = 10;        // the lines after it, and the running size after the block
+    bool contactLines = true;         // the "Email: " and "Website: " lines
+    bool affiliation = true;          // ",  Affiliation No: " behind the third address line
+};
+
+// The title table: the school's logo, the school's particulars in bold and the
+// scheme's logo, then one empty line. Returns false when a logo could not be
+// inserted (its cell then stays without it).
+bool typeTitleBlock(docs::Document& doc, const printing::SchoolParticulars& school, const TitleBlockStyle& style = {});
+// "PROGRESS REPORT : " with the session, bold, then an empty line (bold stays on).
+void typeProgressHeading(docs::Document& doc, const QString& session);
+
+// The profile table (5 x 4): labels and the student's particulars, the name in
+// capitals and bold.
+void PrintProfileTable(docs::Document& doc, const db::ClassRow& profile, const QList<double>& widths = {90, 150, 90, 150});
+// The health table (2 x 6) with, when `withBar`, the "HEALTH STATUS" bar and an
+// empty line above it; the cursor left-aligned and regular below the table.
+struct HealthBlockStyle {
+    bool withBar = true;
+    double barSize = 10;
+    bool rowsCentred = true;
+    QList<double> widths{90, 80, 90, 80, 90, 80};
+};
+void PrintHealthStatusTable(docs::Document& doc, const db::ClassRow& profile, const HealthBlockStyle& style = {});
+// The attendance table of both terms (3 x 4), its header row shaded and bold.
+void typeAttendanceTable(docs::Document& doc, const db::ClassRow& profile,
+                         const QList<double>& widths = {90, 125, 100, 100});
+
+// The grade of a miscellaneous-subject mark: the mark as a percentage of the
+// maximum, rounded to one decimal and graded; empty when either holds no
+// number or the maximum is 0.
+QString miscGrade(const QVariant& mark, const QVariant& maximum);
+// The named miscellaneous slots (1 to 3) of a class-section: a name that holds
+// no value is not in use, any other (blanks and "--" included) is.
+QList<int> miscSlotsInUse(const QVariantMap& details);
+// The "MISC. SUBJECTS GRADES" bar, an empty line and the grade table of the
+// slots in use; nothing when none is. The cursor centred and regular below.
+void typeMiscGrades(docs::Document& doc, const QVariantMap& details, const db::ClassRow& co, double fontSize,
+                    const QList<double>& widths = {65, 50, 50, 50});
+// The two grade-scale legends at 7 points; the running size then `sizeAfter`.
+void typeGradeLegends(docs::Document& doc, double sizeAfter = 9);
+// "Student Name: " … "Class & Section: " … "Roll: " bold and centred at
+// `fontSize`, then an empty line; bold off.
+void PrintNameLine(docs::Document& doc, const db::ClassRow& profile, double fontSize = 9);
+
+// ---- PART-1: scholastic grades --------------------------------------------------------
+
+// PART-1 of a final card: the title bar, the grade table of subject slots 1 to
+// TotalSubjects (plain grades for classes up to 8, upscaled ones for classes 9
+// and 10), and the summary lines. Writes nothing for a class-section without
+// a group. TotalSubjects must be a whole number 0 to 7 (see totalSubjects()).
+void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMap& details,
+                         const db::ClassRow& grades, const db::ClassRow& profile, const db::ClassRow& co);
+// The class-section's TotalSubjects when it is a whole number 0 to 7.
+std::optional<int> totalSubjects(const QVariantMap& details);
+
+// ---- Co-scholastic areas ----------------------------------------------------------------
+
+// One item row of a co-scholastic table: the label, then the student's
+// indicator and grade columns and the grade's point.
+struct CoItem {
+    QString label;
+    QString indicatorColumn;
+    QString gradeColumn;
+};
+// The labels of a co-scholastic block: the life skills of a group, the other
+// five blocks.
+struct CoBlock {
+    QString title;
+    std::vector<CoItem> items;
+};
+CoBlock lifeSkillsBlock(ClassGroup group);     // no items for a class-section without a group
+std::vector<CoBlock> otherCoScholasticBlocks(const db::ClassRow& co);
+
+// A block's title bar (170 points, left at the cursor's alignment), a 3-point
+// line and the empty four-column table with its bold header row; the cursor
+// at 9 points, left-aligned. Returns the table, rows 2 to rows + 1 empty.
+docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows);
+// A whole block: MakeTitleTable, its items from the student's row, the table
+// left and the thin spacer.
+void typeCoScholasticBlock(docs::Document& doc, const CoBlock& block, const db::ClassRow& co, ClassGroup group);
+
+// "PART - 2 & 3  :  CO - SCHOLASTIC AREAS" bar, 200 points wide.
+void typeCoScholasticBar(docs::Document& doc, double fontSize = 9);
+// "Total Grade Points [Co-Scholastic]: " with the total, then the thin spacer.
+void typeCoScholasticTotal(docs::Document& doc, const db::ClassRow& co, ClassGroup group);
+
+// ---- Self awareness and signatures ------------------------------------------------------
+
+// The "SELF AWARENESS" bar, the thin spacer and the 4 x 2 table of the
+// student's texts; the cursor below the table.
+void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassGroup group, double barSize = 9);
+// Four empty lines and the signature row of the class teacher, the examination
+// in-charge and the principal, each name in brackets above the title; then
+// one centred empty line.
+void typeSignatures(docs::Document& doc, const QString& classTeacher, const QString& examIncharge,
+                    const QString& principal, double fontSize = 9);
+
+} // namespace report_cards
