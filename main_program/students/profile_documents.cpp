@@ -19,7 +19,7 @@ printing::PageSetUp profilePage(docs::Paper paper)
 
 } // namespace
 
-void typeProfile(docs::Document& doc, const SchoolHeader& school, const ProfileValues& s)
+void typeProfile(docs::Document& doc, const printing::SchoolParticulars& school, const ProfileValues& s)
 {
     printing::typeSchoolHeader(doc, school, kHeader);
     doc.type("STUDENT PROFILE\r");
@@ -53,13 +53,13 @@ printing::WholeClassRun profilesRun(const QString& classSec)
     return {.page = profilePage(docs::Paper::A4), .perPage = 2, .description = "Student Profiles " + classSec};
 }
 
-void typeProfileOfClass(docs::Document& doc, const SchoolHeader& school, const ProfileValues& s)
+void typeProfileOfClass(docs::Document& doc, const printing::SchoolParticulars& school, const ProfileValues& s)
 {
     typeProfile(doc, school, s);
     doc.enter(3);
 }
 
-docs::Document profileDocument(const SchoolHeader& school, const std::vector<ProfileValues>& students,
+docs::Document profileDocument(const printing::SchoolParticulars& school, const std::vector<ProfileValues>& students,
                                ProfileLayout layout)
 {
     if (layout == ProfileLayout::Current) {
@@ -74,7 +74,7 @@ docs::Document profileDocument(const SchoolHeader& school, const std::vector<Pro
         profilesRun(students.empty() ? QString() : students.front().ClassSec));
 }
 
-docs::Document profileRegister(const SchoolHeader& school, const std::vector<ProfileValues>& students)
+docs::Document profileRegister(const printing::SchoolParticulars& school, const std::vector<ProfileValues>& students)
 {
     docs::Document doc = printing::newDocument(profilePage(docs::Paper::Legal));
     printing::typeSchoolHeader(doc, school, kHeader);

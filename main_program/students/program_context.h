@@ -13,9 +13,6 @@ class LockableCombo;
 
 namespace students {
 
-// The school's name and address lines as the profile printouts print them.
-using SchoolHeader = printing::SchoolParticulars;
-
 // The student screens are shown by Vodeve and Velmora, each on its own
 // database, with its own table lists, class-section lists and house names.
 using Context = app::Context;

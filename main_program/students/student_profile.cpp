@@ -401,7 +401,7 @@ void Form4::printAllSingle()
     // Each profile shows the roll number as the roll box would.
     for (int i = 0; i < int(students.size()); ++i)
         students[size_t(i)].Roll = shownRoll(AdoStudentProfile->fieldAt(i, "Roll"));
-    const SchoolHeader school = context_.school();
+    const printing::SchoolParticulars school = context_.school();
     printing::WholeClassRun run = profilesRun(loadedClass_);
     run.noStudents = [] { ui::Messages::show("Empty Database. No record found to print.", "Record Print : Error"); };
     printing::printWholeClass<ProfileValues>(

@@ -12,8 +12,8 @@ namespace {
 class ProfileDocuments : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    SchoolHeader school = [] {
-        SchoolHeader s;
+    printing::SchoolParticulars school = [] {
+        printing::SchoolParticulars s;
         s.SchoolName = "Demo public School";
         s.SchoolAddress1 = "12 Station Road";
         s.SchoolAddress3 = "Demo City";

@@ -329,7 +329,7 @@ TEST_F(ProfileScreen, ThePrePrimaryProgramReadsItsOwnDatabaseAndSettings)
     Context c = prePrimaryProgram([]() -> db::Database& { return prePrimaryDb(); },
                                   []() -> db::Database& { return shell::mainDb(); });
     c.particulars = [] {
-        SchoolHeader s;
+        printing::SchoolParticulars s;
         s.SchoolName = "Little Steps";
         s.SchoolAddress1 = "Lane 1";
         return s;

@@ -411,7 +411,7 @@ TEST_F(RegisterScreen, ThePrePrimaryProgramWorksOnItsOwnSevenTables)
     Context c = prePrimaryProgram([]() -> db::Database& { return prePrimaryDb(); },
                                   []() -> db::Database& { return shell::mainDb(); });
     c.particulars = [] {
-        SchoolHeader s;
+        printing::SchoolParticulars s;
         s.SchoolName = "Little Steps";
         return s;
     };
