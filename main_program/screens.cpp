@@ -14,6 +14,7 @@
 #include "students/student_profile.h"
 #include "students/student_register.h"
 #include "upscaling/upscaling_screen.h"
+#include "viewers/grid_viewer_screens.h"
 #include "viewers/original_marks_screen.h"
 
 // One line per area: the screens it builds.
@@ -35,4 +36,6 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form23", [context] { return new students::Form23(context); });
     host.add("Form9", [context] { return new upscaling::Form9(context); });
     host.add("Form38", [context] { return new viewers::Form38(context); });
+    host.add("Form39", [context] { return new viewers::Form39(context); });
+    host.add("Form40", [context] { return new viewers::Form40(context); });
 }
