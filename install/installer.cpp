@@ -12,6 +12,24 @@
 
 namespace install {
 
+namespace {
+
+// Student records and password hashes are for the installation's owner alone,
+// whatever the umask: the database folder 0700, every database file 0600 (the
+// engine gives its -wal and -shm files the mode of their database file).
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeOwner;
+
+// Makes the empty database file, private before anything is written to it.
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile) || !file.setPermissions(kOwnerFile))
+        throw db::Error(-1, "The database cannot be created: " + path);
+}
+
+} // namespace
+
 void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options)
 {
     if (QFileInfo::exists(path)) throw db::Error(-1, "The database already exists and is left as it is: " + path);
@@ -21,6 +39,7 @@ void createDatabase(const QString& path, const std::vector<Contribution>& parts,
             auto t = c.tables();
             all.insert(all.end(), t.begin(), t.end());
         }
+    createPrivateFile(path);
     try {
         db::Database d(path, true);
         db::Transaction tx(d);
@@ -62,7 +81,8 @@ void createInstallation(const QString& folder, const Options& options)
 {
     if (options.adminPassword.isEmpty()) throw db::Error(-1, "The administrator password cannot be blank.");
     QDir root(folder);
-    if (!root.mkpath("Database") || !root.mkpath("Images"))
+    if (!root.mkpath("Database") || !root.mkpath("Images") ||
+        !QFile::setPermissions(root.filePath("Database"), kOwnerFolder))
         throw db::Error(-1, "The installation folder cannot be written: " + folder);
     struct File {
         db::DatabaseFile id;

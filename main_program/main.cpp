@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     QApplication::setApplicationName("Vodeve");
     ui::useMessageBoxes();
+    // Documents of earlier runs, a day after they were last touched.
+    docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Vodeve"); });

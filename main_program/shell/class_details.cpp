@@ -416,6 +416,8 @@ bool Form62::saveDetails(bool bySaveButton)
         t.commit();
     });
     if (!stored) return false;
+    // The password it replaced leaves no trace in the files.
+    if (!e.newPassword.isEmpty()) AdoClassDetails->database()->checkpoint();
     binder_->show();
     if (!bySaveButton) return true;
     Text43->clear();   // stored now; the box never shows a stored password

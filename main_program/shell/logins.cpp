@@ -34,12 +34,20 @@ QLabel* decorativePicture(QWidget* form, double l, double t, double size)
 
 void refuseLogin() { setLoginState(MDIMain::LoginState::Nobody, "", "", false); }
 
+// Stores a password's hashed form in the current row of `control`; the value
+// it replaces (clear text, perhaps) is gone from the database files at once.
+void storePassword(db::DataControl& control, const QVariantMap& values)
+{
+    control.updateFields(values);
+    control.database()->checkpoint();
+}
+
 // Checks `entry` against the stored password of the current row of `control`
 // and, when it still holds clear text, stores the hashed form at once.
 bool checkAndUpgrade(db::DataControl& control, const QString& column, const QString& entry)
 {
     const PasswordCheck c = CheckPassword(entry, control.field(column));
-    if (c.matches && c.needsRewrite) control.updateFields({{column, HashPassword(entry)}});
+    if (c.matches && c.needsRewrite) storePassword(control, {{column, HashPassword(entry)}});
     return c.matches;
 }
 
@@ -215,7 +223,7 @@ void Form3::change()
         return;
     }
     if (ui::guarded("Change Admin Password",
-                    [&] { Adodc1->updateFields({{"AdminPassword", HashPassword(Text2->text())}}); })) {
+                    [&] { storePassword(*Adodc1, {{"AdminPassword", HashPassword(Text2->text())}}); })) {
         ui::Messages::show("Admin password changed successfully.", "Congratulation!");
         Text1->clear();
         Text2->clear();
@@ -329,7 +337,7 @@ void Form6::save()
     // A write that fails is reported and the screen stays open: nothing was saved.
     if (!ui::guarded("Change password - Class Teacher", [&] {
             Adodc1->moveTo(confirmedRow_);
-            Adodc1->updateFields({{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
+            storePassword(*Adodc1, {{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
         }))
         return;
     ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");

@@ -34,8 +34,10 @@ QString HashPassword(const QString& entry)
 PasswordCheck CheckPassword(const QString& entry, const QVariant& stored)
 {
     PasswordCheck r;
+    // No value and an empty text alike: a slot without a password is closed.
     if (stored.isNull()) return r;
     const QString s = stored.toString();
+    if (s.isEmpty()) return r;
     if (s.startsWith(kMarker)) {
         initSodium();
         const QByteArray hash = s.mid(kMarker.size()).toLatin1();

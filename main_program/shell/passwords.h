@@ -12,7 +12,7 @@ struct PasswordCheck {
     bool matches = false;
     bool needsRewrite = false;   // matched a clear-text value: store HashPassword(entry)
 };
-// A missing (null) stored value matches nothing; a hashed value matches when
+// A missing (null) or empty stored value matches nothing; a hashed value matches when
 // the hash agrees; clear text matches exactly, letter case included.
 PasswordCheck CheckPassword(const QString& entry, const QVariant& stored);
 

@@ -120,6 +120,13 @@ QStringList allStudents(db::Database& db)
     return admNosOf(db.exec("SELECT AdmNo FROM StudentProfile ORDER BY " + db::rollOrder()));
 }
 
+QStringList classStudents(db::Database& db, const QString& classSec)
+{
+    if (classSec.isEmpty()) return {};
+    return admNosOf(
+        db.exec("SELECT AdmNo FROM StudentProfile WHERE ClassSec = ? ORDER BY Roll, AdmNo, rowid", {classSec}));
+}
+
 QStringList findStudents(db::Database& db, const RegisterFilter& f)
 {
     QStringList where{"Roll >= 0"};

@@ -60,6 +60,9 @@ std::optional<StudentIdentity> studentWithRoll(db::Database& db, const QString& 
 // Every student of the school, ordered by roll number and admission number:
 // the register's rows when it opens. Admission numbers, in order.
 QStringList allStudents(db::Database& db);
+// The students of one class-section, in the same order (none for an empty
+// class-section).
+QStringList classStudents(db::Database& db, const QString& classSec);
 
 // The register's filter boxes; an empty box does not narrow the search.
 struct RegisterFilter {

@@ -208,7 +208,15 @@ void Form12::setWidthTw(double twips)
 void Form12::connectDatabase()
 {
     ui::guarded(kConnectHeading, [&] {
-        held_ = allStudents(database());
+        // The administrator's register holds the whole school; a class
+        // teacher's only the class-section he may work on; nobody's none.
+        if (context_.isAdministrator()) {
+            held_ = allStudents(database());
+        } else {
+            const app::ClassList own = context_.classes(app::ClassGroup::All);
+            held_ = own.locked && context_.mayWorkOn(own.current) ? classStudents(database(), own.current)
+                                                                  : QStringList();
+        }
         found_.clear();
     });
     reopenElements(0, kConnectHeading);

@@ -101,11 +101,12 @@ void DataControl::requireTable() const
 
 // A rowid can be reused once its row is deleted (by another screen, say), so
 // a held row is written only while it still carries the identity it was read
-// with: its admission number in a per-student table, its slot number in
-// ClassDetails.
+// with: its admission number and class-section in a per-student table (a
+// student moved to another class-section since is no longer the row shown),
+// its slot number in ClassDetails.
 void DataControl::addRowGuard(QString& where, QVariantList& params) const
 {
-    for (const char* key : {"AdmNo", "ClassID"}) {
+    for (const char* key : {"AdmNo", "ClassSec", "ClassID"}) {
         auto it = index_.constFind(QString(key).toLower());
         if (it == index_.constEnd()) continue;
         where += QString(" AND %1 IS ?").arg(quoteIdent(names_[*it]));

@@ -10,11 +10,17 @@ namespace db {
 
 namespace {
 std::atomic<int> g_counter{0};
+constexpr int kBusy = 5;   // the engine's "database is locked"
 
 [[noreturn]] void fail(const QSqlError& e, const QString& context)
 {
     bool ok = false;
     int code = e.nativeErrorCode().toInt(&ok);
+    // Another program holds the database past the wait: told in words, as
+    // the engine's own text means nothing to the user.
+    if (ok && (code & 0xff) == kBusy)
+        throw Error(code, "The database is in use by another program, so nothing was stored. Try again when the "
+                          "other program has finished.");
     QString text = e.text().trimmed();
     if (!context.isEmpty()) text += " (" + context + ")";
     throw Error(ok ? code : -1, text);
@@ -38,6 +44,9 @@ Database::Database(const QString& path, bool create) : path_(path)
     exec("PRAGMA synchronous=FULL");
     exec("PRAGMA foreign_keys=ON");
     exec("PRAGMA busy_timeout=5000");
+    // Deleted and overwritten content is zeroed, so a replaced value (an old
+    // password, say) does not linger in free space of the file or its WAL.
+    exec("PRAGMA secure_delete=ON");
 }
 
 Database::~Database()
@@ -66,6 +75,17 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const
     QSqlQuery q = exec(sql, params);
     if (q.next()) return q.value(0);
     return {};
+}
+
+bool Database::checkpoint() const
+{
+    if (inTransaction()) return false;
+    try {
+        QSqlQuery q = exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        return q.next() && q.value(0).toInt() == 0;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool Database::hasTable(const QString& table) const

@@ -28,6 +28,11 @@ public:
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     bool hasTable(const QString& table) const;
+    // Copies everything committed into the database file and empties the WAL,
+    // so content just replaced is gone from both files. Best effort: returns
+    // false (and changes nothing) inside a transaction or while another
+    // connection keeps it from finishing.
+    bool checkpoint() const;
     QStringList columns(const QString& table) const;
 
     bool inTransaction() const { return depth_ > 0; }

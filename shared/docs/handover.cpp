@@ -2,14 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace docs {
 namespace {
@@ -20,6 +26,7 @@ struct State {
     QString folder;
     std::unique_ptr<QTemporaryDir> temp;
     HandOverRecorder* recorder = nullptr;
+    int heldFolder = -1;   // the folder of this run, locked while the program runs
 };
 
 State& state() {
@@ -29,6 +36,49 @@ State& state() {
 
 constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// The start of every folder name of this program: "<program>-".
+QString programPrefix() {
+    QString app = HandOver::sanitisedName(QCoreApplication::applicationName());
+    app.replace(u' ', u'_');
+    return app;
+}
+
+// Opens a folder itself (never a link to one); -1 when it cannot.
+int openFolder(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// A running program holds a shared lock on its folder until it ends (the
+// system lets go of it then, however the program ends), so an instance
+// starting later can tell the folder is still in use.
+void holdFolder(State& s, const QString& path) {
+    if (s.heldFolder >= 0) ::close(s.heldFolder);
+    s.heldFolder = openFolder(path);
+    if (s.heldFolder >= 0) ::flock(s.heldFolder, LOCK_SH | LOCK_NB);
+}
+
+// The latest change to the folder or anything in it, links not followed.
+qint64 lastChange(const QString& folder) {
+    struct stat st {};
+    qint64 latest = ::lstat(QFile::encodeName(folder).constData(), &st) == 0 ? qint64(st.st_mtime) : 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (::lstat(QFile::encodeName(it.next()).constData(), &st) == 0) latest = std::max(latest, qint64(st.st_mtime));
+    }
+    return latest;
+}
+
+// "<program>-" and the six letters and digits of a temporary name.
+bool isFolderName(const QString& name, const QString& program) {
+    if (name.size() != program.size() + 7 || !name.startsWith(program + u'-')) return false;
+    for (qsizetype i = program.size() + 1; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -77,9 +127,31 @@ QString HandOver::folder() {
     if (!temp->isValid()) return {};
     temp->setAutoRemove(false);   // the user's documents stay open after the program ends
     QFile::setPermissions(temp->path(), kOwnerOnly);
+    holdFolder(s, temp->path());
     s.folder = temp->path();
     s.temp = std::move(temp);
     return s.folder;
+}
+
+void HandOver::removeEarlierFolders(const QString& root, const QString& program) {
+    const QString where = root.isEmpty() ? QDir::tempPath() : root;
+    const QString prefix = program.isEmpty() ? programPrefix() : program;
+    const qint64 dayAgo = QDateTime::currentSecsSinceEpoch() - 24 * 3600;
+    const QStringList names = QDir(where).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isFolderName(name, prefix)) continue;
+        const QString path = where + u'/' + name;
+        if (path == state().folder) continue;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (lastChange(path) > dayAgo) continue;
+        // Locked for the removal; a folder a running instance holds is kept.
+        const int fd = openFolder(path);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(path).removeRecursively();
+        ::close(fd);
+    }
 }
 
 void HandOver::setFolder(const QString& folder) { state().folder = folder; }

@@ -42,6 +42,12 @@ public:
     static QString folder();
     static void setFolder(const QString& folder);
 
+    // Removes the private folders earlier runs of `program` left in `root`
+    // (by default the temporary folder and this program's name) once nothing
+    // in them has changed for a day: only the current user's own folders of
+    // that program, never one a running instance still holds.
+    static void removeEarlierFolders(const QString& root = {}, const QString& program = {});
+
     // "Report Card: 9/A" -> "Report Card_ 9_A": a name safe on every file system.
     static QString sanitisedName(const QString& description);
 };

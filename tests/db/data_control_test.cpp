@@ -123,6 +123,32 @@ TEST_F(DataControlTest, HeldRowWhoseRowidWasReusedIsNeverWritten)
     EXPECT_THROW(dc.updateFields({{"Mark", 1}}), db::Error);
 }
 
+// A student moved to another class-section since the rows were read (by
+// another screen or program) is no longer the row the screen shows.
+TEST_F(DataControlTest, HeldRowMovedToAnotherClassSectionIsNeverWritten)
+{
+    dc.moveTo(1);   // Dev, A4, 9-A
+    database->exec("UPDATE Marks SET ClassSec='9-B' WHERE AdmNo='A4'");
+    dc.setField("Mark", 99);
+    try {
+        dc.update();
+        ADD_FAILURE() << "the moved row was written";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.description().contains("no longer stored as it was read")) << e.description().toStdString();
+    }
+    dc.cancelUpdate();
+    EXPECT_THROW(dc.deleteCurrent(), db::Error);
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE AdmNo='A4' AND ClassSec='9-B' AND "
+                               "(Mark IS NULL OR Mark <> 99)")
+                  .toInt(),
+              1);
+    // Only the letter case changed: still the same class-section.
+    database->exec("UPDATE Marks SET ClassSec='9-a' WHERE AdmNo='A2'");
+    dc.moveTo(0);
+    EXPECT_NO_THROW(dc.updateFields({{"Mark", 7}}));
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A2'").toDouble(), 7);
+}
+
 TEST_F(DataControlTest, LeaveCheckDecidesAboutUnsavedEdits)
 {
     dc.setField("Mark", 1);

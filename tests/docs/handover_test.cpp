@@ -4,6 +4,7 @@
 #include "office_reader/office_reader.h"
 #include "sheets/workbook.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using docs::HandOver;
 using docs::HandOverRecorder;
@@ -95,6 +99,92 @@ TEST(HandOverFolder, DefaultFolderIsCreatedForTheOwnerOnly) {
     EXPECT_TRUE(perms & QFile::ReadOwner && perms & QFile::WriteOwner && perms & QFile::ExeOwner);
     EXPECT_EQ(HandOver::folder(), folder);   // one folder for the program's run
     QDir(folder).removeRecursively();          // made again when next needed
+}
+
+namespace {
+
+// Sets a file's or folder's modification time to `hours` hours ago.
+void age(const QString& path, double hours) {
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(hours * 3600);
+    struct timespec times[2] = {{time_t(when), 0}, {time_t(when), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0) << path.toStdString();
+}
+
+// A hand-over folder as a run of `program` leaves it: one document in it.
+QString leftFolder(const QString& root, const QString& name, double hours, double documentHours = -1) {
+    const QString folder = root + u'/' + name;
+    QDir().mkpath(folder);
+    QFile doc(folder + QStringLiteral("/Report Card.docx"));
+    doc.open(QIODevice::WriteOnly);
+    doc.write("PK");
+    doc.close();
+    age(doc.fileName(), documentHours < 0 ? hours : documentHours);
+    age(folder, hours);
+    return folder;
+}
+
+} // namespace
+
+// At start-up a program clears away what its own earlier runs left in the
+// temporary folder, a day after they were last used; nothing else.
+TEST(HandOverFolder, StartUpRemovesOnlyThisProgramsOwnOldFolders) {
+    QTemporaryDir root;
+    const QString program = QStringLiteral("Vodeve");
+    const QString old = leftFolder(root.path(), "Vodeve-a1B2c3", 30);
+    const QString older = leftFolder(root.path(), "Vodeve-Zz9yY8", 24 * 40);
+    const QString fresh = leftFolder(root.path(), "Vodeve-d4E5f6", 20);
+    const QString savedToday = leftFolder(root.path(), "Vodeve-m4N5o6", 30, 2);
+    const QString otherProgram = leftFolder(root.path(), "Velmora-g7H8i9", 30);
+    const QString alikeName = leftFolder(root.path(), "VodeveX-j1K2l3", 30);
+    const QString notOurs = leftFolder(root.path(), "Vodeve-notes", 30);
+    QFile plain(root.path() + QStringLiteral("/Vodeve-q1W2e3"));
+    plain.open(QIODevice::WriteOnly);
+    plain.close();
+    age(plain.fileName(), 30);
+    QString otherUser;
+    if (::geteuid() == 0) {
+        otherUser = leftFolder(root.path(), "Vodeve-u5S6e7", 30);
+        ASSERT_EQ(::lchown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+    }
+    // A link named like a folder of ours is never followed.
+    const QString target = leftFolder(root.path(), "target", 30);
+    ASSERT_TRUE(QFile::link(target, root.path() + QStringLiteral("/Vodeve-l1N2k3")));
+
+    HandOver::removeEarlierFolders(root.path(), program);
+
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_FALSE(QFileInfo::exists(older));
+    for (const QString& kept : {fresh, savedToday, otherProgram, alikeName, notOurs, plain.fileName(), target,
+                                root.path() + QStringLiteral("/Vodeve-l1N2k3")})
+        EXPECT_TRUE(QFileInfo::exists(kept) || QFileInfo(kept).isSymLink()) << kept.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/Report Card.docx")));
+    if (!otherUser.isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(otherUser + QStringLiteral("/Report Card.docx")));
+    }
+}
+
+// The folder of a program still running is in use, however long ago its last
+// document was written: another instance starting does not take it away.
+TEST(HandOverFolder, AFolderInUseIsKept) {
+    QTemporaryDir root;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(root.path()));
+    HandOver::setFolder({});
+    const QString running = HandOver::folder();
+    qputenv("TMPDIR", tmp);
+    ASSERT_TRUE(running.startsWith(root.path() + u'/')) << running.toStdString();
+    QFile doc(running + QStringLiteral("/Report Card.docx"));
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.close();
+    age(doc.fileName(), 50);
+    age(running, 50);
+    const QString ended = leftFolder(root.path(), QFileInfo(running).fileName().chopped(6) + "k3J4h5", 50);
+
+    HandOver::removeEarlierFolders(root.path());
+
+    EXPECT_TRUE(QFileInfo::exists(doc.fileName()));
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    HandOver::setFolder({});
 }
 
 TEST(HandOverNames, DescriptionsBecomeSafeFileNames) {

@@ -1,10 +1,13 @@
 #include "db/installation.h"
 #include "install/installer.h"
+#include "shell/passwords.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +46,44 @@ TEST(Installer, AFailedDatabaseIsNotLeftBehind)
     EXPECT_FALSE(QFileInfo::exists(path));
     parts[0].seed = {};
     EXPECT_NO_THROW(install::createDatabase(path, parts, o));   // so it can be run again
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Student records and password hashes are for the owner of the installation
+// alone, whatever umask the installing account has; the program's own -wal
+// and -shm files take the same modes.
+TEST(Installer, DatabasesArePrivateWhateverTheUmask)
+{
+    shell::setHashCost(shell::HashCost::Minimum);
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        QTemporaryDir dir;
+        install::Options o;
+        o.adminPassword = "x";
+        install::createInstallation(dir.path(), o);
+        const QString folder = dir.filePath("Database");
+        EXPECT_EQ(modeOf(folder), 0700);
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(files.contains("CCE Database.db"));
+        for (const QString& f : files) EXPECT_EQ(modeOf(folder + "/" + f), 0600) << f.toStdString();
+        {
+            db::Database d(folder + "/CCE Database.db");
+            d.exec("UPDATE SchoolInfo SET SchoolName = 'Changed'");
+            for (const char* suffix : {"-wal", "-shm"}) {
+                const QString side = folder + "/CCE Database.db" + suffix;
+                EXPECT_TRUE(QFileInfo::exists(side)) << suffix;
+                EXPECT_EQ(modeOf(side), 0600) << suffix;
+            }
+        }
+        ::umask(before);
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "shell/passwords.h"
 #include "ui/widgets.h"
 
+#include <QFile>
 #include <QTest>
+#include <functional>
 
 using testing_support::InstallationTest;
 
@@ -26,7 +28,8 @@ TEST(Passwords, CheckPasswordRules)
     } cases[] = {
         {"", QVariant(), false, false},             // null matches nothing, not even empty
         {"x", QVariant(), false, false},
-        {"", "", true, true},                       // empty clear text matched by empty entry
+        {"", "", false, false},                     // empty text matches nothing, as no value
+        {"x", "", false, false},
         {"Secret", "Secret", true, true},           // clear text: exact, then rewritten
         {"secret", "Secret", false, false},         // letter case counts
         {"Secret", hashed, true, false},
@@ -195,6 +198,70 @@ TEST_F(LoginTest, EmptyTextNeverMatchesAnUnnamedSlotAndNullNeverMatches)
     EXPECT_EQ(shell::app().UserRole, "");
     teacherLogin("9-B", "");   // installed slots have no password yet
     EXPECT_EQ(messages->last().text, "Password not matched.");
+}
+
+// A slot whose password is an empty text is as closed as one without any:
+// an empty entry does not log in, and the stored value is left as it is.
+TEST_F(LoginTest, AnEmptyStoredPasswordNeverMatches)
+{
+    setTeacher("9-A", "");
+    teacherLogin("9-A", "");
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+    EXPECT_EQ(shell::app().UserRole, "");
+    EXPECT_EQ(mainDb().scalar("SELECT Password FROM ClassDetails WHERE ClassName='9-A'").toString(), "");
+    loginAdmin();
+    auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+    f->Combo1->setEditText("9-A");
+    f->Text1->setText("");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "Password not matched.");
+    EXPECT_FALSE(f->Command2->isVisibleTo(f));
+}
+
+// Once a clear-text password is replaced by its hash, the clear text is gone
+// from the database file and its WAL at once, not only when the program ends.
+TEST_F(LoginTest, AReplacedClearTextPasswordLeavesNoTraceInTheDatabaseFiles)
+{
+    const QString path = mainDb().path();
+    auto inFiles = [&](const QString& secret) {
+        QByteArray bytes;
+        for (const char* suffix : {"", "-wal"}) {
+            QFile f(path + suffix);
+            if (f.open(QIODevice::ReadOnly)) bytes += f.readAll();
+        }
+        return bytes.contains(secret.toUtf8());
+    };
+    struct Case {
+        const char* what;
+        QString secret;
+        std::function<void()> store;
+    } cases[] = {
+        {"administrator login", "Old-Admin-Clear-7731", [&] { adminLogin("Old-Admin-Clear-7731"); }},
+        {"class teacher login", "Old-Teacher-Clear-4417", [&] { teacherLogin("9-A", "Old-Teacher-Clear-4417"); }},
+        {"class teacher's new password", "Old-Teacher-Clear-5523",
+         [&] {
+             loginAdmin();
+             auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+             f->Combo1->setEditText("9-A");
+             f->Text1->setText("Old-Teacher-Clear-5523");
+             f->Command1->click();
+             f->Text3->setText("n3w");
+             f->Command2->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logout();
+        if (QString(c.what).startsWith("admin"))
+            mainDb().exec("UPDATE SoftInfo SET AdminPassword = ?", {c.secret});
+        else
+            setTeacher("9-A", c.secret);
+        mainDb().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        ASSERT_TRUE(inFiles(c.secret));
+        c.store();
+        EXPECT_TRUE(messages->last().title.startsWith("Congratulation")) << messages->last().text.toStdString();
+        EXPECT_FALSE(inFiles(c.secret));
+    }
 }
 
 TEST_F(LoginTest, DuplicateSlotNamesUseTheSmallerClassId)

@@ -277,6 +277,55 @@ TEST_F(ProfileScreen, EditsAreNeverStoredForAUserWhoMayNotWorkOnTheClassSection)
         EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term1Percent", adm).isNull()) << adm;
 }
 
+// Another instance moves the student shown to another class-section: the
+// stale screen's Save writes nothing (neither the student in his new
+// class-section nor anyone else) and says so.
+TEST_F(ProfileScreen, AStudentMovedElsewhereSinceGoIsNotWritten)
+{
+    add(mainDb(), "1-A", 1, "A1", "One");
+    loginClassTeacher("1-A");
+    auto f = open();
+    f->Command9->click();
+    ASSERT_EQ(f->Text9->text(), "One");
+    {
+        db::Database other(mainDb().path());
+        other.exec("UPDATE StudentProfile SET ClassSec = '1-B' WHERE AdmNo = 'A1'");
+    }
+    type(f->Text12, "Sita");
+    f->Command2->click();
+    ASSERT_EQ(messages->texts().size(), 1u);
+    EXPECT_TRUE(messages->last().text.startsWith("Student Profile : Save\n")) << messages->last().text.toStdString();
+    EXPECT_TRUE(messages->last().text.contains("no longer stored as it was read"));
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A1").isNull());
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "ClassSec", "A1").toString(), "1-B");
+    EXPECT_EQ(f->Text12->text(), "Sita");
+}
+
+// Another program holds the write lock past the wait: the box keeps the error
+// number and says in words what happened; the edit stays for another Save.
+TEST_F(ProfileScreen, ABusyDatabaseIsToldInWordsAndTheEditStays)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    auto f = open();
+    go(*f, "9-A");
+    type(f->Text12, "Sita");
+    {
+        db::Database other(mainDb().path());
+        other.exec("BEGIN IMMEDIATE");
+        f->Command2->click();
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Student Profile : Save\nError No: 5\nError Description: The database is in use by another "
+                          "program, so nothing was stored. Try again when the other program has finished."});
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A1").isNull());
+    EXPECT_EQ(f->Text12->text(), "Sita");
+    messages->clear();
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "MotherName", "A1").toString(), "Sita");
+}
+
 TEST_F(ProfileScreen, PrintCurrentPrintsWhatTheScreenShows)
 {
     add(mainDb(), "9-A", 1, "A1", "One");

@@ -196,6 +196,30 @@ TEST_F(RegisterScreen, AClassTeacherAddsFindsAndStaysInHisOwnClassSection)
     EXPECT_EQ(f->Label12->text(), "4");
 }
 
+// The register's rows of a class teacher are those of his own class-section
+// only, in every table, from the moment it opens; the administrator's are the
+// whole school's.
+TEST_F(RegisterScreen, AClassTeachersRegisterReadsOnlyHisOwnClassSection)
+{
+    sixStudents();
+    auto admNos = [](const db::DataControl& c) {
+        QStringList out;
+        for (int i = 0; i < c.recordCount(); ++i)
+            out << c.fieldAt(i, "ClassSec").toString() + " " + c.fieldAt(i, "AdmNo").toString();
+        return out;
+    };
+    loginClassTeacher("9-A");
+    auto f = open();
+    for (const db::DataControl* c : f->Adodc1)
+        EXPECT_EQ(admNos(*c).join(", ").toStdString(), "9-A A1, 9-A A2, 9-A A3") << c->objectName().toStdString();
+    logout();
+    auto none = open();
+    EXPECT_EQ(none->Adodc1.front()->recordCount(), 0);
+    loginAdmin();
+    auto g = open();
+    EXPECT_EQ(g->Adodc1.front()->recordCount(), 6);
+}
+
 TEST_F(RegisterScreen, FindShowsTheFoundStudentsAndBrowsesThemTogether)
 {
     sixStudents();
