@@ -8,6 +8,7 @@
 #include "shell/passwords.h"
 #include "ui/widgets.h"
 
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -112,10 +113,24 @@ TEST_F(ClassDetailsTest, administratorSetsUpNinthAAndItsClassTeacherLogsIn)
     type(f->Text39, "Art");
     type(f->Text42, "50");
     type(f->Text8, "Mrs Iyer");
+    // A clear-text password stored long ago: once replaced, it is gone from
+    // the database file and its WAL.
+    mainDb().exec("UPDATE ClassDetails SET Password = 'Legacy-Clear-9090' WHERE ClassName = '9-A'");
+    mainDb().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    auto inFiles = [&](const QByteArray& text) {
+        QByteArray bytes;
+        for (const char* suffix : {"", "-wal"}) {
+            QFile file(mainDb().path() + suffix);
+            if (file.open(QIODevice::ReadOnly)) bytes += file.readAll();
+        }
+        return bytes.contains(text);
+    };
+    ASSERT_TRUE(inFiles("Legacy-Clear-9090"));
     type(f->Text43, "s3cret!");
     f->Command2->click();
 
     ASSERT_EQ(messages->texts(), QStringList({"Class and its details saved successfully."}));
+    EXPECT_FALSE(inFiles("Legacy-Clear-9090"));
     EXPECT_EQ(messages->last().title, "Class Details Entry : Successful");
     const QVariantMap r = slot("9-A");
     EXPECT_EQ(r["FA1Col1Name"].toString(), "Oral");
