@@ -6,6 +6,7 @@
 #include "shell/splash.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/text_fit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     QApplication::setApplicationName("Vodeve");
     ui::useMessageBoxes();
+    ui::useScreenFont();
     // Documents of earlier runs, a day after they were last touched.
     docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());

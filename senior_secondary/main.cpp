@@ -4,6 +4,7 @@
 #include "senior_shell/senior_main_window.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/text_fit.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     QApplication::setApplicationName("Quellan");
     ui::useMessageBoxes();
+    ui::useScreenFont();
     // Documents of earlier runs, a day after they were last touched.
     docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());

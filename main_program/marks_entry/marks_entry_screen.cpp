@@ -21,6 +21,7 @@ namespace {
 
 const QString kLoadHeading = QStringLiteral("Original Marks Entry : Form Load");
 const QString kSaveHeading = QStringLiteral("Original Marks Entry : Save Marks");
+const QString kGoHeading = QStringLiteral("Original Marks Entry : Go");
 const QString kClearHeading = QStringLiteral("Original Marks Entry : Clear All");
 const QString kPrintHeading = QStringLiteral("Original Marks Entry : Print Table");
 const QString kRegisterHeading = QStringLiteral("Original Marks Entry : Print to Exel");
@@ -236,11 +237,19 @@ void Form10::go()
         }
     }
 
-    // "Go" shows no error box: a load that cannot be read leaves no grid.
+    // A class-section without its settings row has no maxima to check marks
+    // against: one error box, and whatever is loaded stays as it is.
+    bool settings = false;
+    if (!ui::guarded(kGoHeading, [&] { settings = findClassRow(cls); })) return;
+    if (!settings) {
+        ui::showErrorBox(kGoHeading, 3021, "Either BOF or EOF is True, or the current record has been deleted.");
+        return;
+    }
+
+    // A load that cannot be read leaves no grid.
     try {
-        const bool settings = findClassRow(cls);
         auto maximum = [&](const QString& column) {
-            return settings ? wholeMaximum(AdoClassDetails->field(column)) : 0;
+            return wholeMaximum(AdoClassDetails->field(column));
         };
         std::vector<GridColumn> columns;
         if (cce::isFormative(*exam)) {
@@ -249,7 +258,7 @@ void Form10::go()
             std::array<QVariant, cce::kActivities> names;
             for (int a = 1; a <= cce::kActivities; ++a) {
                 ActivityMaxMarks[a - 1] = maximum(cce::classdetails::activityMax(n, a));
-                names[a - 1] = settings ? AdoClassDetails->field(cce::classdetails::activityName(n, a)) : QVariant();
+                names[a - 1] = AdoClassDetails->field(cce::classdetails::activityName(n, a));
             }
             ExamMaxMarks = maximum(cce::classdetails::examMax(*exam));
             Label1->hide();
@@ -264,13 +273,11 @@ void Form10::go()
             Label1->setText(summativeMaxText(ExamMaxMarks));
             std::array<QVariant, cce::kSubjectSlots> subjects;
             for (int k = 1; k <= cce::kSubjectSlots; ++k)
-                subjects[k - 1] = settings ? AdoClassDetails->field(cce::classdetails::subject(k)) : QVariant();
+                subjects[k - 1] = AdoClassDetails->field(cce::classdetails::subject(k));
             columns = summativeGrid(*exam, subjects);
         }
-        // A class-section without its settings row has no maxima to check
-        // marks against: it is shown as one without students.
-        if (settings) loadRows(cls);
-        if (!settings || AdoOriginalMarks->isEmpty()) {
+        loadRows(cls);
+        if (AdoOriginalMarks->isEmpty()) {
             showNoRows();
             return;
         }

@@ -1,5 +1,6 @@
 #include "marks_entry/marks_grid.h"
 
+#include "ui/messages.h"
 #include "ui/widgets.h"
 
 #include "marks_entry/marks_rules.h"
@@ -145,8 +146,16 @@ void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
 {
     const QModelIndex from = grid_->currentIndex();
     QPointer<QWidget> guard(editor);
+    const quint64 shown = ui::Messages::count();
     emit commitData(editor);
     if (guard) emit closeEditor(guard, QAbstractItemDelegate::NoHint);
+    if (ui::Messages::count() != shown) {
+        // A refused mark: the cell keeps the cursor and the grid the
+        // keyboard, so the next key types the mark again.
+        grid_->setCurrentIndex(from);
+        grid_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     grid_->step(from, how);
 }
 

@@ -152,6 +152,8 @@ sheets::Workbook subjectRegister(const RegisterInput& in)
 {
     sheets::Workbook book;
     const int lastColumn = kRegisterColumns;
+    // On paper: landscape, one page across, the title and headings on every page.
+    book.setLandscape().fitToPagesWide(1).repeatRowsOnEveryPage(1, 2);
     const QString last = sheets::columnName(lastColumn);
 
     // Frame: title, widths, the turned headings, the centred block.

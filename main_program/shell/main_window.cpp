@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace shell {
 
@@ -91,6 +92,9 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QW
 
     panel_ = new Form11(area_->viewport());
     area_->viewport()->installEventFilter(this);
+    // The panel stays in the visible corner while the work area scrolls.
+    for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &MDIMain::placePanel);
     placePanel();
 }
 

@@ -209,9 +209,20 @@ void Form23::repairDatabase()
 void Form23::deleteClassTen()
 {
     if (!context_.checkAdminAccess()) return;
+    const QString heading = "Promote Class : Deleing records from Class 10 ...";
+    // A whole class is erased at one click: the user confirms it first, told
+    // how many students go, with No as the answer a stray Enter gives.
+    int students = 0;
+    if (!ui::guarded(heading, [&] { students = countClassTenStudents(context_.database()); })) return;
+    if (students > 0 &&
+        ui::Messages::question("The records of " + QString::number(students) +
+                                   (students == 1 ? " student" : " students") +
+                                   " of Class 10 will be deleted from every table." + QChar(13) +
+                                   "Do you want to delete them?",
+                               "Delete Records of Class 10", ui::Answer::No) != ui::Answer::Yes)
+        return;
     int deleted = -1;
-    if (!ui::guarded("Promote Class : Deleing records from Class 10 ...",
-                     [&] { deleted = deleteClassTenStudents(context_.database(), tablesProgram(context_)); }))
+    if (!ui::guarded(heading, [&] { deleted = deleteClassTenStudents(context_.database(), tablesProgram(context_)); }))
         return;
     if (deleted < 0) return;   // no student at all: nothing to report
     ui::Messages::show("All records of Class 10 deleted successfully.", "Information");

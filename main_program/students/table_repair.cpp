@@ -95,6 +95,11 @@ int deleteClassTenStudents(db::Database& db, Program program)
     return students;
 }
 
+int countClassTenStudents(db::Database& db)
+{
+    return db.scalar("SELECT count(*) FROM StudentProfile WHERE substr(ClassSec, 1, 2) = '10'").toInt();
+}
+
 QList<double> clashingRolls(db::Database& db, const QString& from, const QString& to)
 {
     // The students who move are those whose class-section is `from` exactly;

@@ -34,6 +34,8 @@ void repairStudentTables(db::Database& db, Program program);
 // Returns the number of students deleted, or -1 (nothing done) when
 // StudentProfile holds no rows at all. One transaction.
 int deleteClassTenStudents(db::Database& db, Program program);
+// The number of students (StudentProfile rows) whose class-section begins with "10".
+int countClassTenStudents(db::Database& db);
 
 // The roll numbers that students of class-section `from` (the whole text,
 // letter case included) share with students already in class-section `to`,

@@ -51,6 +51,9 @@ struct Book {
     std::map<int, Column> columns;
     std::map<int, double> rowHeights;
     std::vector<Area> merges;
+    bool landscape = false;
+    int pagesWide = 0;
+    int repeatFirst = 0, repeatLast = 0;   // 1-based rows; 0: none
 
     // The cell, made when first touched with its column's format.
     CellData& cell(int r, int c) {
@@ -327,6 +330,26 @@ Value Workbook::value(const QString& cell) const {
     return value(r, c);
 }
 
+Workbook& Workbook::setLandscape(bool landscape) {
+    d_->landscape = landscape;
+    return *this;
+}
+
+Workbook& Workbook::fitToPagesWide(int pagesWide) {
+    d_->pagesWide = std::max(0, pagesWide);
+    return *this;
+}
+
+Workbook& Workbook::repeatRowsOnEveryPage(int first, int last) {
+    if (first >= 1 && last >= first) {
+        d_->repeatFirst = first;
+        d_->repeatLast = last;
+    } else {
+        d_->repeatFirst = d_->repeatLast = 0;
+    }
+    return *this;
+}
+
 bool Workbook::save(const QString& path, QString* error) const {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
@@ -365,6 +388,10 @@ bool Workbook::save(const QString& path, QString* error) const {
     };
 
     if (ws) {
+        if (d_->landscape) worksheet_set_landscape(ws);
+        if (d_->pagesWide > 0) worksheet_fit_to_pages(ws, uint16_t(d_->pagesWide), 0);
+        if (d_->repeatFirst > 0)
+            check(worksheet_repeat_rows(ws, lxw_row_t(d_->repeatFirst - 1), lxw_row_t(d_->repeatLast - 1)));
         for (const auto& [c, col] : d_->columns) {
             lxw_format* fmt = formatFor(col.format);
             if (col.width < 0 && !fmt) continue;

@@ -110,6 +110,13 @@ public:
     Value value(int row, int column) const;
     Value value(const QString& cell) const;
 
+    // Print set-up of the sheet: landscape pages, the sheet shrunk to
+    // `pagesWide` pages across (0: as wide as it is; as many pages down as it
+    // needs), and rows `first` to `last` printed at the top of every page.
+    Workbook& setLandscape(bool landscape = true);
+    Workbook& fitToPagesWide(int pagesWide);
+    Workbook& repeatRowsOnEveryPage(int first, int last);
+
     bool save(const QString& path, QString* error = nullptr) const;
     docs::HandOverResult handOver(const QString& description) const;
 

@@ -1,9 +1,14 @@
 #include "ui/mdi.h"
 
+#include "ui/text_fit.h"
+
 #include <QEvent>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 
 namespace ui {
 
@@ -26,6 +31,29 @@ private:
 };
 } // namespace
 
+
+ScreenHost::ScreenHost(QMdiArea* area) : area_(area)
+{
+    // A screen taller or wider than the visible work area can still be
+    // reached: the area scrolls instead of hiding the screen's lower part.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+Qt::WindowFlags ScreenHost::childWindowFlags()
+{
+    // A sub-window draws its title-bar buttons only with the system-menu hint;
+    // without minimise and maximise hints those two buttons stay away.
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+QStringList ScreenHost::names() const
+{
+    QStringList out = factories_.keys();
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 QWidget* ScreenHost::find(const QString& name) const
 {
@@ -53,14 +81,23 @@ QWidget* ScreenHost::open(const QString& name)
     QWidget* w = (*f)();
     if (!w) return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);
+    fitTexts(w);
     // Fixed single border with a close button, no minimise or maximise.
-    auto* sub = area_->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowCloseButtonHint);
+    auto* sub = area_->addSubWindow(w, childWindowFlags());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(w->windowTitle());
     QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->adjustSize();
     sub->setFixedSize(sub->sizeHint());
+    // No system menu pops up for the window (its entries would offer moves
+    // the fixed border does not have), but Ctrl+F4 closes it as the close
+    // button does.
+    sub->setSystemMenu(nullptr);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), sub);
+    closeKey->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(closeKey, &QShortcut::activated, sub, &QWidget::close);
+    // At the top left of the visible part of the work area.
+    sub->move(0, 0);
     open_.insert(name, w);
     // A screen that closes itself (a login after success) takes its frame
     // with it; checked once the close has been carried out.

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ui {
@@ -11,18 +12,28 @@ namespace ui {
 // window: the first choice creates it (its load runs), a later choice while it
 // is open brings the same window to the front; once closed, the next choice
 // creates it afresh.
+//
+// Every child window has a fixed single border, a title bar with a close
+// button (Ctrl+F4 closes it too) and no minimise or maximise button. The work
+// area scrolls when a screen is larger than what is visible of it, and a new
+// screen opens at the top left of the visible part.
 class ScreenHost {
 public:
     using Factory = std::function<QWidget*()>;
-    explicit ScreenHost(QMdiArea* area) : area_(area) {}
+    explicit ScreenHost(QMdiArea* area);
 
     // Registers the screen `name` (its class name, e.g. "Form12").
     void add(const QString& name, Factory factory) { factories_.insert(name, std::move(factory)); }
     bool has(const QString& name) const { return factories_.contains(name); }
+    // The names of every registered screen, sorted.
+    QStringList names() const;
     // Shows the screen; returns it (nullptr when no such screen is built).
     QWidget* open(const QString& name);
     QWidget* find(const QString& name) const;
     QMdiArea* area() const { return area_; }
+
+    // The window flags of every child window.
+    static Qt::WindowFlags childWindowFlags();
 
 private:
     QMdiArea* area_;

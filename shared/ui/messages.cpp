@@ -19,22 +19,57 @@ Messages::Hook& presenterRef()
     static Messages::Hook h;
     return h;
 }
-} // namespace
+Messages::Around& aroundRef()
+{
+    static Messages::Around a;
+    return a;
+}
+quint64 g_shown = 0;
 
-Answer Messages::show(const QString& text, const QString& title, Buttons buttons)
+// Runs the "after" part of the Around when it goes out of scope.
+class AfterMessage {
+public:
+    AfterMessage() : after_(aroundRef() ? aroundRef()() : std::function<void()>()) {}
+    ~AfterMessage()
+    {
+        if (after_) after_();
+    }
+
+private:
+    std::function<void()> after_;
+};
+
+Answer present(const QString& text, const QString& title, Buttons buttons, Answer defaultAnswer)
 {
     Message m;
     m.text = QString(text).replace(QChar(13) + QString(QChar(10)), "\n").replace(QChar(13), '\n');
     m.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
     m.buttons = buttons;
+    m.defaultAnswer = defaultAnswer;
+    ++g_shown;
+    AfterMessage after;
     if (hookRef()) return hookRef()(m);
     if (presenterRef()) return presenterRef()(m);
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
     return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
+} // namespace
+
+Answer Messages::show(const QString& text, const QString& title, Buttons buttons)
+{
+    return present(text, title, buttons, buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok);
+}
+
+Answer Messages::question(const QString& text, const QString& title, Answer defaultAnswer)
+{
+    return present(text, title, Buttons::YesNo, defaultAnswer == Answer::No ? Answer::No : Answer::Yes);
+}
+
+quint64 Messages::count() { return g_shown; }
 
 void Messages::setHook(Hook hook) { hookRef() = std::move(hook); }
 void Messages::setPresenter(Hook presenter) { presenterRef() = std::move(presenter); }
+void Messages::setAround(Around around) { aroundRef() = std::move(around); }
 
 void showErrorBox(const QString& heading, int number, const QString& description)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct Message {
     QString text;    // as shown: character 13 already turned into a line break
     QString title;
     Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Ok;   // the button Enter presses: Ok, or Yes / No for a question
 };
 
 // Every message box and Yes/No question of the programs goes through here, so
@@ -28,11 +30,23 @@ public:
     static bool ask(const QString& text, const QString& title = {}) {
         return show(text, title, Buttons::YesNo) == Answer::Yes;
     }
+    // A Yes/No question whose default button (the one Enter presses) is
+    // `defaultAnswer`.
+    static Answer question(const QString& text, const QString& title, Answer defaultAnswer);
+
+    // How many boxes have been shown so far (a step can tell whether what it
+    // ran was refused with a message).
+    static quint64 count();
 
     using Hook = std::function<Answer(const Message&)>;
     static void setHook(Hook hook);
     // How the program shows a message when no hook is installed.
     static void setPresenter(Hook presenter);
+    // Runs before every message, hook or box alike; what it returns runs once
+    // the message is answered (the widget layer gives the keyboard back to
+    // where the user was typing).
+    using Around = std::function<std::function<void()>()>;
+    static void setAround(Around around);
 };
 
 // The error box of the editing screens: the screen and action, then a line

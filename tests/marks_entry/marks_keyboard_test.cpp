@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -82,13 +83,18 @@ TEST_F(MarksKeyboard, ClassTeacherTypesAClassWithTheKeyboardAndFindsItStored)
         EXPECT_EQ(at(*f), QPoint(7, 3));
         EXPECT_EQ(goes.count(), 0);
 
-        // A mark above the maximum is refused with the message and left empty.
+        // A mark above the maximum is refused with the message and left empty;
+        // the refused cell keeps the cursor, so the next keys type it again.
         keys("11");
         key(Qt::Key_Down);
         EXPECT_EQ(messages->texts(), QStringList{"Error: Mark cannot be greater than the Maximum Marks [10]."});
-        EXPECT_EQ(at(*f), QPoint(8, 3));
+        EXPECT_EQ(at(*f), QPoint(7, 3));
         EXPECT_EQ(cell(*f, 7, "FA1Sub1A1"), "");
         EXPECT_EQ(cell(*f, 7, "FA1Sub1Total"), "0.5");
+        keys("1");
+        key(Qt::Key_Down);
+        EXPECT_EQ(at(*f), QPoint(8, 3));
+        EXPECT_EQ(cell(*f, 7, "FA1Sub1Total"), "1.5");
 
         // Up commits and moves up; Right at the end of the typed text moves right;
         // Shift+Tab goes back.
@@ -159,6 +165,68 @@ TEST_F(MarksKeyboard, ClickingAnotherCellCommitsTheTypedMarkOnce)
     keys("6");
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(stored("A3", "FA1Sub1A2").toDouble(), 6);
+}
+
+// A message box that takes the keyboard while it is up, as a real one does,
+// and records its text.
+class FocusTakingBoxes {
+public:
+    FocusTakingBoxes()
+    {
+        ui::Messages::setHook([this](const ui::Message& m) {
+            texts << m.text;
+            QLineEdit box;
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.setFocus();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.close();
+            return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+        });
+    }
+    ~FocusTakingBoxes() { ui::Messages::setHook({}); }
+    QStringList texts;
+};
+
+TEST_F(MarksKeyboard, AfterARefusalTheNextKeyGoesWhereTheUserWasTyping)
+{
+    addStudents("9-A", 3, "A");
+    loginAdmin();
+    auto f = openScreen();
+    load(*f, "9-A", "FA1", "Sub1 : English");
+    focusGrid(*f);
+    FocusTakingBoxes boxes;
+
+    // A refused mark: the grid keeps the keyboard, on the refused cell.
+    keys("11");
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxes.texts, QStringList{"Error: Mark cannot be greater than the Maximum Marks [10]."});
+    EXPECT_EQ(at(*f), QPoint(0, 3));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_TRUE(f->DataGrid1->hasFocus());
+    keys("9");
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "9");
+    EXPECT_EQ(at(*f), QPoint(1, 3));
+    EXPECT_EQ(f->Combo1->currentText(), "9-A");
+    EXPECT_EQ(boxes.texts.size(), 1);
+
+    // "Go" on a class-section without settings: one error box, the loaded
+    // grid stays, and the class box has the keyboard with its text selected,
+    // so the next key replaces the class typed.
+    boxes.texts.clear();
+    f->Combo1->setFocus();
+    f->Combo1->setEditText("9-A9");
+    f->go();
+    EXPECT_EQ(boxes.texts, QStringList{"Original Marks Entry : Go\nError No: 3021\nError Description: Either BOF or "
+                                       "EOF is True, or the current record has been deleted."});
+    EXPECT_FALSE(f->DataGrid1->isHidden());
+    EXPECT_EQ(f->gridModel()->rowCount(), 3);
+    EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "9");
+    EXPECT_EQ(f->Label3->text(), "Class: 9-A       Exam: FA1       Subject: Sub1 : English");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_TRUE(f->Combo1->hasFocus());
+    EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), "9-A9");
 }
 
 // ---- Through the main window ------------------------------------------------------

@@ -57,6 +57,13 @@ TEST_F(MarksPrintouts, RegisterFramesTheYearOfOneSubjectWithItsHeadings)
     EXPECT_EQ(s.cell("AX2")->rotation, 90);
     EXPECT_EQ(s.cell("C2")->rotation, 0);
     EXPECT_EQ(s.cell("J3")->hAlign, "center");
+    // On paper: landscape, one page across however many pages down, the
+    // title and heading rows at the top of every page.
+    EXPECT_EQ(s.orientation, "landscape");
+    EXPECT_TRUE(s.fitToPage);
+    EXPECT_EQ(s.fitToWidth, 1);
+    EXPECT_EQ(s.fitToHeight, 0);
+    EXPECT_EQ(s.printTitles, "$1:$2");
 
     const QStringList headings = {
         "Roll", "Adm. No.", "Student Name",

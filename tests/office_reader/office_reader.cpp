@@ -475,6 +475,11 @@ Sheet Sheet::read(const QString& path) {
     pkg.load(rels, "xl/_rels/workbook.xml.rels");
     auto sheets = wb.child("workbook").child("sheets");
     for (auto s : sheets.children("sheet")) (void)s, ++sheet.sheetCount;
+    for (auto dn : wb.child("workbook").child("definedNames").children("definedName"))
+        if (std::string(dn.attribute("name").as_string()) == "_xlnm.Print_Titles") {
+            const QString t = str(dn.text().get());
+            sheet.printTitles = t.mid(t.lastIndexOf('!') + 1);
+        }
     const std::string rid = sheets.child("sheet").attribute("r:id").as_string();
     std::string target;
     for (auto r : rels.child("Relationships").children("Relationship"))
@@ -531,6 +536,12 @@ Sheet Sheet::read(const QString& path) {
     pugi::xml_document ws;
     pkg.load(ws, target);
     auto root = ws.child("worksheet");
+    sheet.fitToPage = root.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
+    if (auto ps = root.child("pageSetup")) {
+        sheet.orientation = str(ps.attribute("orientation").as_string());
+        sheet.fitToWidth = ps.attribute("fitToWidth").as_int(1);
+        sheet.fitToHeight = ps.attribute("fitToHeight").as_int(1);
+    }
     for (auto col : root.child("cols").children("col")) {
         for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c) {
             // Stored widths carry the cell padding; give them as the spreadsheet shows them.

@@ -130,6 +130,13 @@ struct Sheet {
     std::map<int, double> rowHeights;      // points
     int sheetCount = 0;
     bool hasFormula = false;
+    // Print set-up: "landscape" / "portrait" (empty when not set), whether the
+    // sheet is shrunk to a number of pages, those pages across and down (0:
+    // as many as needed), and the rows repeated on every page ("$1:$2").
+    QString orientation;
+    bool fitToPage = false;
+    int fitToWidth = 1, fitToHeight = 1;
+    QString printTitles;
 
     const SheetCell* cell(int row, int column) const;
     const SheetCell* cell(const QString& address) const;

@@ -85,16 +85,36 @@ TEST_F(PromoteClass, RepairFollowsTheLastCheck)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "House", "A1").toString(), "Tulip");
 }
 
-TEST_F(PromoteClass, DeletingClassTenAsksNothingAndReportsEvenWhenNoneMatched)
+TEST_F(PromoteClass, DeletingClassTenAsksFirstHowManyStudentsGoWithNoAsTheDefault)
 {
     auto f = open();
     f->Command5->click();   // no student at all: no message
     EXPECT_TRUE(messages->texts().isEmpty());
     add(mainDb(), "1-A", 1, "P1", "Anu");
-    f->Command5->click();
+    f->Command5->click();   // nobody in class 10: nothing to ask; reported all the same
     EXPECT_EQ(messages->texts(), QStringList{"All records of Class 10 deleted successfully."});
     add(mainDb(), "10-A", 1, "T1", "Kiran");
+    add(mainDb(), "10-B", 1, "T2", "Lata");
+    const QStringList everyone{"Anu|1-A|P1|1", "Kiran|10-A|T1|1", "Lata|10-B|T2|1"};
+
+    // No (and Enter, which presses the default No) keeps every row.
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
     f->Command5->click();
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_EQ(messages->last().text,
+              "The records of 2 students of Class 10 will be deleted from every table.\nDo you want to delete them?");
+    EXPECT_EQ(messages->last().title, "Delete Records of Class 10");
+    EXPECT_EQ(messages->last().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    for (const QString& t : StudentTables(Program::Main)) EXPECT_EQ(identities(mainDb(), t), everyone) << t.toStdString();
+
+    // Yes deletes them from every table.
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    f->Command5->click();
+    EXPECT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(messages->texts().last(), "All records of Class 10 deleted successfully.");
     for (const QString& t : StudentTables(Program::Main))
         EXPECT_EQ(identities(mainDb(), t), QStringList{"Anu|1-A|P1|1"}) << t.toStdString();
 }

@@ -1,0 +1,149 @@
+// The child windows of the main window as the user meets them: a close button
+// (and Ctrl+F4), no minimise or maximise, a work area that scrolls, new screens
+// at the top left of what is visible; texts that do not fit can still be read.
+#include "ui/mdi.h"
+#include "ui/text_fit.h"
+#include "ui/twips.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScreenHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(500, 400);
+        window.setCentralWidget(area);
+        host.add("Big", [this] {
+            ++made;
+            auto* w = new QWidget;
+            w->setWindowTitle("Big Screen");
+            w->setFixedSize(700, 600);
+            box = new QLineEdit(w);
+            box->setObjectName("Text1");
+            return w;
+        });
+        host.add("Small", [] {
+            auto* w = new QWidget;
+            w->setWindowTitle("Small Screen");
+            w->setFixedSize(200, 100);
+            return w;
+        });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static QMdiSubWindow* frame(QWidget* screen) { return qobject_cast<QMdiSubWindow*>(screen->parentWidget()); }
+
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea;
+    ui::ScreenHost host{area};
+    int made = 0;
+    QLineEdit* box = nullptr;
+};
+
+TEST_F(ScreenHostTest, EveryChildWindowHasAFixedBorderACloseButtonAndNoMinimiseOrMaximise)
+{
+    QMdiSubWindow* sub = frame(host.open("Big"));
+    ASSERT_NE(sub, nullptr);
+    const Qt::WindowFlags f = sub->windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    // Without the system-menu hint a sub-window draws no title-bar button at all.
+    EXPECT_TRUE(f.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_EQ(sub->windowTitle(), "Big Screen");
+    EXPECT_EQ(host.names(), (QStringList{"Big", "Small"}));
+}
+
+TEST_F(ScreenHostTest, CtrlF4ClosesTheScreenAndTheNextChoiceLoadsItAfresh)
+{
+    QWidget* w = host.open("Big");
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(area->subWindowList().isEmpty());
+    EXPECT_EQ(host.find("Big"), nullptr);
+    QWidget* again = host.open("Big");
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(made, 2);
+    (void)w;
+}
+
+TEST_F(ScreenHostTest, ALargeScreenScrollsAndANewScreenOpensAtTheTopLeftOfWhatIsVisible)
+{
+    QMdiSubWindow* big = frame(host.open("Big"));
+    EXPECT_EQ(big->pos(), QPoint(0, 0));
+    // Taller and wider than the work area: both scroll bars reach its far edges.
+    QScrollBar* down = area->verticalScrollBar();
+    QTRY_VERIFY(down->maximum() > 0);
+    EXPECT_GE(down->maximum(), big->height() - area->viewport()->height());
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    QTest::qWait(20);
+    down->setValue(down->maximum());
+    // Scrolled to the end, the screen's lower edge is in sight.
+    EXPECT_LT(big->y(), 0);
+    EXPECT_GE(big->geometry().bottom(), area->viewport()->height() - 8)
+        << big->geometry().bottom() << " " << area->viewport()->height() << " " << down->maximum();
+    EXPECT_LT(big->geometry().bottom(), area->viewport()->height());
+
+    QMdiSubWindow* small = frame(host.open("Small"));
+    EXPECT_EQ(small->pos(), QPoint(0, 0));
+    EXPECT_EQ(area->activeSubWindow(), small);
+}
+
+TEST(TextFit, ListsOpenAsWideAsTheirLongestEntryAndCutTextsShowWhole)
+{
+    QWidget screen;
+    screen.resize(400, 200);
+    auto* combo = new QComboBox(&screen);
+    combo->setGeometry(10, 10, 80, 22);
+    const QString sentence = "Shows a sound understanding of the subject and applies it to new situations";
+    auto* caption = new QLabel("02 - Attitude towards school-mates", &screen);
+    caption->setGeometry(10, 50, 60, 20);
+    auto* next = new QLineEdit(&screen);
+    next->setGeometry(250, 50, 100, 20);
+    auto* tight = new QLabel("A caption with no room after it", &screen);
+    tight->setGeometry(10, 90, 60, 20);
+    auto* neighbour = new QLineEdit(&screen);
+    neighbour->setGeometry(72, 90, 100, 20);
+    ui::fitTexts(&screen);
+
+    // An entry added after the screen opened widens the drop-down as well.
+    combo->addItem(sentence);
+    const int need = combo->view()->fontMetrics().horizontalAdvance(sentence);
+    EXPECT_GE(combo->view()->minimumWidth(), need);
+    EXPECT_TRUE(ui::textIsCut(combo));
+
+    // A caption grows into the free room before the next control on its line,
+    // and never over it.
+    EXPECT_FALSE(ui::textIsCut(caption));
+    EXPECT_LE(caption->geometry().right(), next->x());
+    EXPECT_EQ(tight->width(), 60);
+    EXPECT_TRUE(ui::textIsCut(tight));
+    next->setText("short");
+    EXPECT_FALSE(ui::textIsCut(next));
+    next->setText(sentence);
+    EXPECT_TRUE(ui::textIsCut(next));
+}
+
+TEST(TextFit, TheScreensUseTheirSansFont)
+{
+    EXPECT_EQ(QApplication::font().family(), ui::screenFontFamily());
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
+}
+
+} // namespace
