@@ -2,6 +2,8 @@
 // Find, the sheets read from the stored row and the registers.
 #include "viewer_test_support.h"
 
+#include "screens.h"
+#include "shell/main_window.h"
 #include "ui/navigator.h"
 #include "ui/widgets.h"
 #include "viewers/grid_viewer_screens.h"
@@ -168,4 +170,22 @@ TEST_F(GridViewers, PrintsAndRegistersRefuseABadSubjectCount)
     for (QPushButton* b : {f->Command4, f->Command1, f->Command6}) b->click();
     EXPECT_TRUE(handed.entries().empty());
     EXPECT_EQ(messages->messages().size(), 3u);
+}
+
+TEST_F(GridViewers, TheViewPrintMenuOpensTheThreeViewersForTheClassTeacher)
+{
+    shell::MDIMain main(registerVodeveScreens);
+    main.show();
+    loginClassTeacher("9-A");
+    for (const auto& [item, form] : {std::pair{"mnuvieworiginalmarks", "Form38"}, {"mnuconvertedmarks", "Form39"},
+                                     {"mnuscholasticgrades", "Form40"}}) {
+        SCOPED_TRACE(form);
+        main.menuAction(item)->trigger();
+        auto* f = qobject_cast<viewers::ViewerBase*>(main.screens().find(form));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Combo1->currentText(), "9-A");
+        f->Command9->click();
+        EXPECT_EQ(f->loadedClass(), "9-A");
+        EXPECT_EQ(f->Label1.at(12)->text(), "Kiran");
+    }
 }

@@ -122,7 +122,9 @@ TEST(ViewerRegisters, PercentRaisesTheAverageOfTheSubjectsInUseAndGradesIt)
         EXPECT_DOUBLE_EQ(s.cell("CJ4")->number, c.gTotal);
         EXPECT_EQ(sheetText(s, "CK4"), c.percent);
         EXPECT_EQ(sheetText(s, "CL4"), c.grade);
-        if (!c.percent.isEmpty()) EXPECT_TRUE(s.cell("CK4")->isNumber);
+        if (!c.percent.isEmpty()) {
+            EXPECT_TRUE(s.cell("CK4")->isNumber);
+        }
     }
 }
 
