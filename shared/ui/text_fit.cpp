@@ -84,6 +84,16 @@ public:
         auto* help = static_cast<QHelpEvent*>(e);
         for (QWidget* w = screen_->childAt(help->pos()); w && w != screen_; w = w->parentWidget()) {
             if (!w->toolTip().isEmpty()) return false;
+            // A grid's cell (its model gave no tip of its own).
+            if (auto* view = qobject_cast<QAbstractItemView*>(w->parentWidget()); view && w == view->viewport()) {
+                const QModelIndex index = view->indexAt(w->mapFrom(screen_, help->pos()));
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) return false;
+                const int room = view->visualRect(index).width() - 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+                if (QFontMetrics(view->font()).horizontalAdvance(text) <= room) return false;
+                QToolTip::showText(help->globalPos(), text, w, view->visualRect(index));
+                return true;
+            }
             if (shownText(w).isEmpty()) continue;
             if (!textIsCut(w)) return false;
             QToolTip::showText(help->globalPos(), shownText(w), w);

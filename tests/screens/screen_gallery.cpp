@@ -21,12 +21,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -134,6 +136,18 @@ int main(int argc, char** argv)
                 }
                 go->click();
                 snap(base + "-go.png");
+                // The first list whose entries are wider than its box, opened.
+                for (QComboBox* c : w->findChildren<QComboBox*>()) {
+                    if (!c->isVisible() || c->count() == 0) continue;
+                    const QFontMetrics fm(c->font());
+                    int widest = 0;
+                    for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i)));
+                    if (widest <= c->width() - 30) continue;
+                    c->showPopup();
+                    snap(base + "-list.png");
+                    c->hidePopup();
+                    break;
+                }
             }
         }
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();

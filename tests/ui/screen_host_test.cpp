@@ -14,6 +14,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -138,6 +141,39 @@ TEST(TextFit, ListsOpenAsWideAsTheirLongestEntryAndCutTextsShowWhole)
     EXPECT_FALSE(ui::textIsCut(next));
     next->setText(sentence);
     EXPECT_TRUE(ui::textIsCut(next));
+}
+
+TEST(TextFit, AHoverOverACutTextShowsItWhole)
+{
+    QWidget screen;
+    screen.resize(400, 300);
+    auto* name = new QLineEdit("Aarav Kumar Chaturvedi Venkataraman", &screen);
+    name->setGeometry(10, 10, 80, 22);
+    auto* grid = new QTableView(&screen);
+    grid->setGeometry(10, 50, 300, 200);
+    QStandardItemModel model(1, 2);
+    model.setItem(0, 0, new QStandardItem("Chitra Lakshmi Subramaniam"));
+    model.setItem(0, 1, new QStandardItem("9"));
+    grid->setModel(&model);
+    grid->setColumnWidth(0, 60);
+    ui::fitTexts(&screen);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+
+    auto hover = [&](QWidget* w, QPoint at) {
+        QToolTip::hideText();
+        for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(10);
+        QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hover(name, {5, 5}), "Aarav Kumar Chaturvedi Venkataraman");
+    name->setText("Anu");
+    EXPECT_EQ(hover(name, {5, 5}), "");
+    const QRect cut = grid->visualRect(model.index(0, 0)), whole = grid->visualRect(model.index(0, 1));
+    EXPECT_EQ(hover(grid->viewport(), cut.center()), "Chitra Lakshmi Subramaniam");
+    EXPECT_EQ(hover(grid->viewport(), whole.center()), "");
+    QToolTip::hideText();
 }
 
 TEST(TextFit, TheScreensUseTheirSansFont)
