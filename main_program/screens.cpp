@@ -13,6 +13,7 @@
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
+#include "tabulation/tabulation_screen.h"
 #include "upscaling/upscaling_screen.h"
 #include "viewers/grid_viewer_screens.h"
 #include "viewers/original_marks_screen.h"
@@ -34,6 +35,7 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form12", [context] { return new students::Form12(context); });
     host.add("Form4", [context] { return new students::Form4(context); });
     host.add("Form23", [context] { return new students::Form23(context); });
+    host.add("Form25", [context] { return new tabulation::Form25(context); });
     host.add("Form9", [context] { return new upscaling::Form9(context); });
     host.add("Form38", [context] { return new viewers::Form38(context); });
     host.add("Form39", [context] { return new viewers::Form39(context); });

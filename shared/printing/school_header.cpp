@@ -4,12 +4,12 @@ namespace printing {
 
 void typeSchoolHeader(docs::Document& doc, const SchoolParticulars& school, const HeaderStyle& style)
 {
-    doc.setBold(true);
+    doc.setBold(style.nameBold);
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(style.nameSize);
     doc.type((style.nameInCapitals ? school.SchoolName.toUpper() : school.SchoolName) + "\r");
     doc.setFontSize(style.addressSize);
-    if (!style.addressBold) doc.setBold(false);
+    doc.setBold(style.addressBold);
     if (style.addressOnOneLine) {
         doc.type(school.SchoolAddress1 + ", " + school.SchoolAddress2 + ", " + school.SchoolAddress3 + "\r");
     } else {

@@ -13,6 +13,7 @@ namespace printing {
 
 struct HeaderStyle {
     bool nameInCapitals = true;   // false: the name as stored
+    bool nameBold = true;         // false: the name regular
     double nameSize = 14;         // points
     double addressSize = 12;      // points, for the address lines
     bool blankLineAfter = true;   // one empty paragraph after the address lines
@@ -20,7 +21,7 @@ struct HeaderStyle {
     bool addressOnOneLine = false;   // the three lines joined by ", " into one paragraph
 };
 
-// Types, bold and centred at the cursor, the school's name and its three
+// Types, bold (unless the style says otherwise) and centred at the cursor, the school's name and its three
 // address lines (each its own paragraph, empty lines kept for empty
 // particulars, or one paragraph when addressOnOneLine), then by default one
 // empty paragraph. Leaves the running format at centred, addressSize, and
