@@ -1,0 +1,107 @@
+// The tabulation sheets of a whole class-section of 60 students of class 7
+// with seven subjects and every co-scholastic item marked: the five tables
+// read from a real installation, the settings row and the school's
+// particulars read, the 60 two-page sheets built and the document written.
+#include "cce/field_names.h"
+#include "coscholastic/coscholastic_items.h"
+#include "db/database.h"
+#include "db/installation.h"
+#include "install/installer.h"
+#include "printing/whole_class.h"
+#include "students/student_tables.h"
+#include "tabulation/tabulation_rules.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString kClass = QStringLiteral("7-A");
+
+struct School {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<db::Database> database;
+};
+
+School makeClassOf60()
+{
+    School s;
+    s.dir = std::make_unique<QTemporaryDir>();
+    install::Options o;
+    o.withDemoPictures = false;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(s.dir->path(), o);
+    db::Installation::setFolder(s.dir->path());
+    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    db::Database& d = *s.database;
+    db::Transaction tx(d);
+    QStringList settings{"TotalSubjects=7", "FA1MM=20", "FA2MM=20", "FA3MM=20", "FA4MM=20", "SA1MM=80", "SA2MM=80",
+                         "MaxMarkCoScholastic=5", "ClassTeacher='Mrs Rao'"};
+    for (int k = 1; k <= 7; ++k) settings << QString("Subject%1='Subject %1'").arg(k);
+    d.exec("UPDATE ClassDetails SET " + settings.join(',') + " WHERE ClassName=?", {kClass});
+    QStringList marks;
+    for (int k = 1; k <= 7; ++k)
+        for (cce::Exam e : cce::kExams) marks << db::quoteIdent(cce::original::examMark(e, k)) + "=?";
+    QStringList cs;
+    for (int i = 0; i < coscholastic::kItemCount; ++i)
+        cs << coscholastic::indicatorColumn(i) + "=?" << coscholastic::termMarkColumn(i, 1) + "=?"
+           << coscholastic::termMarkColumn(i, 2) + "=?" << coscholastic::pointsColumn(i) + "=?"
+           << coscholastic::gradeColumn(i) + "=?";
+    for (int roll = 1; roll <= 60; ++roll) {
+        const QString admNo = QString("S%1").arg(roll);
+        for (const QString& t : students::StudentTables(students::Program::Main))
+            d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
+                   {"Student " + admNo, kClass, admNo, roll});
+        QVariantList v;
+        for (int k = 1; k <= 7; ++k)
+            for (cce::Exam e : cce::kExams) v << (cce::isFormative(e) ? 1 + (roll * 7 + k) % 20 : 5 + (roll * 13 + k) % 76);
+        v << admNo;
+        d.exec("UPDATE OriginalMarks SET " + marks.join(',') + " WHERE AdmNo=?", v);
+        QVariantList c;
+        for (int i = 0; i < coscholastic::kItemCount; ++i)
+            c << "Shows the quality described for this item most of the time." << 1 + (roll + i) % 5
+              << 1 + (roll * 3 + i) % 5 << 3.5 << "B";
+        c << admNo;
+        d.exec("UPDATE CoScholasticGrades SET " + cs.join(',') + " WHERE AdmNo=?", c);
+        d.exec("UPDATE Grades SET CGPA=7.8, OverallGTotal='B1', Result='Qualified and Promoted' WHERE AdmNo=?",
+               {admNo});
+    }
+    tx.commit();
+    return s;
+}
+
+void BM_TabulationSheetsOfAClassOf60(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    QTemporaryDir out;
+    for (auto _ : state) {
+        tabulation::SheetSources src;
+        src.details = db::readClassDetails(*s.database, kClass);
+        src.maxima = tabulation::readMaxima(src.details).maxima;
+        src.subjects = *tabulation::subjectCount(src.details.value("TotalSubjects"));
+        src.school = printing::readSchoolParticulars(*s.database);
+        const std::vector<db::StudentRows> rows = tabulation::readSheetRows(*s.database, kClass);
+        printing::WholeClassRun run;
+        run.page = tabulation::sheetPage();
+        const docs::Document doc = printing::wholeClassDocument(
+            int(rows.size()), [&](docs::Document& d, int i) { tabulation::typeSheet(d, src, rows[std::size_t(i)]); },
+            run);
+        if (!doc.save(out.filePath("sheets.docx"))) state.SkipWithError("not written");
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_TabulationSheetsOfAClassOf60)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);   // the installation draws its demo logo
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
