@@ -45,7 +45,7 @@ QLabel* framed(QWidget* parent, const QString& name, const QString& text, double
 ViewerSpec gridSpec(const QString& name, const QString& caption, const QString& table, const QString& goHeading,
                     const QString& findHeading)
 {
-    ViewerSpec s{name, caption, table, goHeading, findHeading, {}, {}, 10};
+    ViewerSpec s{name, caption, table, goHeading, findHeading, {}, {}, 10, {}};
     s.labelFields = {{10, "Roll"}, {27, "AdmNo"}, {29, "ClassSec"}, {12, "StudentName"}};
     for (int c = 0; c < 11; ++c)
         for (int r = 1; r <= 8; ++r) s.boxFields[8 * c + r] = gridField(c, r);
@@ -165,11 +165,7 @@ QStringList GridViewer::gridColumns() const
 
 StudentSheet GridViewer::sheetOf(const std::function<QVariant(const QString&)>& value, int subjects) const
 {
-    StudentSheet s;
-    s.name = ui::displayText(value("StudentName"));
-    s.classSec = ui::displayText(value("ClassSec"));
-    s.roll = ui::displayText(value("Roll"));
-    s.admNo = ui::displayText(value("AdmNo"));
+    StudentSheet s = identitySheet(value);
     const db::ClassDetailsRow& details = classDetails();
     for (int k = 1; k <= subjects; ++k) {
         QStringList row{details.value(cce::classdetails::subject(k)).toString()};
@@ -227,6 +223,7 @@ GridLook convertedLook()
     l.spec = gridSpec("Form39", "View Converted Marks", "ConvertedMarks",
                       "View Converted Marks : Connecting database and textbox with fields...",
                       "View Converted Marks : Find");
+    l.spec.loadHeading = "View Converted Marks : Form Load - Filling class list...";
     l.title = "View Converted Marks";
     l.totalCaption = "Total [Avg]:";
     l.term1Tip = "(10% of FA1, 10% of FA2 and 30% of SA1) X 2";

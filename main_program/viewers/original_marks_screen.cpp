@@ -177,11 +177,7 @@ SheetLayout Form38::layout() const
 
 StudentSheet Form38::sheetOf(const std::function<QVariant(const QString&)>& value, int subjects) const
 {
-    StudentSheet s;
-    s.name = ui::displayText(value("StudentName"));
-    s.classSec = ui::displayText(value("ClassSec"));
-    s.roll = ui::displayText(value("Roll"));
-    s.admNo = ui::displayText(value("AdmNo"));
+    StudentSheet s = identitySheet(value);
     for (int k = 1; k <= subjects; ++k) {
         QStringList row{Label1.at(k)->text()};
         for (cce::Exam e : kColumns) row << markText(value(cce::original::examMark(e, k)));

@@ -25,6 +25,15 @@ void mergedHead(sheets::Workbook& book, int column, const QString& text)
         .setValue(text);
 }
 
+// Columns A to C of a student's row: the roll read as a number, the
+// admission number and the name as text.
+void writeIdentity(sheets::Workbook& book, int r, const QString& roll, const QString& admNo, const QString& name)
+{
+    book.cell(r, 1).setValue(cce::leadingNumber(roll));
+    book.cell(r, 2).setValue(admNo);
+    book.cell(r, 3).setValue(name);
+}
+
 } // namespace
 
 BandedLayout convertedMarksRegisterLayout()
@@ -83,9 +92,7 @@ sheets::Workbook convertedMarksRegister(const QString& classSec, const std::arra
     const int closing = 4 + kBands * 12;
     int r = kFirstStudentRow;
     for (const ConvertedRegisterRow& row : rows) {
-        book.cell(r, 1).setValue(cce::leadingNumber(row.roll));
-        book.cell(r, 2).setValue(row.admNo);
-        book.cell(r, 3).setValue(row.name);
+        writeIdentity(book, r, row.roll, row.admNo, row.name);
         double total = 0;
         for (int k = 1; k <= kBands; ++k) {
             const int first = bandColumn(layout, k);
@@ -115,9 +122,7 @@ sheets::Workbook gradesRegister(const QString& classSec, const std::array<QStrin
     const int closing = 4 + kBands * 11;
     int r = kFirstStudentRow;
     for (const GradesRegisterRow& row : rows) {
-        book.cell(r, 1).setValue(cce::leadingNumber(row.roll));
-        book.cell(r, 2).setValue(row.admNo);
-        book.cell(r, 3).setValue(row.name);
+        writeIdentity(book, r, row.roll, row.admNo, row.name);
         for (int k = 1; k <= kBands; ++k) {
             const int first = bandColumn(layout, k);
             for (int f = 0; f < 11; ++f) {

@@ -59,9 +59,14 @@ void ViewerBase::finishOpening()
     connect(Text3, &QLineEdit::textChanged, this, [this] { ui::setDefaultButton(this, Command2); });
 
     // Opening: the class list, then only the class choice shows.
-    try {
-        app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType);
-    } catch (...) {
+    const auto fill = [this] { app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType); };
+    if (!spec_.loadHeading.isEmpty()) {
+        ui::guarded(spec_.loadHeading, fill);
+    } else {
+        try {
+            fill();
+        } catch (...) {
+        }
     }
     hidePanel();
     ui::setDefaultButton(this, Command9);
@@ -156,6 +161,16 @@ QString ViewerBase::shown(const QString& column) const
 db::ClassRows ViewerBase::readLoadedRows(const QStringList& columns) const
 {
     return db::readClassRows(context_.db(), spec_.table, loadedClass_, columns);
+}
+
+StudentSheet ViewerBase::identitySheet(const std::function<QVariant(const QString&)>& value)
+{
+    StudentSheet s;
+    s.name = ui::displayText(value(QStringLiteral("StudentName")));
+    s.classSec = ui::displayText(value(QStringLiteral("ClassSec")));
+    s.roll = ui::displayText(value(QStringLiteral("Roll")));
+    s.admNo = ui::displayText(value(QStringLiteral("AdmNo")));
+    return s;
 }
 
 printing::SchoolParticulars ViewerBase::school() const { return context_.school(); }

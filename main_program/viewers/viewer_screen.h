@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -31,6 +32,7 @@ struct ViewerSpec {
     std::map<int, QString> boxFields;    // Text1 index -> column
     std::map<int, QString> labelFields;  // Label1 index -> identity column
     int rollLabel = 10;                  // the Label1 that shows Roll
+    QString loadHeading;                 // a failed class list is shown under it; empty: passed over
 };
 
 // The common part of the three viewers: a class-section list and "Go", the
@@ -81,6 +83,8 @@ protected:
     // The class-section's rows read afresh, in roll order.
     db::ClassRows readLoadedRows(const QStringList& columns) const;
     printing::SchoolParticulars school() const;
+    // A sheet holding a student's identity as the labels show it.
+    static StudentSheet identitySheet(const std::function<QVariant(const QString&)>& value);
     // The heading of the one box a failed print shows.
     QString printHeading() const { return spec_.caption + QStringLiteral(" : Print"); }
 
