@@ -1,0 +1,107 @@
+// The final report cards (student copy) of a class-section of 60 students of
+// class 9, converted and with every co-scholastic item graded: the rows read
+// afresh, the 60 two-page cards built and the .docx written, on a real
+// installation (with its logos) in a temporary folder.
+#include "cce/field_names.h"
+#include "coscholastic/coscholastic_items.h"
+#include "conversion/conversion_run.h"
+#include "db/database.h"
+#include "db/installation.h"
+#include "install/installer.h"
+#include "report_cards/final_card.h"
+#include "students/student_tables.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+const QString kClass = QStringLiteral("9-A");
+
+struct School {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<db::Database> database;
+};
+
+School makeClassOf60()
+{
+    School s;
+    s.dir = std::make_unique<QTemporaryDir>();
+    install::Options o;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(s.dir->path(), o);
+    db::Installation::setFolder(s.dir->path());
+    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    db::Database& d = *s.database;
+    {
+        db::Transaction tx(d);
+        QStringList marks;
+        for (int k = 1; k <= 5; ++k) {
+            for (int n = 1; n <= 4; ++n) marks << db::quoteIdent(cce::original::formativeTotal(n, k)) + "=?";
+            for (int n = 1; n <= 2; ++n) marks << db::quoteIdent(cce::original::summative(n, k)) + "=?";
+        }
+        QStringList co;
+        for (int i = 0; i < coscholastic::kItemCount; ++i)
+            co << db::quoteIdent(coscholastic::indicatorColumn(i)) + "=?" << db::quoteIdent(coscholastic::gradeColumn(i)) + "=?";
+        co << "CSA1Name=?" << "HPE1Name=?" << "TotalCoScholasticPoints=?" << "Goal=?" << "Strength=?";
+        for (int roll = 1; roll <= 60; ++roll) {
+            const QString admNo = QString("S%1").arg(roll);
+            for (const QString& t : students::StudentTables(students::Program::Main))
+                d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
+                       {"Student " + admNo, kClass, admNo, roll});
+            d.exec("UPDATE StudentProfile SET Sex='Female', House='Red', DOB='01-02-2008', Address='12 Main Road', "
+                   "MotherName='Rani', FatherName='Ravi', Height=4.5, Weight=40, Term1TotalAttendance=100, "
+                   "Term1TotalMeeting=110, Term1Percent='90.9%', BestASLGrade='A2' WHERE AdmNo=?",
+                   {admNo});
+            QVariantList v;
+            for (int k = 1; k <= 5; ++k) {
+                for (int n = 1; n <= 4; ++n) v << (roll * 7 + k * 3 + n) % 21;
+                for (int n = 1; n <= 2; ++n) v << (roll * 13 + k * 11 + n * 17) % 81;
+            }
+            v << admNo;
+            d.exec("UPDATE OriginalMarks SET " + marks.join(',') + " WHERE AdmNo=?", v);
+            QVariantList c;
+            for (int i = 0; i < coscholastic::kItemCount; ++i)
+                c << QString("Shows the skill of item %1 with growing confidence in class.").arg(i + 1)
+                  << QString("ABCDE").mid((roll + i) % 5, 1);
+            c << "Eco Club" << "Yoga" << roll % 66 << "To become a doctor" << "Patience" << admNo;
+            d.exec("UPDATE CoScholasticGrades SET " + co.join(',') + " WHERE AdmNo=?", c);
+        }
+        tx.commit();
+    }
+    conversion::convertClassSection(d, kClass);
+    return s;
+}
+
+void BM_FinalCardsOfClassOf60(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    const QString path = s.dir->filePath("cards.docx");
+    for (auto _ : state) {
+        const report_cards::ClassCards cards = report_cards::readClassCards(*s.database, kClass);
+        std::vector<int> all(cards.students.size());
+        std::iota(all.begin(), all.end(), 0);
+        const docs::Document doc = report_cards::finalCardsDocument(cards, all);
+        QString error;
+        if (cards.students.size() != 60 || !doc.save(path, &error))
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_FinalCardsOfClassOf60)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);   // the installation draws its demo logos
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
