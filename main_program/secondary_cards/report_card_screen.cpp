@@ -11,6 +11,7 @@
 #include "ui/widgets.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace secondary_cards {
 
@@ -102,7 +103,11 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
                           "Print Final Report Card [School Copy] for above selected student.");
     Command4 = ui::button(this, "Command4", "Print", 10440, 3540, 1215, 375,
                           "Print Final Report Card [School Copy] for all students.");
-    for (QLabel* l : {Label2, Label3, Label10}) ui::shrinkToFit(l, 7);
+    // The three row labels at one size, the smallest that fits the longest.
+    for (QLabel* l : {Label2, Label3, Label10}) ui::shrinkToFit(l, 6);
+    const double rowPoints = std::min({Label2->font().pointSizeF(), Label3->font().pointSizeF(), Label10->font().pointSizeF()});
+    for (QLabel* l : {Label2, Label3, Label10}) ui::setPoints(l, rowPoints, true);
+    ui::shrinkToFit(Label9, 6);
 
     Label16 = rowLabel(this, "Label16", "Print Blank Mark Slip", 5760, 4620, 3000, 255);
     Command5 = ui::button(this, "Command5", "Print ", 10440, 4560, 1215, 375);

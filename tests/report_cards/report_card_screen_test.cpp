@@ -12,6 +12,8 @@
 #include "report_cards_support.h"
 
 #include <QComboBox>
+#include <QFile>
+#include "db/installation.h"
 
 using namespace cards_testing;
 using secondary_cards::Form41;
@@ -231,4 +233,17 @@ TEST_F(CardScreen, classTeacherPrintsTheCardsOfTheOwnClassFromTheMenu)
     f->Command2->click();
     EXPECT_EQ(handOvers.entries().size(), 2u);
     EXPECT_TRUE(messages->last().text.endsWith(" is not applicable to this module."));
+}
+
+TEST_F(CardScreen, aMissingLogoIsReportedOncePerDocument)
+{
+    ASSERT_TRUE(QFile::remove(db::Installation::imagePath("CCE Logo.jpg")));
+    auto f = openOn("9-A");
+    messages->clear();
+    f->Command2->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_EQ(messages->texts(), QStringList{report_cards::missingLogoMessage()});
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(doc.tables.front().text(1, 3), " ");
+    EXPECT_EQ(doc.tables.front().cell(1, 1).paragraphs.at(0).pictureCount(), 1);
 }
