@@ -183,17 +183,14 @@ void Form41::go()
     db::ClassRows students;
     const bool read = ui::guarded(kGoHeading, [&] {
         details = db::readClassDetails(context_.db(), cls);
-        // A class-section without its settings row is not loaded at all.
+        // A class-section without its settings row is not loaded.
         if (!details.found)
             throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
         students = db::readClassRows(context_.db(), QStringLiteral("StudentProfile"), cls,
                                      {QStringLiteral("StudentName"), QStringLiteral("AdmNo")});
     });
-    if (!read) {
-        hidePrintControls();
-        loadedClass_.clear();
-        return;
-    }
+    // Nothing read (no settings row, or a failure): what is loaded stays.
+    if (!read) return;
 
     // The class-section's group and maxima are the screen's own from here on.
     loadedClass_ = cls;

@@ -97,7 +97,7 @@ TEST_F(CardScreen, goListsTheStudentsInRollOrder)
     EXPECT_EQ(f->classGroup(), report_cards::ClassGroup::UpTo8);
 }
 
-TEST_F(CardScreen, goOnAClassSectionWithoutSettingsLoadsNothing)
+TEST_F(CardScreen, goOnAClassSectionWithoutSettingsKeepsWhatIsLoaded)
 {
     auto f = openOn("9-A");
     messages->clear();
@@ -105,8 +105,14 @@ TEST_F(CardScreen, goOnAClassSectionWithoutSettingsLoadsNothing)
     f->Command13->click();
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->last().text.contains("Error No: "));
-    EXPECT_FALSE(f->Command1->isVisible());
-    EXPECT_EQ(f->loadedClass(), "");
+    // What was loaded stays: its students, group and prints.
+    EXPECT_EQ(f->loadedClass(), "9-A");
+    EXPECT_EQ(names(*f), (QStringList{"Aman", "Bela", "Chitra"}));
+    EXPECT_TRUE(f->Command1->isVisible());
+    f->Combo1->setEditText("Bela");
+    f->Command1->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_EQ(tableStarting(readFile(handOvers.last().path), "Student Name:").text(1, 2), "BELA");
 }
 
 TEST_F(CardScreen, printForThisStudentFindsTheNameAsTyped)
