@@ -406,20 +406,22 @@ docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows)
     return t;
 }
 
+void PrintCoScholasticRow(docs::Document& doc, const docs::Table& t, int r, const CoItem& item, const db::ClassRow& co)
+{
+    doc.typeInCell(t, r, 1, item.label);
+    doc.typeInCell(t, r, 2, field(co, item.indicatorColumn));
+    const QVariant grade = co.value(item.gradeColumn);
+    if (!grade.isNull()) {
+        doc.typeInCell(t, r, 3, cardText(grade));
+        doc.typeInCell(t, r, 4, QString::number(cce::CoGradePoint(cardText(grade))));
+    }
+}
+
 void typeCoScholasticBlock(docs::Document& doc, const CoBlock& block, const db::ClassRow& co, ClassGroup group)
 {
     const docs::Table t = MakeTitleTable(doc, block.title, int(block.items.size()));
     int r = 1;
-    for (const CoItem& item : block.items) {
-        ++r;
-        doc.typeInCell(t, r, 1, item.label);
-        doc.typeInCell(t, r, 2, field(co, item.indicatorColumn));
-        const QVariant grade = co.value(item.gradeColumn);
-        if (!grade.isNull()) {
-            doc.typeInCell(t, r, 3, cardText(grade));
-            doc.typeInCell(t, r, 4, QString::number(cce::CoGradePoint(cardText(grade))));
-        }
-    }
+    for (const CoItem& item : block.items) PrintCoScholasticRow(doc, t, ++r, item, co);
     doc.leaveTable(t);
     TypeThinSpacer(doc, group);
 }
@@ -457,9 +459,9 @@ void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassG
 }
 
 void typeSignatures(docs::Document& doc, const QString& classTeacher, const QString& examIncharge,
-                    const QString& principal, double fontSize)
+                    const QString& principal, double fontSize, int blankLines)
 {
-    TypeSpacerLine(doc, 4);
+    TypeSpacerLine(doc, blankLines);
     const auto cell = [](const QString& name, const char* title) {
         return QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(title);
     };

@@ -131,6 +131,10 @@ std::vector<CoBlock> otherCoScholasticBlocks(const db::ClassRow& co);
 // line and the empty four-column table with its bold header row; the cursor
 // at 9 points, left-aligned. Returns the table, rows 2 to rows + 1 empty.
 docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows);
+// Item row `row` of a co-scholastic table: the label, the student's indicator
+// and grade, and the grade's point (both empty for a grade without a value).
+void PrintCoScholasticRow(docs::Document& doc, const docs::Table& table, int row, const CoItem& item,
+                          const db::ClassRow& co);
 // A whole block: MakeTitleTable, its items from the student's row, the table
 // left and the thin spacer.
 void typeCoScholasticBlock(docs::Document& doc, const CoBlock& block, const db::ClassRow& co, ClassGroup group);
@@ -145,10 +149,10 @@ void typeCoScholasticTotal(docs::Document& doc, const db::ClassRow& co, ClassGro
 // The "SELF AWARENESS" bar, the thin spacer and the 4 x 2 table of the
 // student's texts; the cursor below the table.
 void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassGroup group, double barSize = 9);
-// Four empty lines and the signature row of the class teacher, the examination
+// `blankLines` empty lines and the signature row of the class teacher, the examination
 // in-charge and the principal, each name in brackets above the title; then
 // one centred empty line.
 void typeSignatures(docs::Document& doc, const QString& classTeacher, const QString& examIncharge,
-                    const QString& principal, double fontSize = 9);
+                    const QString& principal, double fontSize = 9, int blankLines = 4);
 
 } // namespace report_cards

@@ -4,6 +4,7 @@
 #include "cce/field_names.h"
 #include "db/class_rows.h"
 #include "printing/whole_class.h"
+#include "secondary_cards/school_copy_card.h"
 #include "shell/artwork.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -123,9 +124,9 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command19->setVisible(false);
     Command20->setVisible(false);
 
-    // The prints of the term-1 card, the school copy and the slips come later.
+    // The prints of the term-1 card and the slips come later.
     for (QPushButton* b :
-         {Command3, Command4, Command5, Command6, Command7, Command8, Command9, Command10, Command11, Command12,
+         {Command5, Command6, Command7, Command8, Command9, Command10, Command11, Command12,
           Command14, Command15})
         b->setEnabled(false);
 
@@ -134,6 +135,8 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(Command20, &QPushButton::clicked, this, &Form41::showPrintControls);
     connect(Command1, &QPushButton::clicked, this, &Form41::printStudentCopy);
     connect(Command2, &QPushButton::clicked, this, &Form41::printStudentCopyAll);
+    connect(Command3, &QPushButton::clicked, this, &Form41::printSchoolCopy);
+    connect(Command4, &QPushButton::clicked, this, &Form41::printSchoolCopyAll);
 
     // Loading: the class list, then only the class choice is shown.
     try {
@@ -223,10 +226,10 @@ std::optional<int> Form41::GoToStudent(const report_cards::ClassCards& cards, co
     return std::nullopt;
 }
 
-std::optional<report_cards::ClassCards> Form41::readCards()
+std::optional<report_cards::ClassCards> Form41::readCards(const report_cards::CardColumns& columns)
 {
     try {
-        return report_cards::readClassCards(context_.db(), loadedClass_);
+        return report_cards::readClassCards(context_.db(), loadedClass_, columns);
     } catch (const report_cards::CardRefused& r) {
         ui::Messages::show(r.message(), r.title());
     } catch (const db::RowsOutOfStep& e) {
@@ -239,7 +242,24 @@ std::optional<report_cards::ClassCards> Form41::readCards()
     return std::nullopt;
 }
 
-void Form41::printStudentCopy()
+Form41::CardKind Form41::studentCopy() const
+{
+    return {report_cards::studentCopyColumns(), &report_cards::typeFinalCard, report_cards::finalCardRun(loadedClass_),
+            QStringLiteral("Final Report Card ")};
+}
+
+Form41::CardKind Form41::schoolCopy() const
+{
+    // The headings carry the maxima of the class-section "Go" loaded.
+    const report_cards::ExamMaxima maxima = maxMarks_;
+    return {schoolCopyColumns(),
+            [maxima](docs::Document& doc, const report_cards::ClassCards& cards, const db::StudentRows& student) {
+                return PrintSchoolCopyCard(doc, cards, student, maxima);
+            },
+            schoolCopyRun(loadedClass_), QStringLiteral("School Copy ")};
+}
+
+void Form41::printChosen(const CardKind& kind)
 {
     if (loadedClass_.isEmpty()) return;
     const QString name = Combo1->currentText();
@@ -253,7 +273,7 @@ void Form41::printStudentCopy()
     const int picked = Combo1->currentIndex();
     if (picked >= 0 && Combo1->itemText(picked) == name) admNo = Combo1->itemData(picked).toString();
 
-    const std::optional<report_cards::ClassCards> cards = readCards();
+    const std::optional<report_cards::ClassCards> cards = readCards(kind.columns);
     if (!cards) return;
     int student = admNo.isEmpty() ? -1 : report_cards::findStudentByAdmNo(*cards, admNo);
     if (student < 0) {
@@ -262,27 +282,27 @@ void Form41::printStudentCopy()
         student = *found;
     }
     bool missing = false;
-    printing::WholeClassRun run = report_cards::finalCardRun(loadedClass_);
-    run.description = QStringLiteral("Final Report Card ") + loadedClass_ + QLatin1Char(' ') + name;
+    printing::WholeClassRun run = kind.run;
+    run.description = kind.single + loadedClass_ + QLatin1Char(' ') + name;
     ui::guarded(kPrintHeading, [&] {
         printing::printWholeClass(
             1,
             [&](docs::Document& doc, int) {
-                if (!report_cards::typeFinalCard(doc, *cards, cards->students[std::size_t(student)])) missing = true;
+                if (!kind.write(doc, *cards, cards->students[std::size_t(student)])) missing = true;
             },
             run);
     });
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
 }
 
-void Form41::printStudentCopyAll()
+void Form41::printEveryone(const CardKind& kind)
 {
     if (loadedClass_.isEmpty()) return;
     if (!context_.checkClassAccess(loadedClass_)) return;
-    const std::optional<report_cards::ClassCards> cards = readCards();
+    const std::optional<report_cards::ClassCards> cards = readCards(kind.columns);
     if (!cards) return;
     bool missing = false;
-    printing::WholeClassRun run = report_cards::finalCardRun(loadedClass_);
+    printing::WholeClassRun run = kind.run;
     run.noStudents = [this] {
         ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
                            QStringLiteral("Information"));
@@ -291,11 +311,19 @@ void Form41::printStudentCopyAll()
         printing::printWholeClass(
             int(cards->students.size()),
             [&](docs::Document& doc, int i) {
-                if (!report_cards::typeFinalCard(doc, *cards, cards->students[std::size_t(i)])) missing = true;
+                if (!kind.write(doc, *cards, cards->students[std::size_t(i)])) missing = true;
             },
             run);
     });
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
 }
+
+void Form41::printStudentCopy() { printChosen(studentCopy()); }
+
+void Form41::printStudentCopyAll() { printEveryone(studentCopy()); }
+
+void Form41::printSchoolCopy() { printChosen(schoolCopy()); }
+
+void Form41::printSchoolCopyAll() { printEveryone(schoolCopy()); }
 
 } // namespace secondary_cards

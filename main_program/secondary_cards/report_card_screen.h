@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -56,12 +57,29 @@ public:
     // "Final Report Card [Student Copy]": the chosen student, and all students.
     void printStudentCopy();
     void printStudentCopyAll();
+    // "Final Report Card [School Copy]": the chosen student, and all students.
+    void printSchoolCopy();
+    void printSchoolCopyAll();
 
 private:
+    // Writes one student's card; false when a logo was missing.
+    using CardWriter = std::function<bool(docs::Document&, const report_cards::ClassCards&, const db::StudentRows&)>;
+    struct CardKind {
+        report_cards::CardColumns columns;
+        CardWriter write;
+        printing::WholeClassRun run;
+        QString single;   // the name of one student's card, before the class and the student
+    };
+    CardKind studentCopy() const;
+    CardKind schoolCopy() const;
+    // The card of the student chosen in the list, and the cards of all students.
+    void printChosen(const CardKind& kind);
+    void printEveryone(const CardKind& kind);
+
     void setPrintControlsVisible(bool visible);
     // The class-section's rows read afresh for a print, or nothing after the
     // message that says why not.
-    std::optional<report_cards::ClassCards> readCards();
+    std::optional<report_cards::ClassCards> readCards(const report_cards::CardColumns& columns);
 
     app::Context context_;
     QString loadedClass_;
