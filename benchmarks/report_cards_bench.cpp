@@ -1,4 +1,4 @@
-// The final report cards (student copy) of a class-section of 60 students of
+// The final report cards (student copy and school copy) of a class-section of 60 students of
 // class 9, converted and with every co-scholastic item graded: the rows read
 // afresh, the 60 two-page cards built and the .docx written, on a real
 // installation (with its logos) in a temporary folder.
@@ -9,6 +9,7 @@
 #include "db/installation.h"
 #include "install/installer.h"
 #include "report_cards/final_card.h"
+#include "secondary_cards/school_copy_card.h"
 #include "students/student_tables.h"
 
 #include <QGuiApplication>
@@ -92,6 +93,26 @@ void BM_FinalCardsOfClassOf60(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_FinalCardsOfClassOf60)->Unit(benchmark::kMillisecond);
+
+// The school copies of the same class-section: raw and converted marks besides the grades.
+void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    const QString path = s.dir->filePath("school copies.docx");
+    for (auto _ : state) {
+        const report_cards::ClassCards cards =
+            report_cards::readClassCards(*s.database, kClass, secondary_cards::schoolCopyColumns());
+        std::vector<int> all(cards.students.size());
+        std::iota(all.begin(), all.end(), 0);
+        const docs::Document doc =
+            secondary_cards::schoolCopiesDocument(cards, all, report_cards::examMaxima(cards.details));
+        QString error;
+        if (cards.students.size() != 60 || !doc.save(path, &error))
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_SchoolCopiesOfClassOf60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
