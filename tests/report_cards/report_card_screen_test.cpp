@@ -255,3 +255,19 @@ TEST_F(CardScreen, aMissingLogoIsReportedOncePerDocument)
     EXPECT_EQ(doc.tables.front().text(1, 3), " ");
     EXPECT_EQ(doc.tables.front().cell(1, 1).paragraphs.at(0).pictureCount(), 1);
 }
+
+TEST_F(CardScreen, goWithAnEmptyTextAndStudentsWithoutName)
+{
+    mainDb().exec("UPDATE StudentProfile SET StudentName=NULL WHERE AdmNo='A2'");
+    auto f = openOn("9-A");
+    EXPECT_EQ(names(*f), (QStringList{"Aman", "Chitra"}));
+    messages->clear();
+    f->Combo3->setEditText("");
+    f->Command13->click();
+    // An empty class-section is nobody's to work on: refused, and what is
+    // loaded stays.
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->last().text.endsWith(" is not applicable to this module."));
+    EXPECT_EQ(f->loadedClass(), "9-A");
+    EXPECT_TRUE(f->Command1->isVisible());
+}
