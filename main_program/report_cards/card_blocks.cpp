@@ -438,6 +438,19 @@ void typeCoScholasticTotal(docs::Document& doc, const db::ClassRow& co, ClassGro
     TypeThinSpacer(doc, group);
 }
 
+void PrintCoScholasticAreas(docs::Document& doc, const db::ClassRow& co, ClassGroup group,
+                            const CoScholasticAreasStyle& style)
+{
+    doc.setAlignment(docs::Align::Center);
+    if (style.withBar) typeCoScholasticBar(doc, style.barSize);
+    TypeThinSpacer(doc, group);
+    doc.setAlignment(docs::Align::Left);
+    const CoBlock lifeSkills = lifeSkillsBlock(group);
+    if (!lifeSkills.items.empty()) typeCoScholasticBlock(doc, lifeSkills, co, group);
+    for (const CoBlock& block : otherCoScholasticBlocks(co)) typeCoScholasticBlock(doc, block, co, group);
+    typeCoScholasticTotal(doc, co, group);
+}
+
 // ---- Self awareness and signatures ------------------------------------------------------
 
 void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassGroup group, double barSize)

@@ -143,6 +143,15 @@ void typeCoScholasticBlock(docs::Document& doc, const CoBlock& block, const db::
 void typeCoScholasticBar(docs::Document& doc, double fontSize = 9);
 // "Total Grade Points [Co-Scholastic]: " with the total, then the thin spacer.
 void typeCoScholasticTotal(docs::Document& doc, const db::ClassRow& co, ClassGroup group);
+// The co-scholastic section: the bar when asked for, the thin spacer, the
+// blocks of the group (life skills only for a class-section with a group) and
+// the total, each followed by the thin spacer; the cursor left-aligned below.
+struct CoScholasticAreasStyle {
+    bool withBar = true;
+    double barSize = 0;   // 0: the running size
+};
+void PrintCoScholasticAreas(docs::Document& doc, const db::ClassRow& co, ClassGroup group,
+                            const CoScholasticAreasStyle& style = {});
 
 // ---- Self awareness and signatures ------------------------------------------------------
 

@@ -115,13 +115,7 @@ bool typeFinalCard(docs::Document& doc, const ClassCards& cards, const db::Stude
 
     // Page 2.
     PrintNameLine(doc, profile, 9);
-    typeCoScholasticBar(doc, 9);
-    TypeThinSpacer(doc, group);
-    doc.setAlignment(docs::Align::Left);
-    const CoBlock lifeSkills = lifeSkillsBlock(group);
-    if (!lifeSkills.items.empty()) typeCoScholasticBlock(doc, lifeSkills, co, group);
-    for (const CoBlock& block : otherCoScholasticBlocks(co)) typeCoScholasticBlock(doc, block, co, group);
-    typeCoScholasticTotal(doc, co, group);
+    PrintCoScholasticAreas(doc, co, group, {.withBar = true, .barSize = 9});
 
     PrintSelfAwarenessTable(doc, co, group, 9);
     typeSignatures(doc, cardText(cards.details.value(cce::classdetails::kClassTeacher)), cards.school.ExamIncharge,

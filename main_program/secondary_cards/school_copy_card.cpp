@@ -44,18 +44,6 @@ void PrintMiscSubjectsTable(docs::Document& doc, const QVariantMap& details, con
     TypeSpacerLine(doc);
 }
 
-void PrintCoScholasticAreas(docs::Document& doc, const db::ClassRow& co, ClassGroup group)
-{
-    doc.setAlignment(docs::Align::Center);
-    if (group == ClassGroup::NineTen) typeCoScholasticBar(doc, 0);
-    TypeThinSpacer(doc, group);
-    doc.setAlignment(docs::Align::Left);
-    const CoBlock lifeSkills = lifeSkillsBlock(group);
-    if (!lifeSkills.items.empty()) typeCoScholasticBlock(doc, lifeSkills, co, group);
-    for (const CoBlock& block : otherCoScholasticBlocks(co)) typeCoScholasticBlock(doc, block, co, group);
-    typeCoScholasticTotal(doc, co, group);
-}
-
 bool PrintSchoolCopyCard(docs::Document& doc, const ClassCards& cards, const db::StudentRows& student,
                          const ExamMaxima& maxima)
 {
@@ -93,7 +81,7 @@ bool PrintSchoolCopyCard(docs::Document& doc, const ClassCards& cards, const db:
     TypeSpacerLine(doc);
     doc.setAlignment(docs::Align::Center);
     PrintMiscSubjectsTable(doc, cards.details, co);
-    PrintCoScholasticAreas(doc, co, group);
+    PrintCoScholasticAreas(doc, co, group, {.withBar = group == ClassGroup::NineTen});
     PrintSelfAwarenessTable(doc, co, group, 0);
     typeSignatures(doc, cardText(cards.details.value(cce::classdetails::kClassTeacher)), cards.school.ExamIncharge,
                    cards.school.Principal, 9, 3);

@@ -30,8 +30,5 @@ docs::Document schoolCopiesDocument(const report_cards::ClassCards& cards, const
 // The grades of the named miscellaneous subjects ("Misc. Subjects", "Term-1",
 // "Term-2", "Overall"), when one is named; then an empty line.
 void PrintMiscSubjectsTable(docs::Document& doc, const QVariantMap& details, const db::ClassRow& co);
-// The bar (classes 9 and 10), the co-scholastic blocks of the group and the
-// total grade points, each followed by the group's spacer.
-void PrintCoScholasticAreas(docs::Document& doc, const db::ClassRow& co, report_cards::ClassGroup group);
 
 } // namespace secondary_cards
