@@ -198,21 +198,30 @@ std::optional<double> rawPercent(std::optional<double> raw, double maximum)
     return *raw / maximum * 100;
 }
 
-QStringList scholasticHeads(const ClassMaxMarks& m)
+QStringList scholasticHeads(const ClassMaxMarks& m, Sheet sheet)
 {
-    return {QStringLiteral("Subjects"), withMax("FA-1", m.FA1MM), "FA-1 [10]", "Grade", withMax("FA-2", m.FA2MM),
-            "FA-2 [10]", "Grade", withMax("SA-1", m.SA1MM), "SA-1 [30]", "Grade", "Term-1 [50]", "Term-1 [Gr]",
-            withMax("FA-3", m.FA3MM), "FA-3 [10]", "Grade", withMax("FA-4", m.FA4MM), "FA-4 [10]", "Grade",
-            withMax("SA-2", m.SA2MM), "SA-2 [30]", "Grade", "Term-2 [50]", "Term-2 [Gr]", "Total FA [40]",
-            "Total FA [Gr]", "Total SA [60]", "Total SA [Gr]", "FA+SA [100]", "Grade", "GP"};
+    const bool upper = sheet == Sheet::Classes9and10;
+    const QString fa4 = upper ? QStringLiteral("FA-4/PSA") : QStringLiteral("FA-4");
+    QStringList heads{QStringLiteral("Subjects"), withMax("FA-1", m.FA1MM), "FA-1 [10]", "Grade", withMax("FA-2", m.FA2MM),
+                      "FA-2 [10]", "Grade", withMax("SA-1", m.SA1MM), "SA-1 [30]", "Grade", "Term-1 [50]", "Term-1 [Gr]",
+                      withMax("FA-3", m.FA3MM), "FA-3 [10]", "Grade", withMax(fa4, m.FA4MM), fa4 + " [10]", "Grade",
+                      withMax("SA-2", m.SA2MM), "SA-2 [30]", "Grade", "Term-2 [50]", "Term-2 [Gr]", "Total FA [40]",
+                      "Total FA [Gr]", "Total SA [60]", "Total SA [Gr]", "FA+SA [100]"};
+    if (upper)
+        heads << "Overall Grade" << "Upscale Grade" << "Grade Point";
+    else
+        heads << "Grade" << "GP";
+    return heads;
 }
 
-QStringList scholasticRow(const QString& subject, const SubjectMarks& marks, const ClassMaxMarks& maxima)
+QStringList scholasticRow(const QString& subject, const SubjectMarks& marks, const ClassMaxMarks& maxima, Sheet sheet)
 {
     using E = cce::Exam;
     const ScholasticParts p = scholasticParts(marks, maxima);
     QStringList row{subject};
-    auto zero = [&](E e) { return marks.of(e) && *marks.of(e) == 0; };
+    // Only the sheet of classes 6 to 8 replaces the groups of a zero mark by dashes.
+    const bool dashes = sheet == Sheet::Classes6to8;
+    auto zero = [&](E e) { return dashes && marks.of(e) && *marks.of(e) == 0; };
     auto formative = [&](E e) {
         if (zero(e)) {
             row << kDash << kDash << kDash;
@@ -252,9 +261,25 @@ QStringList scholasticRow(const QString& subject, const SubjectMarks& marks, con
     if (p.saTotal) saPercent = *p.saTotal / 60 * 100;
     row << numberText(p.saTotal) << raisedGrade(saPercent);
     const QString overallGrade = raisedGrade(p.overall);
-    row << numberText(p.overall) << overallGrade
-        << (p.overall && !overallGrade.isEmpty() ? QString::number(cce::GradePoint(overallGrade)) : QString());
+    row << numberText(p.overall) << overallGrade;
+    if (dashes)
+        row << (p.overall && !overallGrade.isEmpty() ? QString::number(cce::GradePoint(overallGrade)) : QString());
     return row;
+}
+
+ScholasticResult scholasticResult(const db::ClassRow& grades, int subjects)
+{
+    static const QStringList failing{"E1", "E2", "E1@", "E2@"};
+    ScholasticResult r;
+    r.result = QStringLiteral("Qualified");
+    double points = 0;
+    for (int k = 1; k <= std::min(subjects, 5); ++k) {
+        const QVariant before = field(grades, cce::converted::column(cce::Family::Overall, k));
+        if (!before.isNull() && failing.contains(before.toString())) r.result = QStringLiteral("EIOP");
+        if (const std::optional<double> gp = numberOf(field(grades, cce::grades::gradePointUP(k)))) points += *gp;
+    }
+    r.CGPA = cce::roundHalfEven(points / 5, 1);
+    return r;
 }
 
 // ---- Reading -------------------------------------------------------------------
@@ -267,17 +292,21 @@ const std::vector<db::TableRead>& sheetTables()
                      {"StudentName", "ClassSec", "AdmNo", "Roll", "MotherName", "FatherName", "DOB", "Sex", "House",
                       "Address", "Height", "Weight", "VisionL", "VisionR", "BloodGroup", "DentalHygiene",
                       "Term1TotalAttendance", "Term1TotalMeeting", "Term1Percent", "Term2TotalAttendance",
-                      "Term2TotalMeeting", "Term2Percent"}});
+                      "Term2TotalMeeting", "Term2Percent", "BestASLMark", "BestASLGrade"}});
         QStringList marks;
         for (int k = 1; k <= cce::kSubjectSlots; ++k)
             for (cce::Exam e : cce::kExams) marks << cce::original::examMark(e, k);
         t.push_back({QStringLiteral("OriginalMarks"), marks});
         t.push_back({QStringLiteral("ConvertedMarks"), {}});
         QStringList grades{cce::grades::kCGPA, cce::grades::kOverallGTotal, cce::grades::kResult};
+        for (int k = 1; k <= cce::kSubjectSlots; ++k)
+            grades << cce::converted::column(cce::Family::Overall, k) << cce::grades::overallUP(k)
+                   << cce::grades::gradePointUP(k);
         t.push_back({QStringLiteral("Grades"), grades});
         QStringList cs{coscholastic::kGoal, coscholastic::kStrength, coscholastic::kInterest,
                        coscholastic::kResponsibility, coscholastic::kCSA1Name, coscholastic::kCSA2Name,
-                       coscholastic::kHPE1Name, coscholastic::kHPE2Name};
+                       coscholastic::kHPE1Name, coscholastic::kHPE2Name, coscholastic::kTotalCoScholasticPoints,
+                       "Upscale", "UpSub1Name", "UpSub2Name"};
         for (int i = 0; i < coscholastic::kItemCount; ++i)
             cs << coscholastic::indicatorColumn(i) << coscholastic::termMarkColumn(i, 1)
                << coscholastic::termMarkColumn(i, 2) << coscholastic::pointsColumn(i) << coscholastic::gradeColumn(i);
@@ -362,30 +391,46 @@ printing::PageSetUp sheetPage()
 
 docs::Document newSheetDocument() { return printing::newDocument(sheetPage()); }
 
-QString coScholasticScaleNote()
+QString coScholasticScaleNote(Sheet sheet)
 {
-    return QStringLiteral("5 Point Grading Scale [Co-Scholastic Area]: 4.1 - 5.0 = A, 3.1 - 4.0 = B, 2.1 - 3.0 = C, "
-                          "1.1 - 2.0 = D, 0 - 1.0 = E") +
-           QString(8, ' ') +
-           QStringLiteral("[Minimum qualifying grade is D for both scholastic and co-scholastic areas.]") +
-           QString(31, ' ') + QStringLiteral("Contd...");
+    const QString note =
+        QStringLiteral("5 Point Grading Scale [Co-Scholastic Area]: 4.1 - 5.0 = A, 3.1 - 4.0 = B, 2.1 - 3.0 = C, "
+                       "1.1 - 2.0 = D, 0 - 1.0 = E") +
+        QString(8, ' ') + QStringLiteral("[Minimum qualifying grade is D for both scholastic and co-scholastic areas.]");
+    if (sheet == Sheet::Classes9and10) return note;
+    return note + QString(31, ' ') + QStringLiteral("Contd...");
+}
+
+QString lowSummativeNote()
+{
+    return QString(8, ' ') + QStringLiteral("E1@ or E2@ indicates that candidate obtained less than 25% marks in SA.");
 }
 
 namespace {
+
+QString scholasticScaleNote()
+{
+    return QStringLiteral("9 Point Grading Scale [Scholastic Area]: 91% - 100% = A1, 81% - 90% = A2, 71% - 80% = "
+                          "B1, 61% - 70% = B2, 51% - 60% = C1, 41% - 50% = C2, 33% - 40% = D, 20% - 32% = E1, 00% - "
+                          "20% = E2");
+}
+
+void typeSelfAwarenessTable(docs::Document& doc, const db::ClassRow& cs);
+void typeSelfAwareness(docs::Document& doc, const db::ClassRow& cs, Sheet sheet);
 
 void putCell(docs::Document& doc, const docs::Table& t, int row, int column, const QString& text)
 {
     if (!text.isEmpty()) doc.typeInCell(t, row, column, text);
 }
 
-void typeSchoolLinesAndBar(docs::Document& doc, const SheetSources& s)
+void typeSchoolLinesAndBar(docs::Document& doc, const SheetSources& s, Sheet sheet)
 {
     doc.setAlignment(docs::Align::Center);
     printing::HeaderStyle style;
     style.nameInCapitals = false;
     style.nameBold = false;
     style.addressBold = false;
-    style.nameSize = 13;
+    style.nameSize = sheet == Sheet::Classes9and10 ? 14 : 13;
     style.addressSize = 9;
     style.blankLineAfter = true;
     printing::typeSchoolHeader(doc, s.school, style);
@@ -457,27 +502,38 @@ void typeProfile(docs::Document& doc, const db::ClassRow& p)
     doc.setAlignment(docs::Align::Center);
 }
 
-void typeScholastic(docs::Document& doc, const SheetSources& s, const db::ClassRow& marks)
+void typeScholastic(docs::Document& doc, const SheetSources& s, const db::ClassRow& marks,
+                    const db::ClassRow& grades, Sheet sheet)
 {
-    doc.type(QStringLiteral("PART - 1 : ACADEMIC PERFORMANCE : SCHOLASTIC AREAS (A)\r"));
-    doc.setFontSize(3);
-    doc.enter();
+    const bool upper = sheet == Sheet::Classes9and10;
+    if (upper) {
+        doc.type(QStringLiteral("PART - 1 : ACADEMIC PERFORMANCE : SCHOLASTIC AREAS\r\r"));
+    } else {
+        doc.type(QStringLiteral("PART - 1 : ACADEMIC PERFORMANCE : SCHOLASTIC AREAS (A)\r"));
+        doc.setFontSize(3);
+        doc.enter();
+    }
     doc.setBold(false);
     doc.setFontSize(8);
 
-    docs::Table t = doc.addTable(s.subjects + 1, 30, docs::TableFit::Contents);
+    const int columns = upper ? 31 : 30;
+    docs::Table t = doc.addTable(s.subjects + 1, columns, docs::TableFit::Contents);
     t.setStyle(docs::TableStyle::Grid);
-    t.setColumnWidth(1, 70);
-    for (int c = 2; c <= 30; ++c) t.setColumnWidth(c, 20);
-    t.row(1).setHeight(65).setTextUpward().shade(kSkyBlue).setBold(true);
+    for (int c = 2; c <= columns; ++c) t.setColumnWidth(c, 20);
+    if (upper) t.setColumnWidth(30, 30);
+    t.setColumnWidth(1, upper ? 60 : 70);
+    t.row(1).setHeight(upper ? 70 : 65).setTextUpward().shade(kSkyBlue).setBold(true);
     t.all().setAlignment(docs::Align::Center);
     t.column(1).setAlignment(docs::Align::Left);
-    const QStringList heads = scholasticHeads(s.maxima);
-    for (int c = 1; c <= 30; ++c) putCell(doc, t, 1, c, heads[c - 1]);
+    const QStringList heads = scholasticHeads(s.maxima, sheet);
+    for (int c = 1; c <= columns; ++c) putCell(doc, t, 1, c, heads[c - 1]);
     for (int k = 1; k <= s.subjects; ++k) {
-        const QStringList row =
-            scholasticRow(valueText(s.details.value(cce::classdetails::subject(k))), subjectMarks(marks, k), s.maxima);
-        for (int c = 1; c <= 30; ++c) putCell(doc, t, k + 1, c, row[c - 1]);
+        QStringList row = scholasticRow(valueText(s.details.value(cce::classdetails::subject(k))),
+                                        subjectMarks(marks, k), s.maxima, sheet);
+        if (upper)
+            row << valueText(field(grades, cce::grades::overallUP(k)))
+                << valueText(field(grades, cce::grades::gradePointUP(k)));
+        for (int c = 1; c <= columns; ++c) putCell(doc, t, k + 1, c, row[c - 1]);
     }
     t.setRowsCentered();
     doc.leaveTable(t);
@@ -494,16 +550,16 @@ void typeResultAndSelfAwareness(docs::Document& doc, const db::ClassRow& g, cons
              valueText(field(g, cce::grades::kResult)));
     doc.setFontSize(3);
     doc.enter();
+    typeSelfAwareness(doc, cs, Sheet::Classes6to8);
 
-    doc.setAlignment(docs::Align::Center);
-    doc.setFontSize(9);
-    doc.type(QStringLiteral("SELF AWARENESS\r"));
-    doc.setFontSize(3);
-    doc.enter();
-    doc.setFontSize(9);
-    doc.setBold(false);
+    doc.setFontSize(7);
     doc.setAlignment(docs::Align::Left);
+    doc.type(scholasticScaleNote() + "\r");
+    doc.type(coScholasticScaleNote());
+}
 
+void typeSelfAwarenessTable(docs::Document& doc, const db::ClassRow& cs)
+{
     docs::Table t = doc.addTable(4, 2, docs::TableFit::Contents);
     t.setStyle(docs::TableStyle::Grid);
     t.setColumnWidths({250, 450});
@@ -516,16 +572,27 @@ void typeResultAndSelfAwareness(docs::Document& doc, const db::ClassRow& g, cons
     t.setRowsCentered();
     doc.leaveTable(t);
     doc.enter();
-
-    doc.setFontSize(7);
-    doc.setAlignment(docs::Align::Left);
-    doc.type(QStringLiteral("9 Point Grading Scale [Scholastic Area]: 91% - 100% = A1, 81% - 90% = A2, 71% - 80% = "
-                            "B1, 61% - 70% = B2, 51% - 60% = C1, 41% - 50% = C2, 33% - 40% = D, 20% - 32% = E1, 00% - "
-                            "20% = E2\r"));
-    doc.type(coScholasticScaleNote());
 }
 
-void typeCoScholasticPage(docs::Document& doc, const SheetSources& s, const db::ClassRow& cs)
+void typeSelfAwareness(docs::Document& doc, const db::ClassRow& cs, Sheet sheet)
+{
+    doc.setAlignment(docs::Align::Center);
+    doc.setFontSize(9);
+    doc.setBold(true);
+    if (sheet == Sheet::Classes9and10) {
+        doc.type(QStringLiteral("SELF AWARENESS\r\r"));
+    } else {
+        doc.type(QStringLiteral("SELF AWARENESS\r"));
+        doc.setFontSize(3);
+        doc.enter();
+        doc.setFontSize(9);
+    }
+    doc.setBold(false);
+    doc.setAlignment(docs::Align::Left);
+    typeSelfAwarenessTable(doc, cs);
+}
+
+void typeCoScholasticPage(docs::Document& doc, const SheetSources& s, const db::ClassRow& cs, Sheet sheet)
 {
     doc.pageBreak();
     doc.setFontSize(9);
@@ -538,6 +605,11 @@ void typeCoScholasticPage(docs::Document& doc, const SheetSources& s, const db::
     doc.enter();
 
     const double max = s.maxima.MaxMarkCoScholastic;
+    if (sheet == Sheet::Classes9and10)
+        addArea(doc, "2A) LIFE SKILLS",
+                {{"1) Thinking Skills:", "LS1"}, {"2) Social Skills:", "LS2"}, {"3) Emotional Skills:", "LS3"}}, max,
+                cs);
+    else
     addArea(doc, "2A) LIFE SKILLS",
             {{"1) Self Awareness:", "LS1"},
              {"2) Problem Solving:", "LS2"},
@@ -574,7 +646,6 @@ void typeCoScholasticPage(docs::Document& doc, const SheetSources& s, const db::
     addArea(doc, "3B) HEALTH & PHYSICAL EDUCATION",
             {{"1) " + name(coscholastic::kHPE1Name), "HPE1"}, {"2) " + name(coscholastic::kHPE2Name), "HPE2"}}, max,
             cs);
-    doc.enter(2);
 }
 
 void typeSignatures(docs::Document& doc, const SheetSources& s)
@@ -596,11 +667,51 @@ void typeSheet(docs::Document& doc, const SheetSources& sources, const db::Stude
     auto rowOf = [&](StudentTable t) -> const db::ClassRow& {
         return std::size_t(t) < student.rows.size() ? student.rows[std::size_t(t)] : none;
     };
-    typeSchoolLinesAndBar(doc, sources);
+    typeSchoolLinesAndBar(doc, sources, Sheet::Classes6to8);
     typeProfile(doc, rowOf(Profile));
-    typeScholastic(doc, sources, rowOf(Marks));
+    typeScholastic(doc, sources, rowOf(Marks), rowOf(GradeRow), Sheet::Classes6to8);
     typeResultAndSelfAwareness(doc, rowOf(GradeRow), rowOf(CoScholastic));
-    typeCoScholasticPage(doc, sources, rowOf(CoScholastic));
+    typeCoScholasticPage(doc, sources, rowOf(CoScholastic), Sheet::Classes6to8);
+    doc.enter(2);
+    typeSignatures(doc, sources);
+}
+
+void PrintTabulationSheet910(docs::Document& doc, const SheetSources& sources, const db::StudentRows& student)
+{
+    static const db::ClassRow none;
+    auto rowOf = [&](StudentTable t) -> const db::ClassRow& {
+        return std::size_t(t) < student.rows.size() ? student.rows[std::size_t(t)] : none;
+    };
+    const db::ClassRow& cs = rowOf(CoScholastic);
+    auto v = [&](const db::ClassRow& row, const QString& column) { return valueText(field(row, column)); };
+
+    doc.setBold(false);
+    typeSchoolLinesAndBar(doc, sources, Sheet::Classes9and10);
+    typeProfile(doc, rowOf(Profile));
+    typeScholastic(doc, sources, rowOf(Marks), rowOf(GradeRow), Sheet::Classes9and10);
+
+    // The result lines: CGPA and result worked out here, never the stored ones.
+    const ScholasticResult result = scholasticResult(rowOf(GradeRow), sources.subjects);
+    doc.setFontSize(9);
+    doc.setBold(true);
+    doc.setAlignment(docs::Align::Left);
+    doc.type(QString(8, ' ') + "ASL in English Marks: " + v(rowOf(Profile), "BestASLMark") + QString(8, ' ') +
+             "ASL in English Grade: " + v(rowOf(Profile), "BestASLGrade") + QString(9, ' ') +
+             "CGPA: " + cce::decimalText(result.CGPA) + QString(43, ' ') + "Result: " + result.result + "\r");
+    doc.setBold(false);
+    doc.type(QString(8, ' ') + "*Up Scaled in " + v(cs, "Upscale") + " Subject(s)   " + v(cs, "UpSub1Name") +
+             "   " + v(cs, "UpSub2Name") + "\r");
+    doc.type(lowSummativeNote() + "\r\r");
+
+    typeSelfAwareness(doc, cs, Sheet::Classes9and10);
+    typeCoScholasticPage(doc, sources, cs, Sheet::Classes9and10);
+
+    doc.type("\rTotal Grade Points [Co-Scholastic]: " + v(cs, coscholastic::kTotalCoScholasticPoints) + "\r\r");
+    doc.setFontSize(7);
+    doc.setAlignment(docs::Align::Left);
+    doc.type(scholasticScaleNote() + "\r");
+    doc.type(coScholasticScaleNote(Sheet::Classes9and10) + "\r\r\r\r");
+    doc.setFontSize(9);
     typeSignatures(doc, sources);
 }
 

@@ -91,12 +91,31 @@ QString raisedGrade(std::optional<double> percent);
 // The raw percentage of an assessment; nothing when the mark is missing or the maximum 0.
 std::optional<double> rawPercent(std::optional<double> raw, double maximum);
 
-// The 30 heads of the scholastic table of classes 6 to 8.
-QStringList scholasticHeads(const ClassMaxMarks& maxima);
-// The 30 cells of a subject's row of that table ("--" in the groups of an
-// assessment whose raw mark is 0; a zero SA-1 blanks the Term-1 cells, a zero
-// SA-2 every cell from SA-2 to the grade point).
-QStringList scholasticRow(const QString& subject, const SubjectMarks& marks, const ClassMaxMarks& maxima);
+// The two tabulation sheets: classes 6 to 8, and classes 9 and 10.
+enum class Sheet { Classes6to8, Classes9and10 };
+
+// The heads of the scholastic table: 30 for classes 6 to 8; 31 for classes 9
+// and 10 ("FA-4/PSA", "Overall Grade", "Upscale Grade", "Grade Point").
+QStringList scholasticHeads(const ClassMaxMarks& maxima, Sheet sheet = Sheet::Classes6to8);
+// The cells of a subject's row worked out from its marks. Classes 6 to 8: 30
+// cells, "--" in the groups of an assessment whose raw mark is 0 (a zero SA-1
+// blanks the Term-1 cells, a zero SA-2 every cell from SA-2 to the grade
+// point). Classes 9 and 10: the first 29 cells (up to the overall grade), a
+// zero printed as 0 with the grade "--"; the caller adds the stored upscaled
+// grade and grade point.
+QStringList scholasticRow(const QString& subject, const SubjectMarks& marks, const ClassMaxMarks& maxima,
+                          Sheet sheet = Sheet::Classes6to8);
+
+// The result of classes 9 and 10 worked out from the student's Grades row:
+// "EIOP" when a subject of slots 1 to 5 (of those the class-section has) was
+// graded exactly "E1", "E2", "E1@" or "E2@" before upscaling, else
+// "Qualified"; the CGPA is the sum of the upscaled grade points of those
+// slots divided by 5 (whatever the number of subjects), one decimal.
+struct ScholasticResult {
+    double CGPA = 0;
+    QString result;
+};
+ScholasticResult scholasticResult(const db::ClassRow& grades, int subjects);
 
 // ---- Reading -------------------------------------------------------------------
 
@@ -136,18 +155,26 @@ void typeItemRow(docs::Document& doc, const docs::Table& table, int row, const A
 docs::Table addArea(docs::Document& doc, const QString& title, const std::vector<AreaItem>& items,
                     double maxMarkCoScholastic, const db::ClassRow& coScholastic);
 
-// ---- The sheet of classes 6 to 8 ----------------------------------------------
+// ---- The sheets ----------------------------------------------------------------
 
 // A4 landscape, margins 30 top and bottom and 50 at the sides, Tahoma 9.
 printing::PageSetUp sheetPage();
 // The tabulation document's set-up: a new document as sheetPage() says.
 docs::Document newSheetDocument();
-// The tabulation sheet of one student, typed at the cursor: two pages, from
-// the school's name to the signature row; the cursor ends below the
-// signature row.
+// The tabulation sheet of one student of classes 6 to 8, typed at the
+// cursor: two pages, from the school's name to the signature row; the cursor
+// ends below the signature row.
 void typeSheet(docs::Document& doc, const SheetSources& sources, const db::StudentRows& student);
+// The same for classes 9 and 10: upscaled grades, CGPA and result worked out
+// from the Grades row, three life skills, the co-scholastic total and the
+// notes on the second page.
+void PrintTabulationSheet910(docs::Document& doc, const SheetSources& sources, const db::StudentRows& student);
+using SheetWriter = void (*)(docs::Document&, const SheetSources&, const db::StudentRows&);
 
-// The five-point note ending "Contd..." (238 characters).
-QString coScholasticScaleNote();
+// The five-point note: for classes 6 to 8 ending "Contd..." (238
+// characters), for classes 9 and 10 ending "areas.]".
+QString coScholasticScaleNote(Sheet sheet = Sheet::Classes6to8);
+// The note below the result lines of classes 9 and 10 (79 characters).
+QString lowSummativeNote();
 
 } // namespace tabulation

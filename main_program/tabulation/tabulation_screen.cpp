@@ -92,9 +92,10 @@ Form25::Form25(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(Command13, &QPushButton::clicked, this, &Form25::go);
     connect(Command19, &QPushButton::clicked, this, &Form25::hide_);
     connect(Command20, &QPushButton::clicked, this, &Form25::show_);
-    connect(Command1, &QPushButton::clicked, this, &Form25::printStudent);
-    connect(Command2, &QPushButton::clicked, this, &Form25::printClass);
-    // Command14 and Command15 print the sheet of classes 9 and 10.
+    connect(Command1, &QPushButton::clicked, this, [this] { printStudent(typeSheet); });
+    connect(Command2, &QPushButton::clicked, this, [this] { printClass(typeSheet); });
+    connect(Command14, &QPushButton::clicked, this, [this] { printStudent(PrintTabulationSheet910); });
+    connect(Command15, &QPushButton::clicked, this, [this] { printClass(PrintTabulationSheet910); });
 
     try {
         app::fillClassCombo(Combo3, context_, app::ClassGroup::ByCceType);
@@ -245,7 +246,7 @@ std::optional<std::vector<db::StudentRows>> Form25::printRows(const QString& hea
     return rows;
 }
 
-void Form25::printStudent()
+void Form25::printStudent(SheetWriter writeSheet)
 {
     const QString name = Combo1->currentText();
     if (name.isEmpty()) {
@@ -271,12 +272,12 @@ void Form25::printStudent()
     }
     ui::guarded(kPrintHeading, [&] {
         docs::Document doc = newSheetDocument();
-        typeSheet(doc, *sources, *student);
+        writeSheet(doc, *sources, *student);
         doc.handOver(QStringLiteral("Tabulation Sheet %1 %2").arg(loadedClass_, name));
     });
 }
 
-void Form25::printClass()
+void Form25::printClass(SheetWriter writeSheet)
 {
     if (loadedClass_.isEmpty()) return;
     const std::optional<SheetSources> sources = printSources();
@@ -294,7 +295,7 @@ void Form25::printClass()
     };
     ui::guarded(kPrintHeading, [&] {
         printing::printWholeClass<db::StudentRows>(
-            *rows, [&](docs::Document& doc, const db::StudentRows& s) { typeSheet(doc, *sources, s); }, run);
+            *rows, [&](docs::Document& doc, const db::StudentRows& s) { writeSheet(doc, *sources, s); }, run);
     });
 }
 

@@ -47,8 +47,10 @@ public:
     // none.
     bool GoToStudent(const QString& SName);
 
-    void printStudent();   // Command1
-    void printClass();     // Command2
+    // The sheet of the student chosen in Combo1 (Command1: classes 6 to 8,
+    // Command14: classes 9 and 10), and of every student (Command2, Command15).
+    void printStudent(SheetWriter writeSheet);
+    void printClass(SheetWriter writeSheet);
 
     // The class-section the last "Go" loaded (empty when none is), and its maxima.
     const QString& loadedClass() const { return loadedClass_; }

@@ -155,3 +155,131 @@ TEST(TabulationRules, SettingsOfTheClassSection)
     EXPECT_EQ(subjectCount(QVariant(0)), 0);
     EXPECT_EQ(subjectCount(QVariant("7")), 7);
 }
+
+// ---- The sheet of classes 9 and 10 --------------------------------------------
+
+namespace {
+
+// The cells of a 9-10 row at the given 1-based columns, joined by commas.
+QString cells(const QStringList& row, std::initializer_list<int> columns)
+{
+    QStringList out;
+    for (int c : columns) out << row.value(c - 1, "<none>");
+    return out.join(",");
+}
+
+db::ClassRow gradesRow(const QVariantMap& values)
+{
+    QStringList columns;
+    QVector<QVariant> v;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        columns << it.key();
+        v << it.value();
+    }
+    return db::ClassRow(1, columns, v);
+}
+
+} // namespace
+
+TEST(TabulationRules910, AssessmentTermAndTotalColumnsWorkedByHand)
+{
+    const auto upper = Sheet::Classes9and10;
+    ClassMaxMarks m = maxima(20, 80);
+    // FA-1 8.5/20, FA-2 14/20, SA-1 26/80; SA-2 0.5/80; FA-3 0, FA-4 22 (above its maximum).
+    QStringList row = scholasticRow("English", marks({8.5, 14, 26, 0, 22, 0.5}), m, upper);
+    ASSERT_EQ(row.size(), 29);
+    EXPECT_EQ(cells(row, {2, 3, 4}), "8.5,4.2,C2");
+    EXPECT_EQ(cells(row, {5, 6, 7}), "14,7,B2");
+    EXPECT_EQ(cells(row, {8, 9, 10}), "26,9.8,D");
+    EXPECT_EQ(cells(row, {11, 12}), "21,C2");
+    EXPECT_EQ(cells(row, {13, 14, 15}), "0,0,--");   // no dashes in place of a zero mark here
+    EXPECT_EQ(cells(row, {16, 17, 18}), "22,11,--");
+    EXPECT_EQ(cells(row, {19, 20, 21}), "0.5,0.2,E2");
+
+    // Parts 6.4, 9.8 and 13.8: a term of 30, graded from 60 exactly, "C1".
+    m = maxima(10, 30);
+    row = scholasticRow("S", marks({6.4, 9.8, 13.8, 6.4, 9.8, 13.8}), m, upper);
+    EXPECT_EQ(cells(row, {11, 12, 22, 23}), "30,C1,30,C1");
+
+    // FA parts 8, 8, 8, 8.5: 32.5 graded from 81.25 raised, "A2"; with SA
+    // parts 24 and 24 the overall 80.5 is graded from 81, "A2".
+    row = scholasticRow("S", marks({8, 8, 24, 8, 8.5, 24}), m, upper);
+    EXPECT_EQ(cells(row, {24, 25, 26, 27, 28, 29}), "32.5,A2,48,B1,80.5,A2");
+
+    // Zero marks everywhere: zeros and "--", never dashes in the mark columns.
+    row = scholasticRow("S", marks({0, 0, 0, 0, 0, 0}), m, upper);
+    EXPECT_EQ(cells(row, {2, 3, 4, 11, 12, 24, 25, 26, 27, 28, 29}), "0,0,--,0,--,0,--,0,--,0,--");
+
+    // FA2MM 0: the raw mark prints; its part, grade and the Term-1 cells stay empty.
+    m = maxima(20, 80);
+    m.FA2MM = 0;
+    row = scholasticRow("S", marks({8.5, 14, 26, 10, 10, 40}), m, upper);
+    EXPECT_EQ(cells(row, {5, 6, 7, 11, 12}), "14,,,,");
+    EXPECT_EQ(cells(row, {3, 9, 22}), "4.2,9.8,25");
+
+    // A missing SA-2 mark: the overall cannot be worked out and stays empty
+    // (never a 0 graded "--").
+    row = scholasticRow("S", marks({8.5, 14, 26, 10, 10, std::nullopt}), maxima(20, 80), upper);
+    EXPECT_EQ(cells(row, {19, 20, 21, 26, 27, 28, 29}), ",,,,,,");
+    EXPECT_EQ(cells(row, {24, 25}), "21.2,C1");
+}
+
+TEST(TabulationRules910, HeadsOfTheThirtyOneColumns)
+{
+    const QStringList heads = scholasticHeads(maxima(20, 80), Sheet::Classes9and10);
+    ASSERT_EQ(heads.size(), 31);
+    EXPECT_EQ(cells(heads, {16, 17, 28, 29, 30, 31}),
+              "FA-4/PSA [20],FA-4/PSA [10],FA+SA [100],Overall Grade,Upscale Grade,Grade Point");
+    EXPECT_EQ(scholasticHeads(maxima(20, 80)).size(), 30);   // classes 6 to 8 unchanged
+    EXPECT_EQ(scholasticHeads(maxima(20, 80))[15], "FA-4 [20]");
+}
+
+TEST(TabulationRules910, CgpaAndResultFromTheGradesRow)
+{
+    auto row = [](std::initializer_list<std::pair<QString, QString>> overall, std::initializer_list<QVariant> gpup) {
+        QVariantMap v;
+        int k = 1;
+        for (const auto& [slot, grade] : overall) v[slot] = grade;
+        for (const QVariant& gp : gpup) v[QString("Sub%1GPUP").arg(k++)] = gp;
+        return gradesRow(v);
+    };
+    struct Case {
+        const char* what;
+        db::ClassRow grades;
+        int subjects;
+        double cgpa;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"five subjects", row({{"Sub1Overall", "B1"}}, {8, 7, 7, 6, 9}), 5, 7.4, "Qualified"},
+        {"all tens", row({}, {10, 10, 10, 10, 10}), 5, 10, "Qualified"},
+        {"seven subjects count as five", row({{"Sub6Overall", "E2"}, {"Sub7Overall", "E1"}}, {8, 7, 7, 6, 9, 2, 1}), 7,
+         7.4, "Qualified"},
+        {"fewer than five still divide by 5", row({}, {8, 8, 8}), 3, 4.8, "Qualified"},
+        {"E2 in slot 3", row({{"Sub3Overall", "E2"}}, {8, 7, 7, 6, 9}), 5, 7.4, "EIOP"},
+        {"E1@ in slot 5", row({{"Sub5Overall", "E1@"}}, {8, 7, 7, 6, 9}), 5, 7.4, "EIOP"},
+        {"-- is not failing", row({{"Sub2Overall", "--"}}, {8, 0, 7, 6, 9}), 5, 6, "Qualified"},
+        {"case matters", row({{"Sub2Overall", "e1"}}, {8, 7, 7, 6, 9}), 5, 7.4, "Qualified"},
+        {"empty and non-numeric points add nothing", row({}, {8, QVariant(), "x", 6, 9}), 5, 4.6, "Qualified"},
+    };
+    for (const Case& c : cases) {
+        const ScholasticResult r = scholasticResult(c.grades, c.subjects);
+        EXPECT_DOUBLE_EQ(r.CGPA, c.cgpa) << c.what;
+        EXPECT_EQ(r.result, c.result) << c.what;
+    }
+    EXPECT_EQ(cce::decimalText(scholasticResult(row({}, {8, 7, 7, 6, 9}), 5).CGPA), "7.4");
+}
+
+TEST(TabulationRules910, CoScholasticMarksAndNotes)
+{
+    struct Case {
+        double m1, m2, expected;
+    };
+    for (const Case c : {Case{12, 15, 13.5}, Case{3, 3.5, 3.2}, Case{4.5, 4, 4.2}, Case{12, 0, 12}, Case{20, 20, 20}})
+        EXPECT_DOUBLE_EQ(CSAAvg(c.m1, c.m2), c.expected) << c.m1 << ", " << c.m2;
+    const QString note = coScholasticScaleNote(Sheet::Classes9and10);
+    EXPECT_TRUE(note.endsWith(QString(8, ' ') + "[Minimum qualifying grade is D for both scholastic and "
+                                                "co-scholastic areas.]"));
+    EXPECT_EQ(lowSummativeNote().size(), 79);
+    EXPECT_TRUE(lowSummativeNote().startsWith(QString(8, ' ') + "E1@ or E2@"));
+}

@@ -322,3 +322,180 @@ TEST_F(TabulationScreen, AccessIsCheckedAgainWhenPrinting)
     EXPECT_EQ(messages->texts().size(), 3);
     EXPECT_TRUE(messages->texts().value(0).contains("is not applicable to this module."));
 }
+
+// ---- Classes 9 and 10 ----------------------------------------------------------
+
+namespace {
+
+class TabulationScreen910 : public TabulationScreen {
+protected:
+    void SetUp() override
+    {
+        TabulationScreen::SetUp();
+        setClass("10-A", {{"Subject1", "English"}, {"Subject2", "Hindi"}, {"Subject3", "Maths"},
+                          {"Subject4", "Science"}, {"Subject5", "Social Science"}, {"Subject6", "Computers"},
+                          {"Subject7", "--"}, {"TotalSubjects", 6}, {"FA1MM", 20}, {"FA2MM", 20}, {"FA3MM", 20},
+                          {"FA4MM", 20}, {"SA1MM", 80}, {"SA2MM", 80}, {"MaxMarkCoScholastic", 20},
+                          {"ClassTeacher", "Mr Roy"}});
+        addStudent("10-A", 2, "T2", "Uma");
+        setRow("OriginalMarks", "T1",
+               {{"FA1Sub1Total", 8.5}, {"FA2Sub1Total", 14}, {"SA1Sub1", 26}, {"FA3Sub1Total", 0},
+                {"FA4Sub1Total", 12}, {"SA2Sub1", 0.5}});
+        setRow("Grades", "T1",
+               {{"CGPA", 9.9}, {"Result", "Stored result"}, {"Sub1OverallUP", "E2@"}, {"Sub1GPUP", 8},
+                {"Sub2GPUP", 7}, {"Sub3GPUP", 7}, {"Sub4GPUP", 6}, {"Sub5GPUP", 9}, {"Sub6GPUP", 1},
+                {"Sub1Overall", "B1"}, {"Sub6Overall", "E2"}});
+        setRow("StudentProfile", "T1", {{"BestASLMark", 18}, {"BestASLGrade", "A2"}});
+        setRow("CoScholasticGrades", "T1",
+               {{"LS1M1", 12}, {"LS1M2", 15}, {"LS1G", "B"}, {"LS2M1", 3}, {"LS2M2", 3.5}, {"LS3M1", 4.5},
+                {"LS3M2", 4}, {"LS3G", "b"}, {"TotalCoScholasticPoints", 52}, {"Upscale", "0"},
+                {"HPE1Name", "Yoga"}});
+    }
+    static QString rowText(const office::Table& t, int row)
+    {
+        QStringList out;
+        for (int c = 1; c <= int(t.rows.at(std::size_t(row - 1)).cells.size()); ++c) out << t.text(row, c);
+        return out.join(",");
+    }
+};
+
+} // namespace
+
+TEST_F(TabulationScreen910, OneStudentsSheet)
+{
+    auto f = openOn("10-A");
+    f->Combo1->setEditText("tara");
+    const office::Document d = marks_testing::printedDocument([&] { f->Command14->click(); });
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    EXPECT_TRUE(d.landscape);
+    EXPECT_EQ(d.pageBreakCount(), 1);
+    ASSERT_EQ(d.tables.size(), 19u);
+    EXPECT_EQ(d.paragraphs.at(0).text(), "green valley school");
+    EXPECT_EQ(d.paragraphs.at(0).runs.at(0).size, 14);
+    EXPECT_FALSE(d.paragraphs.at(0).runs.at(0).bold);
+    EXPECT_EQ(table(d, 1).text(3, 2), "T1");
+
+    // The scholastic table: 31 columns, 670 points, 70-point upward head.
+    const office::Table& sch = table(d, 3);
+    ASSERT_EQ(sch.rowCount(), 7);
+    ASSERT_EQ(sch.columnWidths.size(), 31u);
+    EXPECT_DOUBLE_EQ(sch.width(), 670);
+    EXPECT_EQ(sch.columnWidths[0], 60);
+    EXPECT_EQ(sch.columnWidths[29], 30);
+    EXPECT_EQ(sch.rows[0].height, 70);
+    EXPECT_EQ(sch.rows[0].heightRule, "exact");
+    EXPECT_EQ(sch.cell(1, 30).textDirection, "btLr");
+    EXPECT_EQ(sch.text(1, 16), "FA-4/PSA [20]");
+    EXPECT_EQ(sch.text(1, 31), "Grade Point");
+    EXPECT_EQ(rowText(sch, 2).toStdString(), "English,8.5,4.2,C2,14,7,B2,26,9.8,D,21,C2,0,0,--,12,6,C1,0.5,0.2,E2,"
+                                             "6.2,E2,17.2,C2,10,E2,27.2,E1,E2@,8");
+    // Marks of 0 print 0 with the grade "--", never dashes in their place; the stored grade point is printed.
+    EXPECT_EQ(rowText(sch, 3).toStdString(),
+              "Hindi,0,0,--,0,0,--,0,0,--,0,--,0,0,--,0,0,--,0,0,--,0,--,0,--,0,--,0,--,,7");
+    EXPECT_EQ(sch.text(3, 31), "7");
+    EXPECT_EQ(sch.text(7, 1), "Computers");
+
+    // The result lines: worked out, not the stored CGPA and result; "E2" of slot 6 does not count.
+    const QString text = d.text();
+    EXPECT_TRUE(text.contains(QString(8, ' ') + "ASL in English Marks: 18" + QString(8, ' ') +
+                              "ASL in English Grade: A2" + QString(9, ' ') + "CGPA: 7.4" + QString(43, ' ') +
+                              "Result: Qualified\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("9.9"));
+    EXPECT_TRUE(text.contains(QString(8, ' ') + "*Up Scaled in 0 Subject(s)" + QString(6, ' ') + "\n"));
+    EXPECT_TRUE(text.contains(tabulation::lowSummativeNote() + "\n\nSELF AWARENESS\n\n"));
+    for (const office::Paragraph& p : d.paragraphs)
+        if (p.text().contains("CGPA: ")) {
+            EXPECT_TRUE(p.runs.at(0).bold);
+            EXPECT_EQ(p.runs.at(0).size, 9);
+        } else if (p.text().contains("*Up Scaled")) {
+            EXPECT_FALSE(p.runs.at(0).bold);
+        }
+
+    // Page 2: three life skills, the averages and grade points, the chosen activity.
+    const office::Table& life = table(d, 7);
+    ASSERT_EQ(life.rowCount(), 4);
+    EXPECT_EQ(life.text(1, 3), "Marks [20]");
+    EXPECT_EQ(rowText(life, 2), "1) Thinking Skills:,,13.5,,B,4");
+    EXPECT_EQ(rowText(life, 3), "2) Social Skills:,,3.2,,,");
+    EXPECT_EQ(rowText(life, 4), "3) Emotional Skills:,,4.2,,b,0");
+    EXPECT_EQ(table(d, 13).rowCount(), 5);
+    EXPECT_EQ(table(d, 17).text(2, 1), "1) Yoga");
+
+    // The closing lines: the stored total, the notes at 7 points, three empty lines, the signatures.
+    EXPECT_TRUE(text.contains("\nTotal Grade Points [Co-Scholastic]: 52\n\n"));
+    const QString coNote = tabulation::coScholasticScaleNote(tabulation::Sheet::Classes9and10);
+    EXPECT_TRUE(text.contains(coNote + "\n\n\n\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Contd..."));
+    for (const office::Paragraph& p : d.paragraphs)
+        if (p.text() == coNote) {
+            EXPECT_EQ(p.runs.at(0).size, 7);
+        }
+    EXPECT_EQ(table(d, 18).text(1, 1), "Class Teacher\n[Mr Roy]");
+}
+
+TEST_F(TabulationScreen910, ResultEiopAndTheWholeClass)
+{
+    setRow("Grades", "T1", {{"Sub5Overall", "E1@"}});
+    auto f = openOn("10-A");
+    f->Combo1->setCurrentIndex(1);
+    ASSERT_TRUE(f->GoToStudent("Uma"));
+    f->Combo1->setCurrentIndex(0);
+    office::Document d = marks_testing::printedDocument([&] { f->Command14->click(); });
+    EXPECT_TRUE(d.text().contains("Result: EIOP\n"));
+
+    f->Combo1->setCurrentIndex(1);
+    ASSERT_TRUE(f->GoToStudent("Uma"));
+    d = marks_testing::printedDocument([&] { f->Command15->click(); });
+    EXPECT_TRUE(messages->texts().isEmpty());
+    // Two sheets of two pages: one break inside each, one between them, none after the last.
+    EXPECT_EQ(d.pageBreakCount(), 3);
+    ASSERT_EQ(d.tables.size(), 38u);
+    EXPECT_EQ(table(d, 1).text(3, 2), "T1");
+    EXPECT_EQ(table(d, 19 + 1).text(3, 2), "T2");
+    EXPECT_TRUE(d.text().contains("CGPA: 0" + QString(43, ' ') + "Result: Qualified"));
+    // The screen stays on the student shown before.
+    EXPECT_EQ(f->AdoStudentProfile->position(), 1);
+    EXPECT_EQ(f->AdoGrades->position(), 1);
+}
+
+TEST_F(TabulationScreen910, PrintsRefuseTablesOutOfStepABadSubjectCountAndNoStudent)
+{
+    auto f = openOn("10-A");
+    messages->clear();
+    f->Command14->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Select the student for printing."});
+
+    mainDb().exec("UPDATE Grades SET AdmNo = 'X9' WHERE AdmNo = 'T2'");
+    f->Combo1->setCurrentIndex(0);
+    for (QPushButton* b : {f->Command14, f->Command15}) {
+        messages->clear();
+        docs::HandOverRecorder handed;
+        b->click();
+        EXPECT_TRUE(handed.entries().empty());
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_TRUE(messages->texts()[0].contains("Uma (Adm. No. T2)")) << messages->texts()[0].toStdString();
+    }
+    mainDb().exec("UPDATE Grades SET AdmNo = 'T2' WHERE AdmNo = 'X9'");
+
+    for (const QVariant& total : {QVariant(), QVariant(8), QVariant("six")}) {
+        setClass("10-A", {{"TotalSubjects", total}});
+        for (QPushButton* b : {f->Command14, f->Command15}) {
+            messages->clear();
+            docs::HandOverRecorder handed;
+            b->click();
+            EXPECT_TRUE(handed.entries().empty());
+            EXPECT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->texts().value(0).contains("10-A"));
+        }
+    }
+
+    setClass("10-A", {{"TotalSubjects", 6}});
+    loginClassTeacher("8-A");
+    messages->clear();
+    docs::HandOverRecorder handed;
+    f->Command14->click();
+    f->Command15->click();
+    EXPECT_TRUE(handed.entries().empty());
+    EXPECT_EQ(messages->texts().size(), 2);
+}
