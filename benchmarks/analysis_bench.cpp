@@ -3,6 +3,7 @@
 // printout of the grid (the school's particulars read, the document built
 // and written as a .docx file).
 #include "analysis/analysis_printout.h"
+#include "shell/vodeve_context.h"
 #include "analysis/result_analysis_screen.h"
 #include "db/installation.h"
 #include "install/installer.h"

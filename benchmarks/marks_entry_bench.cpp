@@ -1,6 +1,7 @@
 // The marks-entry screen on a class-section of 60 students: "Go" loading the
 // grid, and one typed mark committed (checked, totalled and stored).
 #include "db/installation.h"
+#include "shell/vodeve_context.h"
 #include "install/installer.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "shell/app_state.h"
@@ -48,7 +49,7 @@ void pick(QComboBox* c, const QString& text)
 
 std::unique_ptr<marks::Form10> openLoaded(const QString& exam, const QString& subject)
 {
-    auto f = std::make_unique<marks::Form10>();
+    auto f = std::make_unique<marks::Form10>(shell::vodeveContext());
     pick(f->Combo1, "9-A");
     pick(f->Combo2, exam);
     if (!subject.isEmpty()) pick(f->Combo3, subject);

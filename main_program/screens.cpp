@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "analysis/result_analysis_screen.h"
+#include "conversion/conversion_screen.h"
 #include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/self_awareness_screen.h"
@@ -18,18 +19,21 @@
 #include "viewers/grid_viewer_screens.h"
 #include "viewers/original_marks_screen.h"
 
-// One line per area: the screens it builds.
+// One line per screen. Every screen is given Vodeve's context, through which
+// it may open another screen by name (the host outlives its screens).
 void registerVodeveScreens(ui::ScreenHost& host)
 {
-    const app::Context context = shell::vodeveContext();
+    app::Context context = shell::vodeveContext();
+    context.openScreen = [h = &host](const QString& name) -> QObject* { return h->open(name); };
     host.add("Form44", [context] { return new analysis::Form44(context); });
     host.add("Form41", [context] { return new secondary_cards::Form41(context); });
-    host.add("Form24", [] { return new coscholastic::Form24; });
-    host.add("Form36", [] { return new coscholastic::Form36; });
-    host.add("Form37", [] { return new coscholastic::Form37; });
-    host.add("Form10", [] { return new marks::Form10; });
-    host.add("Form13", [] { return new marks::Form13; });
-    host.add("Form22", [] { return new marks::Form22; });
+    host.add("Form5", [context] { return new conversion::Form5(context); });
+    host.add("Form24", [context] { return new coscholastic::Form24(context); });
+    host.add("Form36", [context] { return new coscholastic::Form36(context); });
+    host.add("Form37", [context] { return new coscholastic::Form37(context); });
+    host.add("Form10", [context] { return new marks::Form10(context); });
+    host.add("Form13", [context] { return new marks::Form13(context); });
+    host.add("Form22", [context] { return new marks::Form22(context); });
     for (primary::Area a : primary::kAreas)
         host.add(primary::layoutOf(a).form, [a, context] { return new primary::GradingScreen(a, context); });
     host.add("Form12", [context] { return new students::Form12(context); });

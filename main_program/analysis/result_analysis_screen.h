@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "analysis/analysis_rules.h"
 #include "app/program_context.h"
 #include "db/data_control.h"
@@ -59,6 +60,7 @@ public:
     void showGrid();
 
 private:
+    app::Context context_;
     struct Loaded {
         QString classSec;
         std::array<QString, kSlots> subjects;

@@ -1,6 +1,5 @@
 #include "conversion/conversion_screen.h"
 
-#include "shell/app_state.h"
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/mdi.h"
@@ -56,7 +55,7 @@ QPixmap banner(int width, int height)
 
 } // namespace
 
-Form5::Form5(QWidget* parent) : QWidget(parent)
+Form5::Form5(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Update Database"));
@@ -134,13 +133,13 @@ void Form5::closeScreen()
 void Form5::connectingDatabase()
 {
     const QString classSec = Combo1->currentText();
-    if (!classSec.trimmed().isEmpty() && !shell::checkClassAccess(classSec)) {
+    if (!classSec.trimmed().isEmpty() && !context_.checkClassAccess(classSec)) {
         closeScreen();
         return;
     }
     Outcome outcome;
     try {
-        outcome = convertClassSection(shell::mainDb(), classSec, [this](const Progress& p) { showProgress(p); });
+        outcome = convertClassSection(context_.db(), classSec, [this](const Progress& p) { showProgress(p); });
     } catch (const RunFailure& f) {
         ui::showErrorBox(f.heading(), f.number(), f.description());
         closeScreen();
@@ -164,13 +163,10 @@ void Form5::connectingDatabase()
     }
 }
 
-void startConversion(ui::ScreenHost& host, const QString& classSec)
+void Form5::runFor(const QString& classSec)
 {
-    if (!host.has(QStringLiteral("Form5"))) host.add(QStringLiteral("Form5"), [] { return new Form5; });
-    auto* form = qobject_cast<Form5*>(host.open(QStringLiteral("Form5")));
-    if (!form) return;
-    form->Combo1->setEditText(classSec);
-    form->Command2->click();
+    Combo1->setEditText(classSec);
+    Command2->click();
 }
 
 } // namespace conversion

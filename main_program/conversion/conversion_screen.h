@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "conversion/conversion_run.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ namespace conversion {
 class Form5 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form5(QWidget* parent = nullptr);
+    explicit Form5(const app::Context& context, QWidget* parent = nullptr);
 
     QLabel* Label1;               // "Marks && Grades Conversion"
     QLabel* Label2;               // status line
@@ -31,15 +32,16 @@ public:
     QLabel* Label7;               // hidden: "Class:"
     QPushButton* Command2;        // hidden: "Connecting Database", runs the conversion
 
+    // What the marks-entry screen's "Update Database" does once it has opened
+    // this screen by name: sets Combo1 to `classSec` and presses Command2.
+    // Returns when the run is over.
+    Q_INVOKABLE void runFor(const QString& classSec);
+
 private:
+    app::Context context_;
     void connectingDatabase();
     void showProgress(const Progress& p);
     void closeScreen();
 };
-
-// What the marks-entry screen's "Update Database" does: opens Form5 through
-// the program's screen host (registering it there if needed), sets its
-// Combo1 to `classSec` and presses Command2. Returns when the run is over.
-void startConversion(ui::ScreenHost& host, const QString& classSec);
 
 } // namespace conversion

@@ -2,7 +2,7 @@
 
 #include "coscholastic/coscholastic_rules.h"
 #include "coscholastic/screen_parts.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -27,7 +27,7 @@ constexpr Heading kHeadings[] = {{2, 0}, {13, 10}, {15, 11}, {17, 12}, {32, 16},
 
 } // namespace
 
-Form24::Form24(QWidget* parent) : QWidget(parent)
+Form24::Form24(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     using namespace parts;
     setObjectName(QStringLiteral("Form24"));
@@ -169,7 +169,7 @@ Form24::Form24(QWidget* parent) : QWidget(parent)
 
     // Loading: the class list, then only the top band stays visible.
     try {
-        shell::FillClassCombo(Combo6, shell::app().CceType, false, false);
+        app::fillClassCombo(Combo6, context_, app::ClassGroup::ByCceType);
     } catch (...) {
     }
     hideStudentArea();
@@ -220,15 +220,15 @@ void Form24::go()
         noStudents();
         return;
     }
-    if (!shell::checkClassAccess(cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
 
     const QString heading = kCaption + " : " + Command6->text();
     const bool settingsRead = ui::guarded(heading, [&] {
-        AdoClassDetails->setDatabase(&shell::mainDb());
+        AdoClassDetails->setDatabase(&context_.db());
         AdoClassDetails->setTable("ClassDetails", "ClassName = ?", {cls}, "ClassID");
         AdoClassDetails->refresh();
     });
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, heading)) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, heading)) {
         noStudents();
         return;
     }
@@ -326,7 +326,7 @@ bool Form24::storeStudent(bool announce)
     // nothing at all.
     ui::dropUnchangedEdits(*AdoCoScholasticGrades);
     if (!announce && !AdoCoScholasticGrades->isDirty()) return true;
-    if (!shell::checkClassAccess(loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     int get5Number = 0;
     QString get5Description;
     const bool stored = ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
@@ -24,7 +25,7 @@ namespace coscholastic {
 class Form24 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form24(QWidget* parent = nullptr);
+    explicit Form24(const app::Context& context, QWidget* parent = nullptr);
 
     // Controls, named as the screen's design names them.
     std::map<int, QLabel*> Label1;   // 0-20, 23, 24 (title), 31-37
@@ -67,6 +68,7 @@ public:
     static bool isFlagged(const QLineEdit* box);
 
 private:
+    app::Context context_;
     void go();
     void checkClass();
     void hideStudentArea();

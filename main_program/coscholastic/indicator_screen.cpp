@@ -2,7 +2,7 @@
 
 #include "coscholastic/indicator_sentences.h"
 #include "coscholastic/screen_parts.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -51,7 +51,7 @@ QStringList Form37::entries(const QComboBox* box)
     return out;
 }
 
-Form37::Form37(QWidget* parent) : QWidget(parent)
+Form37::Form37(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     using namespace parts;
     setObjectName(QStringLiteral("Form37"));
@@ -180,7 +180,7 @@ Form37::Form37(QWidget* parent) : QWidget(parent)
         ui::setDefaultButton(this, Command2);
     });
 
-    ui::guarded(kLoadHeading, [&] { shell::FillClassCombo(Combo6, shell::app().CceType, false, false); });
+    ui::guarded(kLoadHeading, [&] { app::fillClassCombo(Combo6, context_, app::ClassGroup::ByCceType); });
     hideStudentArea();
     ui::setDefaultButton(this, Command6);
 }
@@ -226,9 +226,9 @@ void Form37::go()
         noStudents();
         return;
     }
-    if (!shell::checkClassAccess(cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
 
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
         noStudents();
         return;
     }
@@ -338,11 +338,11 @@ void Form37::save()
     if (storeAll()) ui::Messages::show("Current record saved successfully.", "Congratulation!");
 }
 
-bool Form37::storeChanges() { return parts::storeChanges(*AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+bool Form37::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
 
 bool Form37::storeAll()
 {
-    if (!shell::checkClassAccess(loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         for (int i = 0; i < kCSA1; ++i) AdoCoScholasticGrades->setField(indicatorColumn(i), sentenceBox(i)->currentText());
         const struct {

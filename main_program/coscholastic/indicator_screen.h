@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
@@ -23,7 +24,7 @@ namespace coscholastic {
 class Form37 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form37(QWidget* parent = nullptr);
+    explicit Form37(const app::Context& context, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;      // 0-20, 23, 24 (title), 31-37
     QLabel* Label5;                     // "Enter Roll No."
@@ -56,6 +57,7 @@ public:
     static QStringList entries(const QComboBox* box);
 
 private:
+    app::Context context_;
     void go();
     void classCheck();
     void hideStudentArea();

@@ -40,11 +40,12 @@ void replaceEntries(QComboBox* box, const QStringList& entries)
     box->setEditText(shown);
 }
 
-bool storeChanges(db::DataControl& control, const QString& loadedClass, const QString& heading)
+bool storeChanges(const app::Context& context, db::DataControl& control, const QString& loadedClass,
+                  const QString& heading)
 {
     ui::dropUnchangedEdits(control);
     if (!control.isDirty()) return true;
-    if (!shell::checkClassAccess(loadedClass)) return false;
+    if (!context.checkClassAccess(loadedClass)) return false;
     return ui::storeRow(control, heading);
 }
 

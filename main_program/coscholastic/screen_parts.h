@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "ui/controls.h"
 
@@ -33,6 +34,7 @@ void replaceEntries(QComboBox* box, const QStringList& entries);
 // transaction, if the user may work on `loadedClass`. True when there was
 // nothing to store or it was stored; a failure shows the error box headed
 // `heading`.
-bool storeChanges(db::DataControl& control, const QString& loadedClass, const QString& heading);
+bool storeChanges(const app::Context& context, db::DataControl& control, const QString& loadedClass,
+                  const QString& heading);
 
 } // namespace coscholastic::parts

@@ -4,7 +4,7 @@
 #include "db/class_rows.h"
 #include "printing/blocks.h"
 #include "printing/school_header.h"
-#include "ui/binder.h"
+#include "ui/text.h"
 
 namespace coscholastic {
 

@@ -3,7 +3,7 @@
 #include "coscholastic/coscholastic_items.h"
 #include "coscholastic/screen_parts.h"
 #include "coscholastic/self_awareness_printout.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -18,7 +18,7 @@ const QString kSaveHeading = QStringLiteral("Self Awareness : Save");
 const QString kPrintHeading = QStringLiteral("Self Awareness : Print All");
 } // namespace
 
-Form36::Form36(QWidget* parent) : QWidget(parent)
+Form36::Form36(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     using namespace parts;
     setObjectName(QStringLiteral("Form36"));
@@ -117,7 +117,7 @@ Form36::Form36(QWidget* parent) : QWidget(parent)
     });
 
     try {
-        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+        app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType);
     } catch (...) {
     }
     hideStudentArea();
@@ -152,9 +152,9 @@ void Form36::go()
         hideStudentArea();
         return;
     }
-    if (!shell::checkClassAccess(cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
 
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
         hideStudentArea();
         loadedClass_.clear();
         ui::Messages::show("No student record found for the selected class.", "Information");
@@ -182,11 +182,11 @@ void Form36::save()
     if (storeAll()) ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 
-bool Form36::storeChanges() { return parts::storeChanges(*AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+bool Form36::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
 
 bool Form36::storeAll()
 {
-    if (!shell::checkClassAccess(loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         AdoCoScholasticGrades->setField(kGoal, Text1Lines[1]->toPlainText());
         AdoCoScholasticGrades->setField(kStrength, Text1Lines[2]->toPlainText());
@@ -199,12 +199,12 @@ void Form36::printAll()
 {
     // The stored texts of the class-section on screen; the screen stays on the
     // student it shows and nothing is written.
-    if (!shell::checkClassAccess(loadedClass_)) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
     std::vector<SelfAwarenessEntry> students;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            students = selfAwarenessEntries(shell::mainDb(), loadedClass_);
-            school = printing::readSchoolParticulars(shell::mainDb());
+            students = selfAwarenessEntries(context_.db(), loadedClass_);
+            school = context_.school();
         }))
         return;
     printing::WholeClassRun run = selfAwarenessRun(loadedClass_);

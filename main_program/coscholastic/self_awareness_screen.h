@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
 #include "ui/navigator.h"
@@ -21,7 +22,7 @@ namespace coscholastic {
 class Form36 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form36(QWidget* parent = nullptr);
+    explicit Form36(const app::Context& context, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;        // 0 "Class-Sec:", 9 the title band
     std::map<int, QLabel*> Label2;        // 1-4, the captions of the four texts
@@ -45,6 +46,7 @@ public:
     const QString& loadedClass() const { return loadedClass_; }
 
 private:
+    app::Context context_;
     void go();
     void hideStudentArea();
     void showStudentArea();

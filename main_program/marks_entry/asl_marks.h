@@ -1,7 +1,7 @@
 #pragma once
 #include "db/database.h"
 #include "docs/document.h"
-#include "shell/app_state.h"
+#include "printing/school_particulars.h"
 
 #include <QString>
 #include <QVariant>

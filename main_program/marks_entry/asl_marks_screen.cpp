@@ -3,7 +3,7 @@
 #include "cce/numbers.h"
 #include "marks_entry/asl_marks.h"
 #include "marks_entry/screen_parts.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/messages.h"
 #include "ui/controls.h"
@@ -42,7 +42,7 @@ QVariant storedForm(const QString& text)
 
 } // namespace
 
-Form22::Form22(QWidget* parent) : QWidget(parent)
+Form22::Form22(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     using namespace parts;
     setObjectName(QStringLiteral("Form22"));
@@ -132,7 +132,7 @@ Form22::Form22(QWidget* parent) : QWidget(parent)
 
     // Load: the class list of the user, kept to classes 9 and above.
     try {
-        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+        app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType);
         const QString shown = Combo1->currentText();
         const QSignalBlocker block(Combo1);
         for (int i = 0; i < Combo1->count();)
@@ -165,9 +165,9 @@ void Form22::showArea() { setAreaVisible(true); }
 void Form22::go()
 {
     const QString cls = Combo1->currentText();
-    if (!cls.isEmpty() && !shell::checkClassAccess(cls)) return;
+    if (!cls.isEmpty() && !context_.checkClassAccess(cls)) return;
     if (AdoStudentProfile->isDirty() && !storeStudent(false)) return;
-    if (!cls.isEmpty() && ui::loadClassRows(*AdoStudentProfile, shell::mainDb(), "StudentProfile", cls, kGoHeading)) {
+    if (!cls.isEmpty() && ui::loadClassRows(*AdoStudentProfile, context_.db(), "StudentProfile", cls, kGoHeading)) {
         loadedClass_ = cls;
         showArea();
     } else {
@@ -214,7 +214,7 @@ void Form22::save() { storeStudent(true); }
 bool Form22::storeStudent(bool announce)
 {
     if (loadedClass_.isEmpty() || AdoStudentProfile->bof() || AdoStudentProfile->eof()) return false;
-    if (!shell::checkClassAccess(loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     for (const MarkBox& m : kMarkBoxes) {
         QLineEdit* box = this->*m.box;
         if (!asl::aboveMaximum(box->text())) continue;
@@ -247,12 +247,12 @@ bool Form22::storeStudent(bool announce)
 void Form22::print()
 {
     if (loadedClass_.isEmpty()) return;
-    if (!shell::checkClassAccess(loadedClass_)) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
     std::vector<asl::PrintRow> rows;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            rows = asl::readPrintRows(shell::mainDb(), loadedClass_);
-            school = printing::readSchoolParticulars(shell::mainDb());
+            rows = asl::readPrintRows(context_.db(), loadedClass_);
+            school = context_.school();
         }))
         return;
     asl::printout(school, loadedClass_, asl::formula(shell::classNumber(loadedClass_)), rows)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
 #include "ui/widgets.h"
@@ -24,7 +25,7 @@ namespace marks {
 class Form22 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form22(QWidget* parent = nullptr);
+    explicit Form22(const app::Context& context, QWidget* parent = nullptr);
 
     QLabel* Label1;    // heading "English ASL [Class: 9-10]"
     QLabel* Label2;    // "Class:"
@@ -59,6 +60,7 @@ public:
     void showArea();
 
 private:
+    app::Context context_;
     void setAreaVisible(bool visible);
     void typed(QLineEdit* box, const QString& column);
     void refreshFlags();

@@ -1,11 +1,9 @@
 #include "marks_entry/marks_entry_screen.h"
 
-#include "conversion/conversion_screen.h"
 #include "marks_entry/consolidated_printout.h"
 #include "marks_entry/subject_register.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
-#include "shell/main_window.h"
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
@@ -68,7 +66,7 @@ Combo* list(Combo* c, const char* name, double l, double t, double w)
 
 } // namespace
 
-Form10::Form10(QWidget* parent) : QWidget(parent)
+Form10::Form10(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName("Form10");
     setWindowTitle("Original Marks Entry Form");
@@ -156,11 +154,11 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
 void Form10::formLoad()
 {
     ui::guarded(kLoadHeading, [this] {
-        AdoClassDetails->setDatabase(&shell::mainDb());
+        AdoClassDetails->setDatabase(&context_.db());
         AdoClassDetails->setTable("ClassDetails", {}, {}, "rowid");
         AdoClassDetails->refresh();
     });
-    ui::guarded(kLoadHeading, [this] { shell::FillClassCombo(Combo1, shell::app().CceType, false, false); });
+    ui::guarded(kLoadHeading, [this] { app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType); });
     ui::guarded(kLoadHeading, [this] { pickClass(); });
 }
 
@@ -219,7 +217,7 @@ void Form10::go()
     }
     Command3->setEnabled(false);
     if (!complete) return;
-    if (!shell::checkClassAccess(cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
 
     // Column names come only from the fixed exam and slot codes: a typed text
     // that is none of them loads nothing.
@@ -293,7 +291,7 @@ void Form10::go()
 
 void Form10::loadRows(const QString& classSec)
 {
-    ui::openClassRows(*AdoOriginalMarks, shell::mainDb(), "OriginalMarks", classSec);
+    ui::openClassRows(*AdoOriginalMarks, context_.db(), "OriginalMarks", classSec);
 }
 
 void Form10::showNoRows()
@@ -344,7 +342,7 @@ void Form10::applyLayout()
 bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
 {
     if (!loaded_.exam) return false;
-    if (!shell::checkClassAccess(loaded_.classSec)) return false;
+    if (!context_.checkClassAccess(loaded_.classSec)) return false;
     const cce::Exam exam = *loaded_.exam;
     QVariantMap writes;
     if (cce::isFormative(exam)) {
@@ -390,12 +388,12 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
 void Form10::clearAll()
 {
     if (DataGrid1->isHidden()) return;
-    if (!shell::checkClassAccess(loaded_.classSec)) return;
+    if (!context_.checkClassAccess(loaded_.classSec)) return;
     if (!ui::Messages::ask("Clear all cells. Are you sure....?", "Attention!")) return;
     QVariantMap zeros;
     for (int i = 3; i <= 9 && i < int(loaded_.columns.size()); ++i) zeros.insert(loaded_.columns[i].field, 0);
     const bool cleared = ui::guarded(kClearHeading, [&] {
-        db::Transaction t(shell::mainDb());
+        db::Transaction t(context_.db());
         for (int r = 0; r < AdoOriginalMarks->recordCount(); ++r) {
             AdoOriginalMarks->moveTo(r);
             AdoOriginalMarks->updateFields(zeros);
@@ -416,14 +414,14 @@ void Form10::clearAll()
 
 void Form10::updateDatabase()
 {
-    if (!shell::checkClassAccess(loaded_.classSec)) return;
-    startConversionFor(loaded_.classSec);
+    if (!context_.checkClassAccess(loaded_.classSec)) return;
+    startConversionFor(context_, loaded_.classSec);
 }
 
 void Form10::printTable()
 {
     if (DataGrid1->isHidden() || !loaded_.exam) return;
-    if (!shell::checkClassAccess(loaded_.classSec)) return;
+    if (!context_.checkClassAccess(loaded_.classSec)) return;
     // What the grid shows of the stored rows: its visible columns, in order.
     QStringList fields, captions;
     for (const GridColumn& c : loaded_.columns)
@@ -434,8 +432,8 @@ void Form10::printTable()
     ConsolidatedTable table;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            table = readConsolidatedTable(shell::mainDb(), loaded_.classSec, fields, captions);
-            school = printing::readSchoolParticulars(shell::mainDb());
+            table = readConsolidatedTable(context_.db(), loaded_.classSec, fields, captions);
+            school = context_.school();
         }))
         return;
     consolidatedMarksDocument(school, loaded_.banner, table)
@@ -457,19 +455,20 @@ void Form10::exportRegister()
         ui::Messages::show("Select Class, Exam and Subject, then click \"Go\" first.", kSelectionTitle);
         return;
     }
-    if (!shell::checkClassAccess(loaded_.classSec)) return;
+    if (!context_.checkClassAccess(loaded_.classSec)) return;
     const QString classSec = loaded_.classSec;
     const QString subjectText = loaded_.subjectText;
     RegisterInput input;
-    if (ui::guarded(kRegisterHeading, [&] { input = readRegisterInput(shell::mainDb(), classSec, subjectText); }))
+    if (ui::guarded(kRegisterHeading, [&] { input = readRegisterInput(context_.db(), classSec, subjectText); }))
         subjectRegister(input).handOver("Subject Register " + classSec + " " + subjectText);
     // The screen ends on the exam and subject it showed, loaded afresh.
     go();
 }
 
-void startConversionFor(const QString& classSec)
+void startConversionFor(const app::Context& context, const QString& classSec)
 {
-    if (shell::MDIMain* main = shell::MDIMain::instance()) conversion::startConversion(main->screens(), classSec);
+    QObject* form = context.openScreen ? context.openScreen(QStringLiteral("Form5")) : nullptr;
+    if (form) QMetaObject::invokeMethod(form, "runFor", Qt::DirectConnection, Q_ARG(QString, classSec));
 }
 
 } // namespace marks

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "db/table_model.h"
 #include "marks_entry/marks_grid.h"
@@ -22,7 +23,7 @@ namespace marks {
 class Form10 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form10(QWidget* parent = nullptr);
+    explicit Form10(const app::Context& context, QWidget* parent = nullptr);
 
     QLabel *Label5, *Label14, *Label15, *Label3, *Label2, *Label1, *Label4;
     ui::LockableCombo* Combo1;   // class-section
@@ -58,6 +59,7 @@ public:
     void exportRegister();   // "Print to Exel": the subject register workbook
 
 private:
+    app::Context context_;
     struct Loaded {
         QString classSec;
         std::optional<cce::Exam> exam;
@@ -79,8 +81,9 @@ private:
     Loaded loaded_;
 };
 
-// Hands a class-section to the conversion screen and runs its conversion to
-// the end (the conversion screen reports the outcome and closes itself).
-void startConversionFor(const QString& classSec);
+// Opens the conversion screen by name, hands it the class-section and runs
+// its conversion to the end (the conversion screen reports the outcome and
+// closes itself). Nothing happens where the program shows no such screen.
+void startConversionFor(const app::Context& context, const QString& classSec);
 
 } // namespace marks

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "cce/rounding.h"
-#include "ui/widgets.h"
+#include "cce/numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -93,7 +93,7 @@ std::vector<GridColumn> summativeGrid(cce::Exam exam, const std::array<QVariant,
     return out;
 }
 
-double cellNumber(const QString& text) { return ui::leadingNumber(text); }
+double cellNumber(const QString& text) { return cce::leadingNumber(text); }
 
 double cellNumber(const QVariant& stored)
 {

@@ -2,7 +2,7 @@
 #include "cce/field_names.h"
 #include "db/database.h"
 #include "docs/document.h"
-#include "shell/app_state.h"
+#include "printing/school_particulars.h"
 
 #include <QString>
 #include <QVariant>

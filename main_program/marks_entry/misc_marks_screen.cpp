@@ -3,7 +3,7 @@
 #include "cce/numbers.h"
 #include "marks_entry/misc_marks.h"
 #include "marks_entry/screen_parts.h"
-#include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
 #include "ui/messages.h"
 #include "ui/controls.h"
@@ -22,7 +22,7 @@ const QString kPrintHeading = QStringLiteral("Misc Subject Marks : Print All");
 
 } // namespace
 
-Form13::Form13(QWidget* parent) : QWidget(parent)
+Form13::Form13(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     using namespace parts;
     setObjectName(QStringLiteral("Form13"));
@@ -130,7 +130,7 @@ Form13::Form13(QWidget* parent) : QWidget(parent)
     connect(Command7, &QPushButton::clicked, this, &Form13::showArea);
 
     try {
-        shell::FillClassCombo(Combo1, shell::app().CceType, false, false);
+        app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType);
     } catch (...) {
     }
     hideArea();
@@ -186,12 +186,12 @@ void Form13::go()
         noStudents();
         return;
     }
-    if (!shell::checkClassAccess(cls)) return;
+    if (!context_.checkClassAccess(cls)) return;
 
     // The class-section's own settings row, its name matched exactly.
     bool settings = false;
     ui::guarded(kGoHeading, [&] {
-        AdoClassDetails->setDatabase(&shell::mainDb());
+        AdoClassDetails->setDatabase(&context_.db());
         AdoClassDetails->setTable("ClassDetails", {}, {}, "ClassID");
         AdoClassDetails->refresh();
         settings = AdoClassDetails->find(
@@ -213,7 +213,7 @@ void Form13::go()
     }
     Label15->setText("Enter Marks out of " + QString::number(MiscMaxMark));
 
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, shell::mainDb(), "CoScholasticGrades", cls, kGoHeading)) {
+    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
         noStudents();
         return;
     }
@@ -259,7 +259,7 @@ void Form13::save() { storeStudent(true); }
 bool Form13::storeStudent(bool announce)
 {
     if (loadedClass_.isEmpty() || AdoCoScholasticGrades->bof() || AdoCoScholasticGrades->eof()) return false;
-    if (!shell::checkClassAccess(loadedClass_)) return false;
+    if (!context_.checkClassAccess(loadedClass_)) return false;
     // A mark above the maximum (a stored one shown as it is) is not stored.
     for (int m = 1; m <= 3; ++m)
         for (int term = 1; term <= 2; ++term) {
@@ -302,13 +302,13 @@ void Form13::clear()
 void Form13::printAll()
 {
     if (loadedClass_.isEmpty()) return;
-    if (!shell::checkClassAccess(loadedClass_)) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
     // The marks as stored, whatever the boxes show of unsaved typing.
     std::vector<misc::PrintRow> rows;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            rows = misc::readPrintRows(shell::mainDb(), loadedClass_);
-            school = printing::readSchoolParticulars(shell::mainDb());
+            rows = misc::readPrintRows(context_.db(), loadedClass_);
+            school = context_.school();
         }))
         return;
     misc::printout(school, loadedClass_, {Label10->text(), Label11->text(), Label12->text()},

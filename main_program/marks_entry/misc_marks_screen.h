@@ -1,4 +1,5 @@
 #pragma once
+#include "app/program_context.h"
 #include "db/data_control.h"
 #include "ui/binder.h"
 #include "ui/widgets.h"
@@ -25,7 +26,7 @@ namespace marks {
 class Form13 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form13(QWidget* parent = nullptr);
+    explicit Form13(const app::Context& context, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;    // 9 heading, 0 "Class-Sec:"
     QLabel *Label7, *Label8, *Label3, *Label4, *Label15, *Label2, *Label13, *Label14;
@@ -65,6 +66,7 @@ public:
     void showArea();
 
 private:
+    app::Context context_;
     void setAreaVisible(bool visible);
     void typed(QLineEdit* box, int m, int term);
     void refreshFlags();

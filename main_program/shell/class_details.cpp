@@ -2,7 +2,9 @@
 
 #include "cce/field_names.h"
 #include "shell/app_state.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
+#include "shell/vodeve_context.h"
 #include "shell/logins.h"
 #include "ui/binder.h"
 #include "ui/controls.h"
@@ -54,7 +56,7 @@ Form62::Form62(QWidget* parent) : QWidget(parent)
         AdoClassDetails->setTable("ClassDetails", {}, {}, "ClassID");
         AdoClassDetails->refresh();
     });
-    ui::guarded(kOpening, [&] { FillClassCombo(Combo1, app().CceType, true, false); });
+    ui::guarded(kOpening, [&] { app::fillClassCombo(Combo1, vodeveContext(), app::ClassGroup::All); });
     ui::guarded(kOpening, [&] {
         for (const auto& [box, column] : bound_) binder_->bind(box, column);
     });

@@ -1,6 +1,5 @@
 #include "shell/class_lists.h"
 
-#include "app/class_combo.h"
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "shell/app_state.h"
@@ -66,14 +65,6 @@ app::ClassList classList(const QString& cceType, app::ClassGroup group)
         list.refused = true;
     }
     return list;
-}
-
-void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allClasses, bool primaryOnly)
-{
-    const app::ClassGroup group = allClasses    ? app::ClassGroup::All
-                                  : primaryOnly ? app::ClassGroup::Primary
-                                                : app::ClassGroup::ByCceType;
-    app::fillClassCombo(combo, classList(cceType, group), refuseAccess);
 }
 
 bool mayWorkOn(const QString& classSec)

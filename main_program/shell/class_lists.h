@@ -4,10 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
-class LockableCombo;
-}
-
 namespace shell {
 
 // Class number of a class-section: the name without its last two characters,
@@ -28,10 +24,6 @@ bool mayWorkOn(const QString& classSec);
 // The refusal of the class lists and access checks: the logged-in user's
 // class-section (empty for nobody) is not applicable.
 QString refusal();
-
-// Fills a screen's class-section list for its class group and the CCE type,
-// and ties it to the logged-in user (see the login state in app()).
-void FillClassCombo(ui::LockableCombo* combo, const QString& cceType, bool allClasses, bool primaryOnly);
 
 // Whether the logged-in user may work on `classSec` now: the administrator on
 // any, a class teacher on their own, nobody on none. When not, shows the

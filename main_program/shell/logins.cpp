@@ -3,7 +3,9 @@
 #include "shell/app_state.h"
 #include "shell/artwork.h"
 #include "shell/background_panel.h"
+#include "app/class_combo.h"
 #include "shell/class_lists.h"
+#include "shell/vodeve_context.h"
 #include "shell/main_window.h"
 #include "shell/passwords.h"
 #include "ui/controls.h"
@@ -261,7 +263,7 @@ Form6::Form6(QWidget* parent) : QWidget(parent)
         Adodc1->refresh();
     } catch (const std::exception&) {
     }
-    FillClassCombo(Combo1, app().CceType, true, false);
+    app::fillClassCombo(Combo1, vodeveContext(), app::ClassGroup::All);
     Combo1->setLocked(false);
     if (app().UserRole == "Class Teacher") {
         Combo1->setEditText(app().CurrentClass);

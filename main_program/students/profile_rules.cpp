@@ -2,7 +2,7 @@
 
 #include "cce/numbers.h"
 #include "cce/rounding.h"
-#include "ui/binder.h"
+#include "ui/text.h"
 
 namespace students {
 

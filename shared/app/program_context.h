@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "printing/school_particulars.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +52,10 @@ struct Context {
     AccessPolicy access;
     // "UNIFORM" or "REGULAR" (Vodeve's start-up copy); "" where no CCE type applies.
     std::function<QString()> cceType;
+    // Opens another screen of the program by its name, as its menu item would
+    // (the screen's class name, e.g. "Form5"); nullptr when the program shows
+    // no such screen. Lets one screen drive another without linking it.
+    std::function<QObject*(const QString& name)> openScreen;
     // The school's particulars; when unset, read afresh from mainDatabase's
     // SchoolInfo as the program reads it (printing::readSchoolParticulars).
     std::function<printing::SchoolParticulars()> particulars;

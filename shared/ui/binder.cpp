@@ -9,16 +9,6 @@
 
 namespace ui {
 
-QString displayText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) {
-        double d = v.toDouble();
-        return QString::number(d, 'g', 15);
-    }
-    return v.toString();
-}
-
 Binder::Binder(db::DataControl* control, QObject* parent) : QObject(parent), control_(control)
 {
     connect(control_, &db::DataControl::currentChanged, this, &Binder::show);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/text.h"
 #include "db/data_control.h"
 
 #include <QObject>
@@ -34,8 +35,5 @@ private:
     bool showing_ = false;
 };
 
-// Text of a value as a box shows it: a missing value is empty, a whole number
-// has no decimals.
-QString displayText(const QVariant& v);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/result_analysis_screen.h"
+#include "shell/vodeve_context.h"
 #include "db/database.h"
 #include "docs/handover.h"
 #include "installation_fixture.h"

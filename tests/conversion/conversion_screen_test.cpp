@@ -1,4 +1,5 @@
 #include "conversion/conversion_screen.h"
+#include "shell/vodeve_context.h"
 #include "conversion_support.h"
 #include "installation_fixture.h"
 #include "ui/mdi.h"
@@ -40,14 +41,14 @@ protected:
     void convert(const QString& cls)
     {
         host->add("Form5", [this] {
-            auto* f = new Form5;
+            auto* f = new Form5(shell::vodeveContext());
             form = f;
             QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [this, f](int v) {
                 shown.push_back({f->Label2->text(), v});
             });
             return f;
         });
-        startConversion(*host, cls);
+        if (auto* f = qobject_cast<Form5*>(host->open("Form5"))) f->runFor(cls);
     }
 
     std::unique_ptr<QMdiArea> area;

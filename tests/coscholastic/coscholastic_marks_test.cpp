@@ -2,6 +2,7 @@
 // class-section, typing and checking marks, saving points, grades and totals,
 // moving between students, finding by roll number and clearing.
 #include "coscholastic/coscholastic_items.h"
+#include "shell/vodeve_context.h"
 #include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/coscholastic_rules.h"
 #include "coscholastic/indicator_screen.h"
@@ -24,7 +25,7 @@ protected:
     }
     std::unique_ptr<Form24> openOn(const QString& cls)
     {
-        auto f = std::make_unique<Form24>();
+        auto f = std::make_unique<Form24>(shell::vodeveContext());
         f->show();
         f->Combo6->setEditText(cls);
         f->Command6->click();
@@ -308,7 +309,7 @@ TEST_F(MarksScreenTest, goAndSaveRefuseAClassSectionTheUserMayNotWorkOn)
     addStudent(mainDb(), "9-A", 1, "N1", "Nita");
     addStudent(mainDb(), "9-B", 1, "B1", "Bina");
     loginClassTeacher("9-A");
-    auto f = std::make_unique<Form24>();
+    auto f = std::make_unique<Form24>(shell::vodeveContext());
     EXPECT_EQ(f->Combo6->currentText(), "9-A");
     f->Command6->click();
     EXPECT_EQ(f->Text2->text(), "Nita");
@@ -405,7 +406,7 @@ TEST_F(MarksScreenTest, leavingAStudentStoresWhatChangedAndKeepsAnActivityChosen
     auto f = openOn("9-A");
     // Meanwhile the indicator screen stores another activity for Nita.
     {
-        coscholastic::Form37 indicators;
+        coscholastic::Form37 indicators(shell::vodeveContext());
         indicators.show();
         indicators.Combo6->setEditText("9-A");
         indicators.Command6->click();
@@ -481,7 +482,7 @@ TEST_F(MarksScreenTest, rowsAndCaptionsOfEachClassGroup)
         {"11-A", {"01 - Self Awareness:", "02 - Problem Solving:", "03 - Decision Making:"}, true},
     };
     for (const auto& c : cases) addStudent(mainDb(), c.cls, 1, QString("S") + c.cls, "Sam");
-    auto f = std::make_unique<Form24>();
+    auto f = std::make_unique<Form24>(shell::vodeveContext());
     f->show();
     // Each section after each other, so none keeps what another left.
     for (int round = 0; round < 2; ++round)

@@ -2,6 +2,7 @@
 // activity choice builds, filling the sentences from the grades, clearing,
 // saving and moving between students.
 #include "coscholastic/coscholastic_marks_screen.h"
+#include "shell/vodeve_context.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/indicator_sentences.h"
 #include "coscholastic_support.h"
@@ -25,7 +26,7 @@ protected:
     }
     std::unique_ptr<Form37> openOn(const QString& cls)
     {
-        auto f = std::make_unique<Form37>();
+        auto f = std::make_unique<Form37>(shell::vodeveContext());
         f->show();
         go(*f, cls);
         return f;
@@ -233,7 +234,7 @@ TEST_F(IndicatorScreenTest, goFindAndAccess)
 {
     addStudent(mainDb(), "9-A", 1, "N1", "Nita");
     addStudent(mainDb(), "9-A", 7, "N7", "Nisha");
-    auto f = std::make_unique<Form37>();
+    auto f = std::make_unique<Form37>(shell::vodeveContext());
     f->show();
     go(*f, "");
     EXPECT_EQ(messages->last().text, "No student record found for the Class : ");
@@ -259,7 +260,7 @@ namespace {
 // does there while the indicator screen shows that student.
 void chooseActivitiesOnTheMarksScreen(const QString& csa1, const QString& hpe1)
 {
-    Form24 marks;
+    Form24 marks(shell::vodeveContext());
     marks.show();
     marks.Combo6->setEditText("9-A");
     marks.Command6->click();

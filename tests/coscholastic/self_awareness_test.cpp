@@ -2,6 +2,7 @@
 // saved, cleared, carried when leaving a student, and printed three students
 // to a page.
 #include "coscholastic/self_awareness_printout.h"
+#include "shell/vodeve_context.h"
 #include "coscholastic/self_awareness_screen.h"
 #include "coscholastic_support.h"
 #include "docs/handover.h"
@@ -25,7 +26,7 @@ protected:
     }
     std::unique_ptr<Form36> openOn(const QString& cls)
     {
-        auto f = std::make_unique<Form36>();
+        auto f = std::make_unique<Form36>(shell::vodeveContext());
         f->show();
         f->Combo1->setEditText(cls);
         f->Command5->click();

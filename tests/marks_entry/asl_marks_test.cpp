@@ -1,4 +1,5 @@
 #include "marks_entry_test_support.h"
+#include "shell/vodeve_context.h"
 #include "printout_test_support.h"
 
 #include "marks_entry/asl_marks.h"
@@ -16,7 +17,7 @@ class AslMarks : public marks_testing::MarksEntryTest {
 protected:
     std::unique_ptr<Form22> openOn(const QString& cls)
     {
-        auto f = std::make_unique<Form22>();
+        auto f = std::make_unique<Form22>(shell::vodeveContext());
         f->show();
         f->Combo1->setEditText(cls);
         f->Command6->click();
@@ -47,7 +48,7 @@ protected:
 TEST_F(AslMarks, OpensOnTheSectionsOfClassesNineAndTenWithOnlyTheClassChoiceShown)
 {
     loginAdmin();
-    Form22 f;
+    Form22 f(shell::vodeveContext());
     f.show();
     EXPECT_EQ(f.windowTitle(), "English ASL Marks [Class: 9 - 10]");
     EXPECT_EQ(f.Label1->text(), "English ASL [Class: 9-10]");
@@ -178,7 +179,7 @@ TEST_F(AslMarks, AClassTeacherOfAJuniorSectionGetsNoTotalsAndNoFormula)
     addStudent("Mohan", "8-A", "M1", 1);
     setProfile("M1", {{"SA1ASLTotal", 60}});
     loginClassTeacher("8-A");
-    Form22 f;
+    Form22 f(shell::vodeveContext());
     f.show();
     EXPECT_EQ(f.Combo1->currentText(), "8-A");
     EXPECT_EQ(f.Combo1->findText("8-A"), -1) << "the list itself holds classes 9 and 10 only";

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/database.h"
+#include "shell/vodeve_context.h"
 #include "installation_fixture.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/marks_rules.h"
@@ -43,7 +44,7 @@ protected:
 
     std::unique_ptr<marks::Form10> openScreen()
     {
-        auto f = std::make_unique<marks::Form10>();
+        auto f = std::make_unique<marks::Form10>(shell::vodeveContext());
         f->show();
         return f;
     }

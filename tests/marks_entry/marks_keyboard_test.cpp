@@ -1,4 +1,6 @@
 #include "marks_entry_test_support.h"
+#include "screens.h"
+#include "shell/vodeve_context.h"
 
 #include "conversion/conversion_screen.h"
 #include "shell/main_window.h"
@@ -236,8 +238,7 @@ protected:
     void SetUp() override
     {
         MarksEntryTest::SetUp();
-        main = std::make_unique<shell::MDIMain>(
-            [](ui::ScreenHost& host) { host.add("Form10", [] { return new Form10; }); });
+        main = std::make_unique<shell::MDIMain>(registerVodeveScreens);
         main->show();
     }
     void TearDown() override

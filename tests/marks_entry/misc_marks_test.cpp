@@ -1,4 +1,5 @@
 #include "marks_entry_test_support.h"
+#include "shell/vodeve_context.h"
 #include "printout_test_support.h"
 
 #include "marks_entry/misc_marks.h"
@@ -27,7 +28,7 @@ protected:
     }
     std::unique_ptr<Form13> openOn(const QString& cls)
     {
-        auto f = std::make_unique<Form13>();
+        auto f = std::make_unique<Form13>(shell::vodeveContext());
         f->show();
         f->Combo1->setEditText(cls);
         f->Command6->click();
@@ -49,7 +50,7 @@ protected:
 TEST_F(MiscMarks, OpensWithOnlyTheClassChoiceAndShowsTheSubjectsOfTheLoadedSection)
 {
     loginAdmin();
-    Form13 f;
+    Form13 f(shell::vodeveContext());
     f.show();
     EXPECT_EQ(f.windowTitle(), "Assessment Grades [Misc Subjects]");
     EXPECT_EQ(f.Label1[9]->text(), "Assessment Marks [Misc. Subjects]");
@@ -232,7 +233,7 @@ TEST_F(MiscMarks, GoWithoutStudentsOrForAnotherTeachersSectionLoadsNothing)
     EXPECT_TRUE(f->Command6->isVisible());
 
     loginClassTeacher("3-A");   // the list shows "--" for a section the screen does not serve
-    Form13 g;
+    Form13 g(shell::vodeveContext());
     g.show();
     EXPECT_EQ(g.Combo1->currentText(), "--");
     messages->clear();

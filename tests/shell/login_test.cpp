@@ -1,3 +1,4 @@
+#include "app/class_combo.h"
 #include "installation_fixture.h"
 #include "shell/app_state.h"
 #include "shell/background_panel.h"
@@ -5,6 +6,7 @@
 #include "shell/logins.h"
 #include "shell/main_window.h"
 #include "shell/passwords.h"
+#include "shell/vodeve_context.h"
 #include "ui/widgets.h"
 
 #include <QFile>
@@ -401,7 +403,7 @@ TEST_F(ClassListTest, ClassNumbers)
     for (const Case& c : cases) EXPECT_EQ(shell::classNumber(c.name), c.number) << c.name;
 }
 
-TEST_F(ClassListTest, FillClassComboAcrossRolesTypesAndFlags)
+TEST_F(ClassListTest, ClassListsAcrossRolesTypesAndGroups)
 {
     mainDb().exec("UPDATE ClassDetails SET ClassName = 'NUR-A' WHERE ClassID = 60");
     mainDb().exec("UPDATE ClassDetails SET ClassName = '' WHERE ClassID = 59");
@@ -429,7 +431,9 @@ TEST_F(ClassListTest, FillClassComboAcrossRolesTypesAndFlags)
         shell::app().UserRole = k.role;
         shell::app().CurrentClass = k.current;
         messages->clear();
-        shell::FillClassCombo(&c, k.type, k.all, k.primary);
+        shell::app().CceType = k.type;
+        app::fillClassCombo(&c, shell::vodeveContext(),
+                            k.all ? app::ClassGroup::All : k.primary ? app::ClassGroup::Primary : app::ClassGroup::ByCceType);
         SCOPED_TRACE(std::string(k.role) + " " + k.current + " " + k.type);
         EXPECT_EQ(c.count(), k.count);
         EXPECT_EQ(c.currentText(), k.text);
@@ -441,7 +445,8 @@ TEST_F(ClassListTest, FillClassComboAcrossRolesTypesAndFlags)
         }
     }
     shell::app().UserRole = "Admin";
-    shell::FillClassCombo(&c, "REGULAR", false, false);
+    shell::app().CceType = "REGULAR";
+    app::fillClassCombo(&c, shell::vodeveContext(), app::ClassGroup::ByCceType);
     EXPECT_EQ(items(c).first(), "6-A");
     EXPECT_FALSE(items(c).contains("NUR-A"));
 }
