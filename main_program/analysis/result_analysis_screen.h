@@ -1,5 +1,4 @@
 #pragma once
-#include "app/program_context.h"
 #include "analysis/analysis_rules.h"
 #include "app/program_context.h"
 #include "db/data_control.h"
@@ -60,7 +59,6 @@ public:
     void showGrid();
 
 private:
-    app::Context context_;
     struct Loaded {
         QString classSec;
         std::array<QString, kSlots> subjects;
