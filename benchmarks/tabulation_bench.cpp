@@ -1,5 +1,6 @@
-// The tabulation sheets of a whole class-section of 60 students of class 7
-// with seven subjects and every co-scholastic item marked: the five tables
+// The tabulation sheets of a whole class-section of 60 students of class 7,
+// and of class 10 (upscaled grades stored), with seven subjects and every
+// co-scholastic item marked: the five tables
 // read from a real installation, the settings row and the school's
 // particulars read, the 60 two-page sheets built and the document written.
 #include "cce/field_names.h"
@@ -19,13 +20,14 @@
 namespace {
 
 const QString kClass = QStringLiteral("7-A");
+const QString kClass10 = QStringLiteral("10-A");
 
 struct School {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<db::Database> database;
 };
 
-School makeClassOf60()
+School makeClassOf60(const QString& kClass)
 {
     School s;
     s.dir = std::make_unique<QTemporaryDir>();
@@ -67,14 +69,22 @@ School makeClassOf60()
         d.exec("UPDATE CoScholasticGrades SET " + cs.join(',') + " WHERE AdmNo=?", c);
         d.exec("UPDATE Grades SET CGPA=7.8, OverallGTotal='B1', Result='Qualified and Promoted' WHERE AdmNo=?",
                {admNo});
+        QStringList up;
+        for (int k = 1; k <= 7; ++k)
+            up << QString("Sub%1Overall='B1', Sub%1OverallUP='B1', Sub%1GPUP=%2").arg(k).arg(6 + (roll + k) % 5);
+        d.exec("UPDATE Grades SET " + up.join(',') + " WHERE AdmNo=?", {admNo});
+        d.exec("UPDATE StudentProfile SET BestASLMark=18, BestASLGrade='A2' WHERE AdmNo=?", {admNo});
+        d.exec("UPDATE CoScholasticGrades SET TotalCoScholasticPoints=52, Upscale='1', UpSub1Name='Subject 3' "
+               "WHERE AdmNo=?",
+               {admNo});
     }
     tx.commit();
     return s;
 }
 
-void BM_TabulationSheetsOfAClassOf60(benchmark::State& state)
+void runSheets(benchmark::State& state, const QString& kClass, tabulation::SheetWriter writeSheet)
 {
-    School s = makeClassOf60();
+    School s = makeClassOf60(kClass);
     QTemporaryDir out;
     for (auto _ : state) {
         tabulation::SheetSources src;
@@ -86,13 +96,21 @@ void BM_TabulationSheetsOfAClassOf60(benchmark::State& state)
         printing::WholeClassRun run;
         run.page = tabulation::sheetPage();
         const docs::Document doc = printing::wholeClassDocument(
-            int(rows.size()), [&](docs::Document& d, int i) { tabulation::typeSheet(d, src, rows[std::size_t(i)]); },
+            int(rows.size()), [&](docs::Document& d, int i) { writeSheet(d, src, rows[std::size_t(i)]); },
             run);
         if (!doc.save(out.filePath("sheets.docx"))) state.SkipWithError("not written");
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
+
+void BM_TabulationSheetsOfAClassOf60(benchmark::State& state) { runSheets(state, kClass, tabulation::typeSheet); }
 BENCHMARK(BM_TabulationSheetsOfAClassOf60)->Unit(benchmark::kMillisecond);
+
+void BM_TabulationSheets910OfAClassOf60(benchmark::State& state)
+{
+    runSheets(state, kClass10, tabulation::PrintTabulationSheet910);
+}
+BENCHMARK(BM_TabulationSheets910OfAClassOf60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
