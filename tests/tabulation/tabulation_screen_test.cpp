@@ -446,7 +446,10 @@ TEST_F(TabulationScreen910, ResultEiopAndTheWholeClass)
 
     f->Combo1->setCurrentIndex(1);
     ASSERT_TRUE(f->GoToStudent("Uma"));
+    // The particulars are read at each print, not kept from start-up.
+    mainDb().exec("UPDATE SchoolInfo SET Principal = ?", {"Dr Paul"});
     d = marks_testing::printedDocument([&] { f->Command15->click(); });
+    EXPECT_EQ(table(d, 18).text(1, 3), "Principal\n[Dr Paul]");
     EXPECT_TRUE(messages->texts().isEmpty());
     // Two sheets of two pages: one break inside each, one between them, none after the last.
     EXPECT_EQ(d.pageBreakCount(), 3);
