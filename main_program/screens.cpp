@@ -8,6 +8,7 @@
 #include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/misc_marks_screen.h"
+#include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
 #include "shell/vodeve_context.h"
 #include "secondary_cards/report_card_screen.h"
@@ -26,6 +27,7 @@ void registerVodeveScreens(ui::ScreenHost& host)
     app::Context context = shell::vodeveContext();
     context.openScreen = [h = &host](const QString& name) -> QObject* { return h->open(name); };
     host.add("Form44", [context] { return new analysis::Form44(context); });
+    host.add("Form21", [context] { return new primary_cards::Form21(context); });
     host.add("Form41", [context] { return new secondary_cards::Form41(context); });
     host.add("Form5", [context] { return new conversion::Form5(context); });
     host.add("Form24", [context] { return new coscholastic::Form24(context); });

@@ -122,11 +122,12 @@ bool typeTitleBlock(docs::Document& doc, const printing::SchoolParticulars& scho
         doc.type(QStringLiteral("Email: ") + school.Email + '\r');
         doc.type(QStringLiteral("Website: ") + school.Website + '\r');
     }
+    if (!style.title.isEmpty()) doc.type(QStringLiteral("\r") + style.title);
 
     doc.typeInCell(t, 1, 3, QStringLiteral(" "));
     pictures &= doc.insertPicture(db::Installation::imagePath(QStringLiteral("CCE Logo.jpg")));
     doc.leaveTable(t);
-    TypeSpacerLine(doc);
+    if (style.spacerAfter) TypeSpacerLine(doc);
     return pictures;
 }
 
@@ -484,6 +485,21 @@ void typeSignatures(docs::Document& doc, const QString& classTeacher, const QStr
                                     .fontSize = fontSize});
     doc.setAlignment(docs::Align::Center);
     TypeSpacerLine(doc);
+}
+
+void typeNamedSignatures(docs::Document& doc, const QString& classTeacher, const QString& principal,
+                         const QList<double>& widths)
+{
+    docs::Table t = doc.addTable(2, 3);
+    setWidths(t, widths);
+    t.setRowsCentered();
+    t.all().setAlignment(docs::Align::Center);
+    t.row(1).setBold(true);
+    doc.typeInCell(t, 1, 1, classTeacher);
+    doc.typeInCell(t, 2, 1, QStringLiteral("[Class Teacher]"));
+    doc.typeInCell(t, 1, 3, principal);
+    doc.typeInCell(t, 2, 3, QStringLiteral("[Principal]"));
+    doc.leaveTable(t);
 }
 
 } // namespace report_cards

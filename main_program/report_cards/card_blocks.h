@@ -56,6 +56,8 @@ struct TitleBlockStyle {
     double sizeAfterName = 10;        // the lines after it, and the running size after the block
     bool contactLines = true;         // the "Email: " and "Website: " lines
     bool affiliation = true;          // ",  Affiliation No: " behind the third address line
+    QString title{};                  // when set: an empty line, then this title as the cell's last line
+    bool spacerAfter = true;          // one empty line below the table
 };
 
 // The title table: the school's logo, the school's particulars in bold and the
@@ -163,5 +165,11 @@ void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassG
 // one centred empty line.
 void typeSignatures(docs::Document& doc, const QString& classTeacher, const QString& examIncharge,
                     const QString& principal, double fontSize = 9, int blankLines = 4);
+
+// A two-row signature table without borders: the names bold in row 1, each
+// title ("[Class Teacher]", "[Principal]") under its name, the middle cell
+// empty, every text centred; the cursor below it.
+void typeNamedSignatures(docs::Document& doc, const QString& classTeacher, const QString& principal,
+                         const QList<double>& widths = {150, 100, 150});
 
 } // namespace report_cards

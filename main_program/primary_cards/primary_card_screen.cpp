@@ -1,0 +1,236 @@
+#include "primary_cards/primary_card_screen.h"
+
+#include "app/class_combo.h"
+#include "db/class_rows.h"
+#include "printing/whole_class.h"
+#include "report_cards/final_card.h"
+#include "ui/controls.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/widgets.h"
+
+#include <QComboBox>
+
+namespace primary_cards {
+
+namespace {
+
+const QString kGoHeading = QStringLiteral("Primary - Report Cards : Connect Class and Database");
+const QString kFinalHeading = QStringLiteral("Primary - Report Cards : Print Final Card");
+const QColor kFrameColour(128, 128, 255);
+
+QLabel* bold(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
+{
+    return ui::label(parent, QString::fromLatin1(name), text, l, t, w, h, {9.75, true});
+}
+
+void fillStudents(QComboBox* box, const std::vector<db::ClassRow>& rows)
+{
+    box->clear();
+    for (const db::ClassRow& r : rows) {
+        const QVariant name = r.value(QStringLiteral("StudentName"));
+        if (!name.isNull()) box->addItem(name.toString(), r.value(QStringLiteral("AdmNo")));
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+} // namespace
+
+Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
+{
+    setObjectName(QStringLiteral("Form21"));
+    setWindowTitle(QStringLiteral("Primary : Report Cards / Grade Slips"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ui::sizeTw(this, 10500, 7200);
+    {
+        QFont f = font();
+        f.setPointSizeF(8.25);
+        setFont(f);
+    }
+
+    Shape2 = ui::shape(this, "Shape2", 120, 840, 10155, 615, kFrameColour);
+    Shape4 = ui::shape(this, "Shape4", 120, 1560, 10155, 615, kFrameColour);
+    Shape1 = ui::shape(this, "Shape1", 120, 2280, 4815, 4500, kFrameColour);
+    Shape3 = ui::shape(this, "Shape3", 5040, 2280, 5235, 4500, kFrameColour);
+
+    Label1_19 = ui::titleBand(this, "Label1(19)", "Primary [1-5] : Report Cards / Grade Slips", 120, 120, 10155, 495,
+                              QColor(0x00, 0x00, 0xff), 13.5, Qt::white, QFrame::Box);
+    Label7 = bold(this, "Label7", "Class:", 2400, 990, 735, 255);
+    Combo1 = ui::classCombo(this, "Combo1", 3180, 960, 1935, 360, {9.75, true});
+    Command6 = ui::button(this, "Command6", "Go", 5400, 930, 1095, 375);
+
+    Label16 = bold(this, "Label16", "Print Blank Grade Slip", 360, 1740, 4000, 255);
+    Command18 = ui::button(this, "Command18", "Print ", 8760, 1680, 1215, 375);
+
+    Label1_0 = bold(this, "Label1(0)", "Print Grade Slips", 360, 2400, 4000, 255);
+    Label2 = bold(this, "Label2", "Select Exam:", 360, 2880, 1800, 255);
+    Combo2 = ui::comboBox(this, "Combo2", {"FA-1", "FA-2", "SA-1", "FA-3", "FA-4", "SA-2"}, 2280, 2850, 1500, 315);
+    Label3 = bold(this, "Label3", "Select a Student:", 360, 3480, 1800, 255);
+    Combo3 = ui::comboBox(this, "Combo3", {}, 2280, 3450, 2500, 315);
+    Command4 = ui::button(this, "Command4", "Print", 3560, 3960, 1215, 375);
+    Label4 = bold(this, "Label4", "Print for all Students of the Class:", 360, 4680, 3000, 255);
+    Command1 = ui::button(this, "Command1", "Print", 3560, 5100, 1215, 375);
+
+    Label1_1 = bold(this, "Label1(1)", "Print Report Cards", 5280, 2400, 4000, 255);
+    Label10 = bold(this, "Label10", "Term-1 Report Card", 7320, 2880, 1400, 255);
+    Label5 = bold(this, "Label5", "Final Report Card", 8800, 2880, 1400, 255);
+    Label8 = bold(this, "Label8", "Select a Student:", 5280, 3480, 1800, 255);
+    Combo4 = ui::comboBox(this, "Combo4", {}, 5280, 3780, 1900, 315);
+    Command14 = ui::button(this, "Command14", "Print", 7400, 3750, 1215, 375,
+                           "Print Term-1 Report Card for above selected student.");
+    Command15 = ui::button(this, "Command15", "Print", 8880, 3750, 1215, 375,
+                           "Print Final Report Card [Student Copy] for above selected student.");
+    Label6 = bold(this, "Label6", "Print for all Students of the Class:", 5280, 4680, 2000, 495);
+    Label6->setWordWrap(true);
+    Command20 = ui::button(this, "Command20", "Print", 7400, 4680, 1215, 375, "Print Term-1 Report Card for all students.");
+    Command17 = ui::button(this, "Command17", "Print", 8880, 4680, 1215, 375,
+                           "Print Final Report Card [Student Copy] for all students.");
+    for (QComboBox* c : {Combo2, Combo3, Combo4}) c->setEditable(c != Combo2);
+    Combo2->setCurrentIndex(-1);
+
+    Command12 = ui::button(this, "Command12", "Hide", 0, 0, 600, 300);
+    Command13 = ui::button(this, "Command13", "Show", 0, 0, 600, 300);
+    Command12->setVisible(false);
+    Command13->setVisible(false);
+
+    // The Term-1 cards and the grade slips come later.
+    for (QPushButton* b : {Command1, Command4, Command14, Command18, Command20}) b->setEnabled(false);
+
+    connect(Command6, &QPushButton::clicked, this, &Form21::go);
+    connect(Command12, &QPushButton::clicked, this, &Form21::hidePanels);
+    connect(Command13, &QPushButton::clicked, this, &Form21::showPanels);
+    connect(Command15, &QPushButton::clicked, this, &Form21::printFinalCard);
+    connect(Command17, &QPushButton::clicked, this, &Form21::printFinalCardsAll);
+
+    try {
+        app::fillClassCombo(Combo1, context_, app::ClassGroup::Primary);
+    } catch (...) {
+    }
+    hidePanels();
+    ui::setDefaultButton(this, Command6);
+}
+
+void Form21::setPanelsVisible(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label1_0, Label1_1, Label2, Label3, Label4, Label5, Label6, Label8, Label10, Label16, Combo2, Combo3,
+             Combo4, Command1, Command4, Command14, Command15, Command17, Command18, Command20, Shape1, Shape3, Shape4})
+        w->setVisible(visible);
+}
+
+void Form21::hidePanels() { setPanelsVisible(false); }
+void Form21::showPanels() { setPanelsVisible(true); }
+
+void Form21::go()
+{
+    const QString cls = Combo1->currentText();
+    const auto noStudents = [&] {
+        hidePanels();
+        loadedClass_.clear();
+        ui::Messages::show(QStringLiteral("No student record found for the Class : ") + cls,
+                           QStringLiteral("Information"));
+    };
+    if (cls.isEmpty()) {
+        noStudents();
+        return;
+    }
+    if (!context_.checkClassAccess(cls)) return;
+    db::ClassRows students;
+    const bool read = ui::guarded(kGoHeading, [&] {
+        students = db::readClassRows(context_.db(), QStringLiteral("StudentProfile"), cls,
+                                     {QStringLiteral("StudentName"), QStringLiteral("AdmNo")});
+    });
+    if (!read || students.rows.empty()) {
+        noStudents();
+        return;
+    }
+    loadedClass_ = cls;
+    fillStudents(Combo3, students.rows);
+    fillStudents(Combo4, students.rows);
+    showPanels();
+}
+
+std::optional<int> Form21::GoToStudent(const PrimaryClassCards& cards, const QString& SName)
+{
+    const int i = findStudentByName(cards, SName);
+    if (i >= 0) return i;
+    ui::Messages::show(QStringLiteral("Record for selected student not found."), QStringLiteral("Attention"));
+    return std::nullopt;
+}
+
+std::optional<PrimaryClassCards> Form21::readCards(const QString& heading)
+{
+    try {
+        return readPrimaryCards(context_.db(), loadedClass_);
+    } catch (const db::RowsOutOfStep& e) {
+        ui::Messages::show(e.description(), QStringLiteral("Attention"));
+    } catch (const db::Error& e) {
+        ui::showErrorBox(heading, e.code(), e.description());
+    } catch (const std::exception& e) {
+        ui::showErrorBox(heading, -1, QString::fromLocal8Bit(e.what()));
+    }
+    return std::nullopt;
+}
+
+void Form21::printFinalCard()
+{
+    if (loadedClass_.isEmpty()) return;
+    const QString name = Combo4->currentText();
+    if (name.isEmpty()) {
+        ui::Messages::show(QStringLiteral("Select a student from the list."), QStringLiteral("Selection Error"));
+        Combo4->setFocus();
+        return;
+    }
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    // A name picked from the list means that entry's student; a typed one the first match.
+    QString admNo;
+    const int picked = Combo4->currentIndex();
+    if (picked >= 0 && Combo4->itemText(picked) == name) admNo = Combo4->itemData(picked).toString();
+
+    const std::optional<PrimaryClassCards> cards = readCards(kFinalHeading);
+    if (!cards) return;
+    int student = admNo.isEmpty() ? -1 : findStudentByAdmNo(*cards, admNo);
+    if (student < 0) {
+        const std::optional<int> found = GoToStudent(*cards, name);
+        if (!found) return;
+        student = *found;
+    }
+    bool missing = false;
+    printing::WholeClassRun run = finalCardRun(loadedClass_);
+    run.description = QStringLiteral("Primary Final Report Card ") + loadedClass_ + QLatin1Char(' ') + name;
+    ui::guarded(kFinalHeading, [&] {
+        printing::printWholeClass(
+            1,
+            [&](docs::Document& doc, int) {
+                if (!typePrimaryFinalCard(doc, *cards, cards->students[std::size_t(student)])) missing = true;
+            },
+            run);
+    });
+    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+}
+
+void Form21::printFinalCardsAll()
+{
+    if (loadedClass_.isEmpty()) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    const std::optional<PrimaryClassCards> cards = readCards(kFinalHeading);
+    if (!cards) return;
+    bool missing = false;
+    printing::WholeClassRun run = finalCardRun(loadedClass_);
+    run.noStudents = [this] {
+        ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
+                           QStringLiteral("Information"));
+    };
+    ui::guarded(kFinalHeading, [&] {
+        printing::printWholeClass(
+            int(cards->students.size()),
+            [&](docs::Document& doc, int i) {
+                if (!typePrimaryFinalCard(doc, *cards, cards->students[std::size_t(i)])) missing = true;
+            },
+            run);
+    });
+    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+}
+
+} // namespace primary_cards

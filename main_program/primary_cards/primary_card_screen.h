@@ -1,0 +1,61 @@
+#pragma once
+#include "app/program_context.h"
+#include "primary_cards/primary_final_card.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+
+namespace ui {
+class LockableCombo;
+} // namespace ui
+class QComboBox;
+
+namespace primary_cards {
+
+// "Primary : Report Cards / Grade Slips": the screen from which the report
+// cards and grade slips of a primary class-section are printed. "Go" loads
+// the class-section's students and shows the print panels; each print reads
+// the class-section's rows afresh.
+class Form21 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form21(const app::Context& context, QWidget* parent = nullptr);
+
+    // Controls, named as the screen's design names them.
+    QLabel *Label1_19, *Label1_0, *Label1_1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10,
+        *Label16;
+    QFrame *Shape1, *Shape2, *Shape3, *Shape4;
+    ui::LockableCombo* Combo1;   // class-section
+    QComboBox* Combo2;           // exam
+    QComboBox* Combo3;           // student, grade slips
+    QComboBox* Combo4;           // student, report cards
+    QPushButton* Command6;       // "Go"
+    QPushButton *Command1, *Command4, *Command14, *Command15, *Command17, *Command18, *Command20;
+    QPushButton *Command12, *Command13;   // "Hide" and "Show", never seen
+
+    // The class-section the last successful "Go" loaded ("" before).
+    const QString& loadedClass() const { return loadedClass_; }
+
+    void go();
+    void hidePanels();
+    void showPanels();
+    // The first student of `cards` whose name equals `SName` apart from letter
+    // case (nothing trimmed); shows "Record for selected student not found."
+    // when there is none.
+    std::optional<int> GoToStudent(const PrimaryClassCards& cards, const QString& SName);
+    // The final report card of the student of Combo4, and of all students.
+    void printFinalCard();
+    void printFinalCardsAll();
+
+private:
+    void setPanelsVisible(bool visible);
+    std::optional<PrimaryClassCards> readCards(const QString& heading);
+
+    app::Context context_;
+    QString loadedClass_;
+};
+
+} // namespace primary_cards

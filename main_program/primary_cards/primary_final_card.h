@@ -1,0 +1,61 @@
+#pragma once
+#include "db/class_rows.h"
+#include "db/database.h"
+#include "docs/document.h"
+#include "printing/school_particulars.h"
+#include "printing/whole_class.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The primary final report card (classes 1 to 5): the rows it is a function
+// of, read for a class-section, and the card written from one student's rows.
+namespace primary_cards {
+
+// One row of an area table: the label printed and the indicator column read.
+struct CardRow {
+    QString label;
+    QString column;
+};
+struct CardArea {
+    QString title;
+    std::vector<CardRow> rows;   // the table has rows.size() + 1 rows
+    bool secondPage = false;     // the area stands on the card's second page
+};
+// The seven areas of the final card, in the card's order.
+const std::vector<CardArea>& finalCardAreas();
+
+// The per-student tables a card reads, in this order: StudentProfile, then
+// PrimaryEva1 (FA-1) to PrimaryEva6 (SA-2) at indices 1 to 6.
+inline constexpr int kProfile = 0;
+
+// The rows of a class-section's primary cards, read as stored now.
+struct PrimaryClassCards {
+    QString classSec;
+    printing::SchoolParticulars school;
+    QString classTeacher;                   // ClassDetails.ClassTeacher of the class-section
+    std::vector<db::StudentRows> students;  // roll order; rows[0] profile, rows[k] PrimaryEva<k>
+};
+
+// Reads the school's particulars, the class teacher's name and the seven
+// per-student tables paired student by student. Throws db::RowsOutOfStep
+// naming the student when a table lacks a student's row, db::Error when
+// reading fails.
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec);
+
+// The first student, in roll order, whose name equals `name` apart from
+// letter case (nothing trimmed); -1 when none does.
+int findStudentByName(const PrimaryClassCards& cards, const QString& name);
+int findStudentByAdmNo(const PrimaryClassCards& cards, const QString& admNo);
+
+// Writes one student's final card at the cursor of a document set up with
+// finalCardRun().page: two legal pages, the second opened by a page break
+// before "MATHEMATICS". Returns false when a logo could not be inserted.
+bool typePrimaryFinalCard(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student);
+
+// The run of final cards of a class-section: legal paper, margins of 50,
+// Tahoma, one card per item.
+printing::WholeClassRun finalCardRun(const QString& classSec);
+
+} // namespace primary_cards

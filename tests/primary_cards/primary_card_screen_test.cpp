@@ -1,0 +1,245 @@
+// The primary report-card screen driven as a teacher uses it: "Go", the
+// student lists and the final report card for one student and for all.
+#include "docs/handover.h"
+#include "installation_fixture.h"
+#include "primary_cards/primary_card_screen.h"
+#include "primary_entry/indicator_catalogue.h"
+#include "report_cards_support.h"
+#include "screens.h"
+#include "shell/main_window.h"
+#include "shell/vodeve_context.h"
+#include "students/student_records.h"
+#include "ui/widgets.h"
+
+#include <QComboBox>
+
+using namespace cards_testing;
+using primary_cards::Form21;
+
+namespace {
+
+class PrimaryCardScreen : public testing_support::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        add("4-B", 3, "B3", "Chitra");
+        add("4-B", 1, "B1", "Aman");
+        add("4-B", 2, "B2", "Bela");
+        mainDb().exec("UPDATE SchoolInfo SET SchoolName='Hill View School', SessionY='2016-17', Principal='P. Sen'");
+        mainDb().exec("UPDATE ClassDetails SET ClassTeacher='R. Gupta' WHERE ClassName='4-B'");
+        loginAdmin();
+    }
+    void add(const QString& cls, double roll, const QString& adm, const QString& name)
+    {
+        students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, roll});
+        for (int k = 1; k <= primary::kAssessments; ++k) {
+            QStringList sets;
+            for (const QString& c : primary::allIndicatorColumns()) sets << c + "='B'";
+            mainDb().exec("UPDATE " + primary::assessmentTable(k) + " SET " + sets.join(',') + " WHERE AdmNo=?", {adm});
+        }
+    }
+    void setGrade(int k, const QString& adm, const QString& column, const QVariant& value)
+    {
+        mainDb().exec("UPDATE " + primary::assessmentTable(k) + " SET " + column + "=? WHERE AdmNo=?", {value, adm});
+    }
+    std::unique_ptr<Form21> openOn(const QString& cls)
+    {
+        auto f = std::make_unique<Form21>(shell::vodeveContext());
+        f->show();
+        f->Combo1->setEditText(cls);
+        f->Command6->click();
+        return f;
+    }
+    static QStringList items(const QComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+        return out;
+    }
+    static QStringList nameLines(const office::Document& doc)
+    {
+        QStringList out;
+        for (const QString& p : paragraphTexts(doc))
+            if (p.startsWith("Student Name: ")) out << p;
+        return out;
+    }
+    docs::HandOverRecorder handOvers;
+};
+
+} // namespace
+
+TEST_F(PrimaryCardScreen, opensWithTheClassChoiceAndGoShowsThePanels)
+{
+    auto f = std::make_unique<Form21>(shell::vodeveContext());
+    f->show();
+    EXPECT_EQ(f->windowTitle(), "Primary : Report Cards / Grade Slips");
+    EXPECT_EQ(f->Label1_19->text(), "Primary [1-5] : Report Cards / Grade Slips");
+    EXPECT_TRUE(f->Command6->isVisible());
+    EXPECT_FALSE(f->Command15->isVisible());
+    EXPECT_FALSE(f->Label1_1->isVisible());
+    EXPECT_EQ(f->Command15->toolTip(), "Print Final Report Card [Student Copy] for above selected student.");
+    EXPECT_EQ(f->Command17->toolTip(), "Print Final Report Card [Student Copy] for all students.");
+    EXPECT_TRUE(items(f->Combo1).contains("4-B"));
+    EXPECT_FALSE(items(f->Combo1).contains("6-A")) << "primary class-sections only";
+
+    f->Combo1->setEditText("4-B");
+    f->Command6->click();
+    EXPECT_EQ(items(f->Combo3), (QStringList{"Aman", "Bela", "Chitra"}));
+    EXPECT_EQ(items(f->Combo4), (QStringList{"Aman", "Bela", "Chitra"}));
+    EXPECT_EQ(f->Combo4->currentText(), "");
+    EXPECT_TRUE(f->Command15->isVisible());
+    EXPECT_TRUE(f->Label1_1->isVisible());
+
+    messages->clear();
+    for (const char* cls : {"4-C", ""}) {
+        f->Combo1->setEditText(cls);
+        f->Command6->click();
+        EXPECT_EQ(messages->last().text, QString("No student record found for the Class : ") + cls);
+        EXPECT_EQ(messages->last().title, "Information");
+        EXPECT_FALSE(f->Command15->isVisible());
+    }
+}
+
+TEST_F(PrimaryCardScreen, theCardOfOneStudentFoundByName)
+{
+    auto f = openOn("4-B");
+    messages->clear();
+    f->Command15->click();
+    EXPECT_EQ(messages->last().text, "Select a student from the list.");
+    EXPECT_EQ(messages->last().title, "Selection Error");
+
+    f->Combo4->setEditText("Bela ");
+    f->Command15->click();
+    EXPECT_EQ(messages->last().text, "Record for selected student not found.");
+    EXPECT_EQ(messages->last().title, "Attention");
+    EXPECT_TRUE(handOvers.entries().empty());
+
+    messages->clear();
+    f->Combo4->setEditText("bELA");
+    f->Command15->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: BELA     Class: 4-B",
+                                           "Student Name: BELA     Class: 4-B     Roll No: 2"}));
+}
+
+TEST_F(PrimaryCardScreen, theFinalCardReadBack)
+{
+    mainDb().exec("UPDATE StudentProfile SET MotherName='Meera', Term1Percent='95.5%' WHERE AdmNo='B1'");
+    setGrade(1, "B1", "EngRSFluency", "a*");
+    setGrade(2, "B1", "EngRSFluency", QVariant());   // never graded: empty, counts 0
+    setGrade(3, "B1", "GeneralRemarks", "Reads well.");
+    auto f = openOn("4-B");
+    f->Combo4->setCurrentIndex(0);
+    f->Command15->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    const office::Document doc = readFile(handOvers.last().path);
+
+    EXPECT_NEAR(doc.pageHeight, 1008, 1);
+    EXPECT_NEAR(doc.marginLeft, 50, 0.5);
+    const office::Table& header = doc.tables[0];
+    EXPECT_EQ(header.columnWidths, (std::vector<double>{100, 300, 100}));
+    const QString head = header.text(1, 2);
+    EXPECT_TRUE(head.startsWith("HILL VIEW SCHOOL\n")) << head.toStdString();
+    EXPECT_TRUE(head.endsWith("\nFINAL REPORT CARD [2016-17]")) << head.toStdString();
+
+    const office::Table& particulars = tableStarting(doc, "Mother's Name:");
+    EXPECT_EQ(particulars.text(1, 2), "Meera");
+    EXPECT_EQ(particulars.text(3, 2), "1");
+    EXPECT_EQ(particulars.text(10, 3), "Attendance %:");
+    EXPECT_EQ(particulars.text(10, 4), "95.5%");
+
+    // The seven areas in order, the second page opening with MATHEMATICS.
+    std::vector<int> sizes;
+    for (const office::Table& t : doc.tables)
+        if (t.rowCount() > 1 && t.text(1, 1) == "Domain") sizes.push_back(t.rowCount());
+    EXPECT_EQ(sizes, (std::vector<int>{14, 14, 7, 6, 3, 11, 10}));
+    const QStringList paragraphs = paragraphTexts(doc);
+    const int mathematics = int(paragraphs.indexOf("MATHEMATICS"));
+    ASSERT_GT(mathematics, 0);
+    EXPECT_EQ(paragraphs[mathematics - 2], "Student Name: AMAN     Class: 4-B     Roll No: 1");
+    EXPECT_EQ(doc.pageBreakCount(), 1);
+
+    const office::Table& english = tableStarting(doc, "Domain");
+    EXPECT_EQ(english.text(3, 1), "Fluency:");
+    // a* (5) + nothing (0) + B (3) x 4 = 17 -> "B".
+    const QStringList fluency{"Fluency:", "a*", "", "B", "B", "B", "B", "B"};
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(english.text(3, c), fluency[c - 1]) << c;
+
+    const office::Table& remarks = tableStarting(doc, "Term-1");
+    EXPECT_EQ(remarks.text(2, 1), "Reads well.");
+    EXPECT_EQ(remarks.text(2, 2), "");
+    EXPECT_TRUE(paragraphs.contains("A* = Outstanding     A = Excellent     B = Very Good     C = Good     D = Average"));
+
+    const office::Table& signatures = doc.tables.back();
+    EXPECT_EQ(signatures.rowCount(), 2);
+    EXPECT_EQ(signatures.text(1, 1), "R. Gupta");
+    EXPECT_EQ(signatures.text(2, 1), "[Class Teacher]");
+    EXPECT_EQ(signatures.text(1, 3), "P. Sen");
+    EXPECT_EQ(signatures.text(2, 3), "[Principal]");
+    EXPECT_TRUE(signatures.rows[0].cells[0].allBold());
+}
+
+TEST_F(PrimaryCardScreen, studentsOfOneNameByEntryOrFirstMatch)
+{
+    mainDb().exec("UPDATE StudentProfile SET StudentName='Aman' WHERE AdmNo='B3'");
+    for (int k = 1; k <= 6; ++k) mainDb().exec("UPDATE " + primary::assessmentTable(k) + " SET StudentName='Aman' WHERE AdmNo='B3'");
+    auto f = openOn("4-B");
+    ASSERT_EQ(items(f->Combo4), (QStringList{"Aman", "Bela", "Aman"}));
+    f->Combo4->setCurrentIndex(2);
+    f->Command15->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_EQ(tableStarting(readFile(handOvers.last().path), "Mother's Name:").text(3, 2), "3");
+
+    f->Combo4->setCurrentIndex(-1);
+    f->Combo4->setEditText("aman");
+    f->Command15->click();
+    ASSERT_EQ(handOvers.entries().size(), 2u);
+    EXPECT_EQ(tableStarting(readFile(handOvers.last().path), "Mother's Name:").text(3, 2), "1");
+}
+
+TEST_F(PrimaryCardScreen, theWholeClassInRollOrderInOneDocument)
+{
+    auto f = openOn("4-B");
+    f->Combo1->setEditText("4-C");   // not loaded: "Go" was not pressed
+    messages->clear();
+    f->Command17->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    QStringList firstLines;
+    for (const QString& l : nameLines(doc))
+        if (!l.contains("Roll No:")) firstLines << l;
+    EXPECT_EQ(firstLines, (QStringList{"Student Name: AMAN     Class: 4-B", "Student Name: BELA     Class: 4-B",
+                                       "Student Name: CHITRA     Class: 4-B"}));
+    // Two pages a card, breaks between cards and none after the last.
+    EXPECT_EQ(doc.pageBreakCount(), 5);
+    EXPECT_FALSE(doc.paragraphs.back().hasPageBreak());
+}
+
+TEST_F(PrimaryCardScreen, aStudentMissingFromAnAssessmentStopsThePrintNamingHim)
+{
+    auto f = openOn("4-B");
+    mainDb().exec("DELETE FROM PrimaryEva4 WHERE AdmNo='B2'");
+    messages->clear();
+    f->Combo4->setEditText("Aman");
+    for (QPushButton* b : {f->Command15, f->Command17}) {
+        b->click();
+        ASSERT_EQ(messages->messages().size(), 1u);
+        EXPECT_TRUE(messages->last().text.contains("Bela (Adm. No. B2)")) << messages->last().text.toStdString();
+        messages->clear();
+    }
+    EXPECT_TRUE(handOvers.entries().empty());
+}
+
+TEST_F(PrimaryCardScreen, theClassTeacherOfAnotherClassIsTurnedAwayAtPrint)
+{
+    auto f = openOn("4-B");
+    loginClassTeacher("5-A");
+    messages->clear();
+    f->Command17->click();
+    EXPECT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(handOvers.entries().empty());
+}
