@@ -5,6 +5,7 @@
 #include "db/class_rows.h"
 #include "printing/whole_class.h"
 #include "secondary_cards/school_copy_card.h"
+#include "secondary_cards/term1_card.h"
 #include "shell/artwork.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -124,10 +125,8 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command19->setVisible(false);
     Command20->setVisible(false);
 
-    // The prints of the term-1 card and the slips come later.
-    for (QPushButton* b :
-         {Command5, Command6, Command7, Command8, Command9, Command10, Command11, Command12,
-          Command14, Command15})
+    // The prints of the slips come later.
+    for (QPushButton* b : {Command5, Command6, Command7, Command8, Command9, Command10, Command11, Command12})
         b->setEnabled(false);
 
     connect(Command13, &QPushButton::clicked, this, &Form41::go);
@@ -137,6 +136,8 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(Command2, &QPushButton::clicked, this, &Form41::printStudentCopyAll);
     connect(Command3, &QPushButton::clicked, this, &Form41::printSchoolCopy);
     connect(Command4, &QPushButton::clicked, this, &Form41::printSchoolCopyAll);
+    connect(Command14, &QPushButton::clicked, this, &Form41::printTerm1Card);
+    connect(Command15, &QPushButton::clicked, this, &Form41::printTerm1CardAll);
 
     // Loading: the class list, then only the class choice is shown.
     try {
@@ -259,12 +260,20 @@ Form41::CardKind Form41::schoolCopy() const
             schoolCopyRun(loadedClass_), QStringLiteral("School Copy ")};
 }
 
+Form41::CardKind Form41::term1Card() const
+{
+    CardKind kind{term1CardColumns(), &PrintTerm1Card, term1CardRun(loadedClass_), QStringLiteral("Term-1 Report Card ")};
+    kind.noChoice = QStringLiteral("Select the student from the list.");
+    kind.noChoiceTitle = QStringLiteral("Error");
+    return kind;
+}
+
 void Form41::printChosen(const CardKind& kind)
 {
     if (loadedClass_.isEmpty()) return;
     const QString name = Combo1->currentText();
     if (name.isEmpty()) {
-        ui::Messages::show(QStringLiteral("Select the student from the drop down."), QStringLiteral("Caution"));
+        ui::Messages::show(kind.noChoice, kind.noChoiceTitle);
         return;
     }
     if (!context_.checkClassAccess(loadedClass_)) return;
@@ -325,5 +334,9 @@ void Form41::printStudentCopyAll() { printEveryone(studentCopy()); }
 void Form41::printSchoolCopy() { printChosen(schoolCopy()); }
 
 void Form41::printSchoolCopyAll() { printEveryone(schoolCopy()); }
+
+void Form41::printTerm1Card() { printChosen(term1Card()); }
+
+void Form41::printTerm1CardAll() { printEveryone(term1Card()); }
 
 } // namespace secondary_cards

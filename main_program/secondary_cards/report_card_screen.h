@@ -60,6 +60,9 @@ public:
     // "Final Report Card [School Copy]": the chosen student, and all students.
     void printSchoolCopy();
     void printSchoolCopyAll();
+    // "Term-1 Report Card": the chosen student, and all students.
+    void printTerm1Card();
+    void printTerm1CardAll();
 
 private:
     // Writes one student's card; false when a logo was missing.
@@ -69,9 +72,13 @@ private:
         CardWriter write;
         printing::WholeClassRun run;
         QString single;   // the name of one student's card, before the class and the student
+        // The message (and its title) when no student is chosen.
+        QString noChoice = QStringLiteral("Select the student from the drop down.");
+        QString noChoiceTitle = QStringLiteral("Caution");
     };
     CardKind studentCopy() const;
     CardKind schoolCopy() const;
+    CardKind term1Card() const;
     // The card of the student chosen in the list, and the cards of all students.
     void printChosen(const CardKind& kind);
     void printEveryone(const CardKind& kind);
