@@ -7,12 +7,17 @@ function(cce_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
-# cce_test(<name> SOURCES ... [LIBS ...]): one GoogleTest executable, run offscreen
-# by ctest, each test case reported on its own.
+# cce_test(<name> [CORE] SOURCES ... [LIBS ...]): one GoogleTest executable, run
+# offscreen by ctest, each test case reported on its own. CORE: a rule test,
+# built without widgets on the core fixture; otherwise the screens fixture.
 function(cce_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "CORE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} test_fixture GTest::gtest GTest::gmock)
+  if(A_CORE)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} test_fixture_core GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${A_LIBS} test_fixture GTest::gtest GTest::gmock)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

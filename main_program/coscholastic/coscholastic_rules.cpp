@@ -52,11 +52,6 @@ QString storedMarkProblem(const QVariant& stored, std::optional<int> maximum)
     return {};
 }
 
-bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum)
-{
-    return !storedMarkProblem(stored, maximum).isEmpty();
-}
-
 RecordOutcome computeRecord(const std::array<double, kItemCount>& term1,
                             const std::array<double, kItemCount>& term2, int maximum, ClassGroup group,
                             const cce::ErrorReporter& onError)

@@ -39,8 +39,6 @@ SettingProblem maximumProblem(const QVariant& maxMarkCoScholastic);
 // value that is not a number, is negative or is above the maximum. Such a mark
 // is flagged on screen with this text and left as it is stored.
 QString storedMarkProblem(const QVariant& stored, std::optional<int> maximum);
-// Whether it needs the teacher's attention (the text above is not empty).
-bool storedMarkFlagged(const QVariant& stored, std::optional<int> maximum);
 
 struct ItemOutcome {
     std::optional<double> points;   // nothing when the maximum is 0

@@ -61,7 +61,6 @@ public:
     db::DataControl* element(int n) const { return Adodc1.at(n - 1); }
 
     // The students the last Find found and that Delete All would delete.
-    const QStringList& foundStudents() const { return found_; }
 
 private:
     void connectDatabase();     // Command7

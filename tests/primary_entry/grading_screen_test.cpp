@@ -1,6 +1,6 @@
 // The six primary grading screens, driven as a teacher drives them.
 #include "db/installation.h"
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "primary_entry/grading_screen.h"
 #include "screens.h"
 #include "shell/main_window.h"

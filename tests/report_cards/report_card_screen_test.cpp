@@ -1,6 +1,6 @@
 // The report-card screen driven as a teacher uses it: the class list, "Go",
 // the student list and the two prints of the final card (student copy).
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "docs/handover.h"
 #include "secondary_cards/report_card_screen.h"
 #include "screens.h"

@@ -1,6 +1,6 @@
 #include "qt_printers.h"
 #include "cce/field_names.h"
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "shell/app_state.h"
 #include "shell/class_details.h"
 #include "shell/logins.h"

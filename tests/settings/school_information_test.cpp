@@ -1,5 +1,5 @@
 #include "qt_printers.h"
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "shell/app_state.h"
 #include "shell/logins.h"
 #include "shell/main_window.h"

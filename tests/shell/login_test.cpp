@@ -1,5 +1,5 @@
 #include "app/class_combo.h"
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "shell/app_state.h"
 #include "shell/background_panel.h"
 #include "shell/class_lists.h"

@@ -1,6 +1,6 @@
 // The upscaling screen driven as a teacher uses it: the class list, "Go",
 // stepping through the students (which stores nothing) and the run.
-#include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "screens.h"
 #include "shell/main_window.h"
 #include "shell/vodeve_context.h"
