@@ -10,6 +10,7 @@
 #include "install/installer.h"
 #include "report_cards/final_card.h"
 #include "secondary_cards/school_copy_card.h"
+#include "secondary_cards/term1_card.h"
 #include "students/student_tables.h"
 
 #include <QGuiApplication>
@@ -113,6 +114,39 @@ void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_SchoolCopiesOfClassOf60)->Unit(benchmark::kMillisecond);
+
+// The Term-1 cards of the class-section with seven subjects and three
+// miscellaneous subjects.
+void BM_Term1CardsOfClassOf60(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    db::Database& d = *s.database;
+    d.exec("UPDATE ClassDetails SET TotalSubjects=7, Subject6='Sanskrit', Subject7='Computer', MiscSub1Name='Yoga', "
+           "MiscSub2Name='Music', MiscSub3Name='Art', MaxMarkMiscSubjects=50, MaxMarkCoScholastic=20 WHERE ClassName=?",
+           {kClass});
+    d.exec("UPDATE OriginalMarks SET FA1Sub6Total=15, FA2Sub6Total=16, SA1Sub6=60, FA1Sub7Total=12, FA2Sub7Total=18, "
+           "SA1Sub7=71 WHERE ClassSec=?",
+           {kClass});
+    QStringList co;
+    for (int i = 0; i < coscholastic::kItemCount; ++i) co << db::quoteIdent(coscholastic::termMarkColumn(i, 1)) + "=Roll % 21";
+    d.exec("UPDATE CoScholasticGrades SET " + co.join(',') +
+               ", MiscSub1T1=Roll % 51, MiscSub2T1=45, MiscSub3T1=16.25 WHERE ClassSec=?",
+           {kClass});
+    conversion::convertClassSection(d, kClass);
+    const QString path = s.dir->filePath("term1 cards.docx");
+    for (auto _ : state) {
+        const report_cards::ClassCards cards =
+            report_cards::readClassCards(d, kClass, secondary_cards::term1CardColumns());
+        std::vector<int> all(cards.students.size());
+        std::iota(all.begin(), all.end(), 0);
+        const docs::Document doc = secondary_cards::term1CardsDocument(cards, all);
+        QString error;
+        if (cards.students.size() != 60 || !doc.save(path, &error))
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_Term1CardsOfClassOf60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
