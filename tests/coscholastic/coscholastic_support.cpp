@@ -1,5 +1,6 @@
 #include "coscholastic_support.h"
 
+#include "screen_fixture.h"
 #include "students/student_records.h"
 
 #include <QSqlQuery>
@@ -52,15 +53,7 @@ void setClassDetails(db::Database& d, const QString& classSec, const QVariantMap
     d.exec("UPDATE ClassDetails SET " + sets + " WHERE ClassName=?", params);
 }
 
-void type(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
-}
+void type(QLineEdit* box, const QString& text) { testing_support::typeInto(box, text); }
 
 void pick(QComboBox* box, const QString& text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "docs/handover.h"
 #include "office_reader/office_reader.h"
+#include "screen_fixture.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -34,16 +35,7 @@ inline office::Sheet exportedSheet(const std::function<void()>& action)
     return office::Sheet::read(handed.last().path);
 }
 
-// Types `text` into a box as a user does (its whole text replaced).
-inline void typeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
-}
+using testing_support::typeInto;
 
 // Every stored row of a table, in rowid order, as text: what "nothing
 // changed" is compared on.
