@@ -17,6 +17,7 @@ namespace {
 
 const QString kGoHeading = QStringLiteral("Primary - Report Cards : Connect Class and Database");
 const QString kFinalHeading = QStringLiteral("Primary - Report Cards : Print Final Card");
+const QString kTerm1Heading = QStringLiteral("Primary - Report Cards : Print Term-1");
 const QColor kFrameColour(128, 128, 255);
 
 QLabel* bold(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
@@ -94,14 +95,16 @@ Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command12->setVisible(false);
     Command13->setVisible(false);
 
-    // The Term-1 cards and the grade slips come later.
-    for (QPushButton* b : {Command1, Command4, Command14, Command18, Command20}) b->setEnabled(false);
+    // The grade slips come later.
+    for (QPushButton* b : {Command1, Command4, Command18}) b->setEnabled(false);
 
     connect(Command6, &QPushButton::clicked, this, &Form21::go);
     connect(Command12, &QPushButton::clicked, this, &Form21::hidePanels);
     connect(Command13, &QPushButton::clicked, this, &Form21::showPanels);
     connect(Command15, &QPushButton::clicked, this, &Form21::printFinalCard);
     connect(Command17, &QPushButton::clicked, this, &Form21::printFinalCardsAll);
+    connect(Command14, &QPushButton::clicked, this, &Form21::printTerm1Card);
+    connect(Command20, &QPushButton::clicked, this, &Form21::printTerm1CardsAll);
 
     try {
         app::fillClassCombo(Combo1, context_, app::ClassGroup::Primary);
@@ -173,7 +176,12 @@ std::optional<PrimaryClassCards> Form21::readCards(const QString& heading)
     return std::nullopt;
 }
 
-void Form21::printFinalCard()
+void Form21::printFinalCard() { printForStudent(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard); }
+void Form21::printFinalCardsAll() { printForAll(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard); }
+void Form21::printTerm1Card() { printForStudent(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card); }
+void Form21::printTerm1CardsAll() { printForAll(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card); }
+
+void Form21::printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write)
 {
     if (loadedClass_.isEmpty()) return;
     const QString name = Combo4->currentText();
@@ -188,7 +196,7 @@ void Form21::printFinalCard()
     const int picked = Combo4->currentIndex();
     if (picked >= 0 && Combo4->itemText(picked) == name) admNo = Combo4->itemData(picked).toString();
 
-    const std::optional<PrimaryClassCards> cards = readCards(kFinalHeading);
+    const std::optional<PrimaryClassCards> cards = readCards(heading);
     if (!cards) return;
     int student = admNo.isEmpty() ? -1 : findStudentByAdmNo(*cards, admNo);
     if (student < 0) {
@@ -197,36 +205,34 @@ void Form21::printFinalCard()
         student = *found;
     }
     bool missing = false;
-    printing::WholeClassRun run = finalCardRun(loadedClass_);
-    run.description = QStringLiteral("Primary Final Report Card ") + loadedClass_ + QLatin1Char(' ') + name;
-    ui::guarded(kFinalHeading, [&] {
+    run.description += QLatin1Char(' ') + name;
+    ui::guarded(heading, [&] {
         printing::printWholeClass(
             1,
             [&](docs::Document& doc, int) {
-                if (!typePrimaryFinalCard(doc, *cards, cards->students[std::size_t(student)])) missing = true;
+                if (!write(doc, *cards, cards->students[std::size_t(student)])) missing = true;
             },
             run);
     });
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
 }
 
-void Form21::printFinalCardsAll()
+void Form21::printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write)
 {
     if (loadedClass_.isEmpty()) return;
     if (!context_.checkClassAccess(loadedClass_)) return;
-    const std::optional<PrimaryClassCards> cards = readCards(kFinalHeading);
+    const std::optional<PrimaryClassCards> cards = readCards(heading);
     if (!cards) return;
     bool missing = false;
-    printing::WholeClassRun run = finalCardRun(loadedClass_);
     run.noStudents = [this] {
         ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
                            QStringLiteral("Information"));
     };
-    ui::guarded(kFinalHeading, [&] {
+    ui::guarded(heading, [&] {
         printing::printWholeClass(
             int(cards->students.size()),
             [&](docs::Document& doc, int i) {
-                if (!typePrimaryFinalCard(doc, *cards, cards->students[std::size_t(i)])) missing = true;
+                if (!write(doc, *cards, cards->students[std::size_t(i)])) missing = true;
             },
             run);
     });

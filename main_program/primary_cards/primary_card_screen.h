@@ -49,8 +49,15 @@ public:
     // The final report card of the student of Combo4, and of all students.
     void printFinalCard();
     void printFinalCardsAll();
+    // The Term-1 report card of the student of Combo4, and of all students.
+    void printTerm1Card();
+    void printTerm1CardsAll();
 
 private:
+    using CardWriter = bool (*)(docs::Document&, const PrimaryClassCards&, const db::StudentRows&);
+    // One card for the student of Combo4, or every student's card in one document.
+    void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write);
+    void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write);
     void setPanelsVisible(bool visible);
     std::optional<PrimaryClassCards> readCards(const QString& heading);
 

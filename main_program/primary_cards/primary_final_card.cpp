@@ -146,10 +146,10 @@ void typeStudentLine(docs::Document& doc, const db::ClassRow& profile, bool with
     doc.type(rest + QStringLiteral("\r\r"));
 }
 
-void typeParticulars(docs::Document& doc, const db::ClassRow& p)
+void typeParticulars(docs::Document& doc, const db::ClassRow& p, std::initializer_list<double> widths = {100, 200, 100, 90})
 {
     docs::Table t = doc.addTable(10, 4, docs::TableFit::Window);
-    t.setColumnWidths({100, 200, 100, 90}).setRowsCentered();
+    t.setColumnWidths(widths).setRowsCentered();
     t.all().setAlignment(docs::Align::Left);
     const std::array<std::array<const char*, 4>, 10> rows{{
         {"Mother's Name:", "MotherName", "Religion:", "Religion"},
@@ -242,6 +242,114 @@ bool typePrimaryFinalCard(docs::Document& doc, const PrimaryClassCards& cards, c
 
     report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.school.Principal);
     return pictures;
+}
+
+std::vector<Term1Block> term1Blocks()
+{
+    const std::vector<CardArea>& a = finalCardAreas();
+    const auto block = [](const QString& title, const CardArea& area, bool right, int marks) {
+        return Term1Block{title, area.rows, right, marks};
+    };
+    // The final card's rows, apart from one label printed without its hyphen.
+    CardArea personality = a[6];
+    personality.rows.back().label = QStringLiteral("Self Control:");
+    return {block(QStringLiteral("A) ENGLISH"), a[0], false, 1),
+            block(QStringLiteral("C) ENVIRONMENTAL SCIENCE"), a[2], false, 1),
+            block(QStringLiteral("E) CO-CURRICULAR ACTIVITIES"), a[5], false, 1),
+            block(QStringLiteral("G) COMPUTER"), a[4], false, 0),
+            block(QStringLiteral("B) HINDI / MOTHER TONGUE"), a[1], true, 1),
+            block(QStringLiteral("D) MATHEMATICS"), a[3], true, 2),
+            block(QStringLiteral("F) PERSONALITY DEVELOPMENT"), personality, true, 2)};
+}
+
+docs::Table MakeTableT1(docs::Document& doc, const QString& subTitle, int rows)
+{
+    doc.setAlignment(docs::Align::Center);
+    doc.setBold(true);
+    doc.type(subTitle + QStringLiteral("\r"));
+    doc.setBold(false);
+    docs::Table t = doc.addTable(rows, 4, docs::TableFit::Window);
+    t.setColumnWidths({105, 45, 45, 45});
+    t.setStyle(docs::TableStyle::Grid).setRowsCentered();
+    t.row(1).setBold(true);
+    t.column(1).setAlignment(docs::Align::Left);
+    static const char* const headings[] = {"Domain", "FA-1", "FA-2", "SA-1"};
+    for (int c = 0; c < 4; ++c) doc.typeInCell(t, 1, c + 1, QString::fromLatin1(headings[c]));
+    return t;
+}
+
+bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student)
+{
+    const db::ClassRow& profile = student.rows[kProfile];
+    doc.setAlignment(docs::Align::Center);
+    doc.setBold(false);
+
+    report_cards::TitleBlockStyle header;
+    header.nameSize = 12;
+    header.sizeAfterName = 12;
+    header.contactLines = false;
+    header.affiliation = false;
+    header.blankAfterName = false;
+    header.addressBold = false;
+    header.schemeLogo = false;
+    header.title = QStringLiteral("REPORT CARD : TERM-1 ") + printing::sessionInBrackets(cards.school.SessionY);
+    header.spacerAfter = false;
+    const bool pictures = report_cards::typeTitleBlock(doc, cards.school, header);
+    doc.setBold(false);
+    doc.enter();
+
+    doc.setFontSize(12);
+    doc.type(QStringLiteral("Student Name: "));
+    doc.setBold(true);
+    doc.type(text(profile, "StudentName").toUpper());
+    doc.setBold(false);
+    doc.type(QStringLiteral("     Class: ") + text(profile, "ClassSec") + QStringLiteral("\r\r"));
+
+    doc.setAlignment(docs::Align::Left);
+    doc.setFontSize(10);
+    typeParticulars(doc, profile, {100, 210, 90, 90});
+    doc.enter();
+
+    docs::Table layout = doc.addTable(1, 2, docs::TableFit::Window);
+    layout.setColumnWidths({250, 250}).setRowsCentered();
+    bool right = false;
+    for (const Term1Block& b : term1Blocks()) {
+        if (b.rightCell && !right) {
+            doc.moveToCell(layout, 1, 2);
+            right = true;
+        }
+        docs::Table t = MakeTableT1(doc, b.title, int(b.rows.size()) + 1);
+        for (std::size_t r = 0; r < b.rows.size(); ++r) {
+            doc.typeInCell(t, int(r) + 2, 1, b.rows[r].label);
+            for (int k = 1; k <= 3; ++k)
+                doc.typeInCell(t, int(r) + 2, k + 1,
+                               report_cards::cardText(student.rows[std::size_t(k)].value(b.rows[r].column)));
+        }
+        doc.leaveTable(t);
+        if (b.marksAfter > 0) doc.enter(b.marksAfter);
+    }
+    doc.setBold(true);
+    doc.type(QStringLiteral("GENERAL REMARKS\r"));
+    doc.setBold(false);
+    doc.setAlignment(docs::Align::Left);
+    doc.type(report_cards::cardText(student.rows[3].value(primary::kGeneralRemarks)) + QStringLiteral("\r"));
+    doc.leaveTable(layout);
+
+    doc.setBold(true);
+    doc.setFontSize(8);
+    doc.type(QStringLiteral("A* = Outstanding     A = Excellent     B = Very Good     C = Good     D = Average"));
+    doc.enter(5);
+    doc.setBold(false);
+    doc.setFontSize(10);
+    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.school.Principal);
+    return pictures;
+}
+
+printing::WholeClassRun term1CardRun(const QString& classSec)
+{
+    printing::WholeClassRun run = finalCardRun(classSec);
+    run.description = QStringLiteral("Primary Term-1 Report Cards ") + classSec;
+    return run;
 }
 
 printing::WholeClassRun finalCardRun(const QString& classSec)

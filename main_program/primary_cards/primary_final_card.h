@@ -54,6 +54,30 @@ int findStudentByAdmNo(const PrimaryClassCards& cards, const QString& admNo);
 // before "MATHEMATICS". Returns false when a logo could not be inserted.
 bool typePrimaryFinalCard(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student);
 
+// ---- Term-1 card --------------------------------------------------------------
+
+// A block of the Term-1 card: its heading, its rows and what follows its
+// table (paragraph marks), in the order typed.
+struct Term1Block {
+    QString title;
+    std::vector<CardRow> rows;   // the table has rows.size() + 1 rows
+    bool rightCell = false;      // the block stands in the layout's right cell
+    int marksAfter = 1;          // empty paragraphs typed below its table
+};
+// The seven blocks: A, C, E, G in the left cell, B, D, F in the right one.
+std::vector<Term1Block> term1Blocks();
+
+// A Term-1 block's heading (bold, centred) and its empty table of `rows` rows
+// (header included) by 4 columns with the header row "Domain", "FA-1",
+// "FA-2", "SA-1". The cursor stays in the table.
+docs::Table MakeTableT1(docs::Document& doc, const QString& subTitle, int rows);
+
+// Writes one student's Term-1 card at the cursor of a document set up with
+// term1CardRun().page: one legal page. Returns false when the school's logo
+// could not be inserted.
+bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student);
+printing::WholeClassRun term1CardRun(const QString& classSec);
+
 // The run of final cards of a class-section: legal paper, margins of 50,
 // Tahoma, one card per item.
 printing::WholeClassRun finalCardRun(const QString& classSec);

@@ -113,7 +113,8 @@ bool typeTitleBlock(docs::Document& doc, const printing::SchoolParticulars& scho
     doc.setFontSize(style.nameSize);
     doc.type(school.SchoolName.toUpper() + '\r');
     doc.setFontSize(style.sizeAfterName);
-    doc.type(QStringLiteral("\r"));
+    if (style.blankAfterName) doc.type(QStringLiteral("\r"));
+    if (!style.addressBold) doc.setBold(false);
     doc.type(school.SchoolAddress1 + '\r');
     doc.type(school.SchoolAddress2 + '\r');
     doc.type(school.SchoolAddress3 +
@@ -122,10 +123,16 @@ bool typeTitleBlock(docs::Document& doc, const printing::SchoolParticulars& scho
         doc.type(QStringLiteral("Email: ") + school.Email + '\r');
         doc.type(QStringLiteral("Website: ") + school.Website + '\r');
     }
-    if (!style.title.isEmpty()) doc.type(QStringLiteral("\r") + style.title);
+    if (!style.title.isEmpty()) {
+        doc.type(QStringLiteral("\r"));
+        doc.setBold(true);
+        doc.type(style.title);
+    }
 
-    doc.typeInCell(t, 1, 3, QStringLiteral(" "));
-    pictures &= doc.insertPicture(db::Installation::imagePath(QStringLiteral("CCE Logo.jpg")));
+    if (style.schemeLogo) {
+        doc.typeInCell(t, 1, 3, QStringLiteral(" "));
+        pictures &= doc.insertPicture(db::Installation::imagePath(QStringLiteral("CCE Logo.jpg")));
+    }
     doc.leaveTable(t);
     if (style.spacerAfter) TypeSpacerLine(doc);
     return pictures;

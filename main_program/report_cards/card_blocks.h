@@ -58,6 +58,9 @@ struct TitleBlockStyle {
     bool affiliation = true;          // ",  Affiliation No: " behind the third address line
     QString title{};                  // when set: an empty line, then this title as the cell's last line
     bool spacerAfter = true;          // one empty line below the table
+    bool blankAfterName = true;       // an empty line between the name and the address
+    bool addressBold = true;          // false: the address lines regular (the title stays bold)
+    bool schemeLogo = true;           // false: the third cell stays empty
 };
 
 // The title table: the school's logo, the school's particulars in bold and the

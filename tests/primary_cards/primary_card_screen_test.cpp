@@ -243,3 +243,71 @@ TEST_F(PrimaryCardScreen, theClassTeacherOfAnotherClassIsTurnedAwayAtPrint)
     EXPECT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(handOvers.entries().empty());
 }
+
+TEST_F(PrimaryCardScreen, theTerm1CardReadBack)
+{
+    setGrade(1, "B2", "EngRSFluency", "a*");
+    setGrade(3, "B2", "EngRSFluency", QVariant());   // never graded: empty, no box
+    setGrade(3, "B2", "GeneralRemarks", "Term one.");
+    setGrade(6, "B2", "GeneralRemarks", "Term two.");
+    auto f = openOn("4-B");
+    messages->clear();
+    f->Combo4->setEditText("bela");
+    f->Command14->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(doc.pageBreakCount(), 0);
+    const office::Table& header = doc.tables[0];
+    EXPECT_TRUE(header.text(1, 2).endsWith("\nREPORT CARD : TERM-1 [2016-17]")) << header.text(1, 2).toStdString();
+    EXPECT_EQ(header.text(1, 3), "");
+    EXPECT_EQ(nameLines(doc), QStringList{"Student Name: BELA     Class: 4-B"});
+    EXPECT_EQ(tableStarting(doc, "Mother's Name:").columnWidths, (std::vector<double>{100, 210, 90, 90}));
+
+    const office::Table* layout = nullptr;
+    for (const office::Table& t : doc.tables)
+        if (t.rowCount() == 1 && t.columnWidths.size() == 2) layout = &t;
+    ASSERT_NE(layout, nullptr);
+    const auto headings = [](const office::Cell& cell) {
+        QStringList out;
+        for (const office::Paragraph& p : cell.paragraphs)
+            if (p.text().contains(") ") || p.text() == "GENERAL REMARKS") out << p.text();
+        return out;
+    };
+    const office::Cell& left = layout->rows[0].cells[0];
+    const office::Cell& right = layout->rows[0].cells[1];
+    EXPECT_EQ(headings(left), (QStringList{"A) ENGLISH", "C) ENVIRONMENTAL SCIENCE", "E) CO-CURRICULAR ACTIVITIES",
+                                           "G) COMPUTER"}));
+    EXPECT_EQ(headings(right), (QStringList{"B) HINDI / MOTHER TONGUE", "D) MATHEMATICS",
+                                            "F) PERSONALITY DEVELOPMENT", "GENERAL REMARKS"}));
+    EXPECT_EQ(right.paragraphs[0].text(), "B) HINDI / MOTHER TONGUE");
+    std::vector<int> leftRows, rightRows;
+    for (const office::Table& t : left.tables) leftRows.push_back(t.rowCount());
+    for (const office::Table& t : right.tables) rightRows.push_back(t.rowCount());
+    EXPECT_EQ(leftRows, (std::vector<int>{14, 7, 11, 3}));
+    EXPECT_EQ(rightRows, (std::vector<int>{14, 6, 10}));
+    const office::Table& english = left.tables[0];
+    EXPECT_EQ(english.columnWidths, (std::vector<double>{105, 45, 45, 45}));
+    const QStringList fluency{"Fluency:", "a*", "B", ""};
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(english.text(3, c), fluency[c - 1]) << c;
+    EXPECT_EQ(right.tables[2].text(10, 1), "Self Control:");
+    EXPECT_TRUE(right.text().contains("Term one."));
+    EXPECT_FALSE(right.text().contains("Term two."));
+
+    const office::Table& signatures = doc.tables.back();
+    EXPECT_EQ(signatures.text(1, 1), "R. Gupta");
+    EXPECT_EQ(signatures.text(2, 3), "[Principal]");
+}
+
+TEST_F(PrimaryCardScreen, theTerm1CardsOfTheWholeClassOnePageEach)
+{
+    auto f = openOn("4-B");
+    messages->clear();
+    f->Command20->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: AMAN     Class: 4-B", "Student Name: BELA     Class: 4-B",
+                                           "Student Name: CHITRA     Class: 4-B"}));
+    EXPECT_EQ(doc.pageBreakCount(), 2);
+}
