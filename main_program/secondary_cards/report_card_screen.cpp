@@ -6,6 +6,7 @@
 #include "printing/whole_class.h"
 #include "secondary_cards/school_copy_card.h"
 #include "secondary_cards/term1_card.h"
+#include "secondary_cards/blank_slip.h"
 #include "shell/artwork.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -126,7 +127,7 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command20->setVisible(false);
 
     // The prints of the slips come later.
-    for (QPushButton* b : {Command5, Command6, Command7, Command8, Command9, Command10, Command11, Command12})
+    for (QPushButton* b : {Command6, Command7, Command8, Command9, Command10, Command11, Command12})
         b->setEnabled(false);
 
     connect(Command13, &QPushButton::clicked, this, &Form41::go);
@@ -138,6 +139,7 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(Command4, &QPushButton::clicked, this, &Form41::printSchoolCopyAll);
     connect(Command14, &QPushButton::clicked, this, &Form41::printTerm1Card);
     connect(Command15, &QPushButton::clicked, this, &Form41::printTerm1CardAll);
+    connect(Command5, &QPushButton::clicked, this, &Form41::printBlankSlip);
 
     // Loading: the class list, then only the class choice is shown.
     try {
@@ -338,5 +340,28 @@ void Form41::printSchoolCopyAll() { printEveryone(schoolCopy()); }
 void Form41::printTerm1Card() { printChosen(term1Card()); }
 
 void Form41::printTerm1CardAll() { printEveryone(term1Card()); }
+
+void Form41::printBlankSlip()
+{
+    if (loadedClass_.isEmpty()) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    printing::WholeClassRun run = blankSlipRun(loadedClass_);
+    run.noStudents = [this] {
+        ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
+                           QStringLiteral("Information"));
+    };
+    ui::guarded(kPrintHeading, [&] {
+        // The school's lines and the students as stored at the press.
+        printing::ParticularsRead how = printing::mainProgramRead();
+        how.nulls = printing::NullRule::Empty;   // a line without a value prints empty
+        const printing::SchoolParticulars school = printing::readSchoolParticulars(context_.db(), how);
+        const db::ClassRows students =
+            db::readClassRows(context_.db(), QStringLiteral("StudentProfile"), loadedClass_,
+                              {QStringLiteral("Roll"), QStringLiteral("AdmNo"), QStringLiteral("StudentName")});
+        printing::printWholeClass(
+            students.rows.empty() ? 0 : 1, [&](docs::Document& doc, int) { typeBlankMarkSlip(doc, school, students); },
+            run);
+    });
+}
 
 } // namespace secondary_cards

@@ -63,6 +63,8 @@ public:
     // "Term-1 Report Card": the chosen student, and all students.
     void printTerm1Card();
     void printTerm1CardAll();
+    // "Print Blank Mark Slip": the class list of the loaded class-section.
+    void printBlankSlip();
 
 private:
     // Writes one student's card; false when a logo was missing.

@@ -86,7 +86,8 @@ TEST_F(CardScreen, goListsTheStudentsInRollOrder)
     EXPECT_TRUE(f->Command4->isEnabled());
     EXPECT_TRUE(f->Command14->isEnabled());
     EXPECT_TRUE(f->Command15->isEnabled());
-    for (QPushButton* b : {f->Command5, f->Command6})
+    EXPECT_TRUE(f->Command5->isEnabled());
+    for (QPushButton* b : {f->Command6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
     for (const char* cls : {"6-A", "10-A"}) {

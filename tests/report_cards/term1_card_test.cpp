@@ -4,6 +4,7 @@
 #include "docs/handover.h"
 #include "secondary_cards/report_card_screen.h"
 #include "secondary_cards/term1_card.h"
+#include "secondary_cards/blank_slip.h"
 #include "shell/vodeve_context.h"
 #include "ui/widgets.h"
 #include "conversion_support.h"
@@ -378,4 +379,34 @@ TEST_F(Term1Screen, rowsOutOfStepStopBothPrintsNamingTheStudent)
         messages->clear();
     }
     EXPECT_TRUE(handOvers.entries().empty());
+}
+
+TEST_F(Term1Screen, blankMarkSlipListsTheLoadedClassSection)
+{
+    EXPECT_EQ(blankSlipExamLine().size(), 102);
+    EXPECT_EQ(blankSlipTeacherLine().size(), 98);
+    mainDb().exec("UPDATE SchoolInfo SET SchoolAddress2=NULL");
+    conversion_testing::setColumns(mainDb(), "StudentProfile", "A3", {{"Roll", 12}});
+    auto f = openOn("9-A");
+    f->Combo3->setEditText("6-A");   // not loaded: the slip is of 9-A
+    f->Command5->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(doc.marginTop, 50);
+    EXPECT_EQ(doc.marginBottom, 50);
+    const QStringList outline = doc.outline();
+    EXPECT_EQ(outline, (QStringList{"Demo Public School", "12 Station Road", "", "Demo City - 110001",
+                                    blankSlipExamLine(), "", "[table 4x4]", "", "", "", blankSlipTeacherLine()}));
+    EXPECT_EQ(doc.paragraphs[0].runs[0].size, 14);
+    EXPECT_TRUE(doc.paragraphs[0].runs[0].bold);
+    EXPECT_EQ(doc.paragraphs[1].runs[0].size, 12);
+    const office::Table& t = doc.tables.front();
+    EXPECT_EQ(t.columnWidths, (std::vector<double>{40, 65, 150, 75}));
+    EXPECT_EQ(t.style, "TableGrid");
+    EXPECT_FALSE(t.cell(1, 1).allBold());
+    QStringList rows;
+    for (int r = 1; r <= 4; ++r) rows << t.text(r, 1) + "|" + t.text(r, 2) + "|" + t.text(r, 3) + "|" + t.text(r, 4);
+    EXPECT_EQ(rows, (QStringList{"Roll|Adm. No.|Student Name|Marks", "1|A1|Aman|", "2|A2|Bela|", "12|A3|Chitra|"}));
+    EXPECT_EQ(t.cell(2, 3).paragraphs[0].align, "left");
+    EXPECT_EQ(t.cell(2, 1).paragraphs[0].align, "center");
 }
