@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "senior_marks/marks_entry_screen.h"
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
@@ -20,4 +21,6 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmStudentProfile12", [] { return new senior::frmStudentProfile(12); });
     host.add("frmAttendance11", [] { return new senior::frmAttendance(11); });
     host.add("frmAttendance12", [] { return new senior::frmAttendance(12); });
+    host.add("frmOriginalMarksEntry11", [] { return new senior::frmOriginalMarksEntry(11); });
+    host.add("frmOriginalMarksEntry12", [] { return new senior::frmOriginalMarksEntry(12); });
 }

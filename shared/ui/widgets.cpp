@@ -3,6 +3,7 @@
 #include "ui/messages.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QAbstractItemView>
@@ -55,7 +56,7 @@ bool NumericFilter::eventFilter(QObject* watched, QEvent* event)
             after.insert(box_->cursorPosition(), pasted);
         int pos = 0;
         if (box_->validator() && box_->validator()->validate(after, pos) != QValidator::Acceptable) {
-            Messages::show(message_, title_);
+            refuse();
             return true;
         }
         return false;
@@ -73,8 +74,16 @@ bool NumericFilter::eventFilter(QObject* watched, QEvent* event)
         if (box_->hasSelectedText()) rest.remove(box_->selectionStart(), box_->selectedText().size());
         if (!rest.contains('.')) return false;
     }
-    Messages::show(message_, title_);
+    refuse();
     return true;
+}
+
+void NumericFilter::refuse() const
+{
+    if (message_.isEmpty())
+        QApplication::beep();
+    else
+        Messages::show(message_, title_);
 }
 
 NumericFilter* acceptNumbersOnly(QLineEdit* box, const QString& message, const QString& title, bool allowDecimal)

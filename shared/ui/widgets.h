@@ -13,8 +13,8 @@ namespace ui {
 // A number box: digits and one decimal point, with the editing keys and the
 // copy / cut / paste / select-all / undo shortcuts. Any other character key is
 // refused with a message ("Only numeric entry is accepted." unless the screen
-// names another). Pasted text is checked the same way: text that is not a
-// number is refused.
+// names another; an empty message refuses with a beep alone). Pasted text is
+// checked the same way: text that is not a number is refused.
 class NumericFilter : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refuse() const;
     QLineEdit* box_;
     QString message_;
     QString title_;

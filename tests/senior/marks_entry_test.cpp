@@ -1,0 +1,321 @@
+#include "senior_marks/marks_entry_screen.h"
+#include "senior_marks/marks_rules.h"
+#include "senior_support.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using senior::frmOriginalMarksEntry;
+using testing_support::SeniorTest;
+using testing_support::typeInto;
+
+namespace {
+
+const QString kRefused = "Error found. Marks entered cannot be saved.";
+const QString kSaved = "Marks entered saved successfully.";
+
+class MarksEntryTest : public SeniorTest {
+protected:
+    void SetUp() override
+    {
+        SeniorTest::SetUp();
+        for (int c : {11, 12}) {
+            addSubject(c, "English", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "001");
+            addSubject(c, "Physics", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "002");
+            addSubject(c, "Chemistry", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "003");
+            addSubject(c, "Maths", "No", {80, 80, 80, 80, 80, 80}, {20, 20, 20, 20, 20, 20}, "004");
+            addSubject(c, "Biology", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "005");
+        }
+        addStudent(11, "A2", "Asha", "11-A", 2);
+        addStudent(11, "A1", "Arun", "11-A", 1, "Commerce");
+        addStudent(11, "B1", "Bala", "11-B", 1);
+        addStudent(11, "N1", "Nina", "11", 3);
+        addStudent(12, "Z1", "Zoya", "12-A", 1);
+    }
+    void go(frmOriginalMarksEntry& s, const QString& cls, const QString& stream, const QString& exam)
+    {
+        s.Combo1->setEditText(cls);
+        s.Combo3->setEditText(stream);
+        s.Combo2->setEditText(exam);
+        s.Command1->click();
+    }
+    QStringList listed(frmOriginalMarksEntry& s)
+    {
+        QStringList out;
+        for (int r = 0; r < s.AdoOriginalMarks->recordCount(); ++r)
+            out << s.AdoOriginalMarks->fieldAt(r, "AdmNo").toString();
+        return out;
+    }
+    QVariant stored(const QString& admNo, const QString& column, int classLevel = 11)
+    {
+        return kx().scalar(QString("SELECT %1 FROM OriginalMarks%2 WHERE AdmNo = ?").arg(column).arg(classLevel),
+                           {admNo});
+    }
+    QString storedType(const QString& admNo, const QString& column)
+    {
+        return kx().scalar(QString("SELECT typeof(%1) FROM OriginalMarks11 WHERE AdmNo = ?").arg(column), {admNo})
+            .toString();
+    }
+    // Theory and practical box of slot s (1-6).
+    QLineEdit* th(frmOriginalMarksEntry& s, int slot) { return s.markBoxes[3 * (slot - 1)]; }
+    QLineEdit* pr(frmOriginalMarksEntry& s, int slot) { return s.markBoxes[3 * (slot - 1) + 1]; }
+    QLineEdit* tt(frmOriginalMarksEntry& s, int slot) { return s.markBoxes[3 * (slot - 1) + 2]; }
+    QStringList maxima(frmOriginalMarksEntry& s)
+    {
+        QStringList out;
+        for (QLabel* l : s.maxLabels) out << l->text();
+        return out;
+    }
+};
+
+TEST_F(MarksEntryTest, GoListsTheChosenStudentsAndKeepsTheLoadedExamOnARefusal)
+{
+    frmOriginalMarksEntry s(11);
+    EXPECT_EQ(s.windowTitle(), "Main Subjects Marks Entry Form 11");
+    EXPECT_EQ(s.Label46->text(), "--");
+    EXPECT_FALSE(s.Command2->isVisibleTo(&s));
+    EXPECT_TRUE(s.Label13->isVisibleTo(&s));
+    struct Case {
+        const char *cls, *stream;
+        QStringList admNos;
+    } cases[] = {
+        {"", "", {"A1", "B1", "A2", "N1"}},
+        {"11-A", "", {"A1", "A2"}},
+        {"", "Commerce", {"A1"}},
+        {"11-A", "Science", {"A2"}},
+        {"11", "", {"N1"}},
+    };
+    for (const Case& c : cases) {
+        go(s, c.cls, c.stream, "FA-1");
+        EXPECT_EQ(listed(s), c.admNos) << c.cls << "/" << c.stream;
+        EXPECT_TRUE(s.Command2->isVisibleTo(&s));
+    }
+    EXPECT_TRUE(messages->messages().empty());
+    EXPECT_EQ(s.Text24->text(), "Nina");
+    EXPECT_EQ(s.nameLabels[5]->text(), "***");
+
+    kx().exec("UPDATE OriginalMarks11 SET FA2TH_Sub1 = 33, FA1TH_Sub1 = 11 WHERE AdmNo = 'N1'");
+    go(s, "11", "", "FA-2");
+    EXPECT_EQ(s.Label46->text(), "FA-2");
+    EXPECT_EQ(th(s, 1)->text(), "33");
+    // A refused exam leaves the loaded one on the label and the boxes bound to it.
+    for (const char* exam : {"", "fa-1", "FA-7"}) {
+        messages->clear();
+        go(s, "11", "", exam);
+        EXPECT_EQ(messages->texts(), QStringList{"Select Exam from the list and click on GO."});
+        EXPECT_EQ(messages->last().title, "Attention");
+        EXPECT_EQ(s.Label46->text(), "FA-2");
+        EXPECT_EQ(s.ExamPrefix(), "FA2");
+        EXPECT_EQ(th(s, 1)->text(), "33");
+    }
+    messages->clear();
+    go(s, "11-F", "", "SA-2");
+    EXPECT_FALSE(s.Command2->isVisibleTo(&s));
+    EXPECT_FALSE(s.Label13->isVisibleTo(&s));
+    EXPECT_FALSE(th(s, 1)->isVisibleTo(&s));
+    EXPECT_TRUE(messages->messages().empty());
+}
+
+TEST_F(MarksEntryTest, MaximaFollowEachStudentsSubjectsAndStopAtAMissingOne)
+{
+    kx().exec("UPDATE OriginalMarks11 SET SubName_Sub2 = 'Maths' WHERE AdmNo = 'A2'");
+    kx().exec("UPDATE OriginalMarks11 SET SubName_Sub3 = 'Geology', SubName_Sub6 = 'Maths' WHERE AdmNo = 'B1'");
+    frmOriginalMarksEntry s(11);
+    go(s, "", "", "SA-1");
+    const QStringList full{"70", "30", "100", "70", "30", "100", "70", "30", "100",
+                           "80", "20", "100", "70", "30", "100", "0",  "0",  "0"};
+    EXPECT_EQ(maxima(s), full);   // A1: slot 6 "***"
+    s.Command3->click();          // B1: slot 3 unknown
+    QStringList missing = full;
+    for (int i = 6; i < 18; ++i) missing[i] = "0";
+    EXPECT_EQ(maxima(s), missing);
+    s.Command3->click();   // A2: Maths in slot 2
+    QStringList maths = full;
+    maths[3] = "80";
+    maths[4] = "20";
+    EXPECT_EQ(maxima(s), maths);
+    s.Command4->click();
+    s.Command3->click();   // Next on the last stays
+    EXPECT_EQ(s.Text23->text(), "N1");
+    s.Command6->click();
+    s.Command5->click();   // Previous on the first stays
+    EXPECT_EQ(s.Text23->text(), "A1");
+    s.Command3->click();
+    EXPECT_EQ(maxima(s), missing);
+    // Settings changed meanwhile are read at the next move.
+    kx().exec("UPDATE SubjectSettings11 SET SA1THMM = 90 WHERE SubjectName = 'English'");
+    s.Command6->click();
+    EXPECT_EQ(maxima(s).first(), "90");
+    EXPECT_TRUE(messages->messages().empty());
+}
+
+TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
+{
+    frmOriginalMarksEntry s(11);
+    go(s, "11-A", "Commerce", "FA-3");
+    ASSERT_EQ(s.Text23->text(), "A1");
+
+    // 40 + 20 under 70 / 30 / 100.
+    typeInto(th(s, 1), "40");
+    typeInto(pr(s, 1), "20");
+    typeInto(th(s, 2), "45");
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{kSaved});
+    EXPECT_EQ(messages->last().title, "Congratulations");
+    EXPECT_EQ(stored("A1", "FA3TT_Sub1").toDouble(), 60);
+    EXPECT_EQ(stored("A1", "FA3TT_Sub2").toDouble(), 45);
+    EXPECT_EQ(tt(s, 1)->text(), "60");
+    EXPECT_EQ(storedType("A1", "FA3TH_Sub1"), "integer");   // a number, never text
+    // A student without a sixth subject: its marks empty, its total 0.
+    EXPECT_TRUE(stored("A1", "FA3TH_Sub6").isNull());
+    EXPECT_EQ(storedType("A1", "FA3TT_Sub6"), "integer");
+    EXPECT_EQ(stored("A1", "FA3TT_Sub6").toDouble(), 0);
+    EXPECT_TRUE(stored("A1", "FA1TT_Sub1").isNull());   // another exam untouched
+
+    struct Case {
+        QList<std::tuple<int, const char*, const char*>> typed;   // slot, theory, practical
+        QStringList messages;
+    } cases[] = {
+        {{{2, "75", ""}}, {"Entered marks for Subject-2 theory cannot be more than maximum marks."}},
+        {{{3, "75", "35"}},
+         {"Entered marks for Subject-3 theory cannot be more than maximum marks.",
+          "Entered marks for Subject-3 practical or project cannot be more than maximum marks.",
+          "Entered marks for Subject-3 Total cannot be more than maximum marks."}},
+        {{{4, "80", "20.5"}, {1, "70.5", "20"}},
+         {"Entered marks for Subject-1 theory cannot be more than maximum marks.",
+          "Entered marks for Subject-4 practical or project cannot be more than maximum marks.",
+          "Entered marks for Subject-4 Total cannot be more than maximum marks."}},
+        {{{6, "1", ""}},
+         {"Entered marks for Subject-6 theory cannot be more than maximum marks.",
+          "Entered marks for Subject-6 Total cannot be more than maximum marks."}},
+    };
+    for (const Case& c : cases) {
+        // A fresh screen each time: the refused marks stay pending on the
+        // screen before and hold it on its student.
+        frmOriginalMarksEntry s(11);
+        go(s, "11-A", "", "FA-3");
+        messages->clear();
+        for (const auto& [slot, t, p] : c.typed) {
+            typeInto(th(s, slot), t);
+            typeInto(pr(s, slot), p);
+        }
+        s.Command2->click();
+        QStringList expected = c.messages;
+        expected << kRefused;
+        EXPECT_EQ(messages->texts().join('|').toStdString(), expected.join('|').toStdString());
+        EXPECT_EQ(messages->messages().front().title, "Attention");
+        EXPECT_EQ(messages->last().title, "Sorry");
+        EXPECT_EQ(stored("A1", "FA3TH_Sub1").toDouble(), 40);   // nothing stored
+        EXPECT_EQ(stored("A1", "FA3TT_Sub1").toDouble(), 60);
+        // Moving away runs the same check and stays on the student.
+        messages->clear();
+        s.Command3->click();
+        EXPECT_EQ(s.Text23->text(), "A1");
+        EXPECT_EQ(messages->texts(), expected);
+        // So does Go.
+        messages->clear();
+        go(s, "11-B", "", "FA-3");
+        EXPECT_EQ(s.Text23->text(), "A1");
+        EXPECT_EQ(messages->texts(), expected);
+    }
+    // A mark equal to its maximum passes.
+    messages->clear();
+    typeInto(th(s, 4), "80");
+    typeInto(pr(s, 4), "20");
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{kSaved});
+    EXPECT_EQ(stored("A1", "FA3TT_Sub4").toDouble(), 100);
+}
+
+TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
+{
+    kx().exec("UPDATE OriginalMarks11 SET FA1TH_Sub1 = 30, FA1PR_Sub1 = 10, FA1TT_Sub1 = 40 WHERE AdmNo = 'A1'");
+    frmOriginalMarksEntry s(11);
+    go(s, "11-A", "", "FA-1");
+    typeInto(th(s, 1), "45");
+    s.Command3->click();
+    EXPECT_EQ(s.Text23->text(), "A2");
+    EXPECT_TRUE(messages->messages().empty());
+    EXPECT_EQ(stored("A1", "FA1TH_Sub1").toDouble(), 45);
+    EXPECT_EQ(stored("A1", "FA1TT_Sub1").toDouble(), 55);   // not the stale 40
+
+    // Reset puts 0 in every box, stores nothing; leaving stores the zeros.
+    s.Command6->click();
+    s.Command7->click();
+    for (QLineEdit* box : s.markBoxes) EXPECT_EQ(box->text(), "0");
+    EXPECT_EQ(stored("A1", "FA1TH_Sub1").toDouble(), 45);
+    s.Command4->click();
+    EXPECT_EQ(s.Text23->text(), "A2");
+    for (int slot = 1; slot <= 6; ++slot)
+        for (const char* p : {"TH", "PR", "TT"}) {
+            const QString col = QString("FA1%1_Sub%2").arg(p).arg(slot);
+            EXPECT_NE(storedType("A1", col), "text") << col.toStdString();
+            EXPECT_EQ(stored("A1", col).toDouble(), 0);
+        }
+    // Go with edits runs the check too: refused, the list stays.
+    typeInto(th(s, 5), "71");
+    messages->clear();
+    go(s, "11-B", "", "FA-1");
+    EXPECT_EQ(s.Text23->text(), "A2");
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Entered marks for Subject-5 theory cannot be more than maximum marks.", kRefused}));
+}
+
+TEST_F(MarksEntryTest, MarkBoxesTakeDigitsAndOnePointWithABeep)
+{
+    frmOriginalMarksEntry s(11);
+    go(s, "11-A", "", "FA-1");
+    s.show();
+    QLineEdit* box = th(s, 1);
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "1a2.5.%&'( -");
+    EXPECT_EQ(box->text(), "12.5");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "12.");
+    EXPECT_TRUE(messages->messages().empty());   // a refusal beeps, no box
+    EXPECT_TRUE(tt(s, 1)->isReadOnly());
+    EXPECT_TRUE(s.Text24->isReadOnly());
+}
+
+TEST(MarkRules, CheckPracticalAndTypedText)
+{
+    const std::pair<const char*, const char*> practical[] = {
+        {"", "--"}, {"0", "--"}, {"0.0", "0.0"}, {" 0", " 0"}, {"00", "00"}, {"20", "20"}};
+    for (const auto& [in, out] : practical) EXPECT_EQ(senior::CheckPractical(in), out) << in;
+
+    QStringList maxima(18, "0");
+    maxima[0] = "26.4";
+    maxima[2] = "100";
+    std::array<QString, 12> typed;
+    typed[0] = "26.4";
+    EXPECT_TRUE(senior::checkMarks(typed, maxima).ok());
+    typed[0] = "12.5.1";   // not a number: refused, no message of its own
+    const senior::MarkCheck bad = senior::checkMarks(typed, maxima);
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.messages.isEmpty());
+}
+
+TEST_F(MarksEntryTest, ClassTwelveWorksTheSameOnItsOwnTables)
+{
+    frmOriginalMarksEntry s(12);
+    EXPECT_EQ(s.windowTitle(), "Main Subjects Marks Entry Form 12");
+    EXPECT_EQ(s.Combo1->itemText(0), "12");
+    kx().exec("UPDATE SubjectSettings12 SET SA2THMM = 60 WHERE SubjectName = 'English'");
+    go(s, "12-A", "", "SA-2");
+    EXPECT_EQ(s.maxLabels[0]->text(), "60");
+    typeInto(th(s, 1), "61");
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Entered marks for Subject-1 theory cannot be more than maximum marks.", kRefused}));
+    EXPECT_TRUE(stored("Z1", "SA2TH_Sub1", 12).isNull());
+    messages->clear();
+    typeInto(th(s, 1), "60");
+    typeInto(pr(s, 1), "30");
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{kSaved});
+    EXPECT_EQ(stored("Z1", "SA2TT_Sub1", 12).toDouble(), 90);
+    EXPECT_TRUE(stored("Z1", "SA2TT_Sub1", 11).isNull());
+}
+
+} // namespace
