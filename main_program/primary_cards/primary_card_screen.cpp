@@ -2,6 +2,7 @@
 
 #include "app/class_combo.h"
 #include "db/class_rows.h"
+#include "primary_cards/grade_slip.h"
 #include "printing/whole_class.h"
 #include "report_cards/final_card.h"
 #include "ui/controls.h"
@@ -18,6 +19,8 @@ namespace {
 const QString kGoHeading = QStringLiteral("Primary - Report Cards : Connect Class and Database");
 const QString kFinalHeading = QStringLiteral("Primary - Report Cards : Print Final Card");
 const QString kTerm1Heading = QStringLiteral("Primary - Report Cards : Print Term-1");
+const QString kSlipHeading = QStringLiteral("Primary - Report Cards : Print Grade Slip");
+const QString kBlankHeading = QStringLiteral("Primary - Report Cards : Print Blank Grade Slip");
 const QColor kFrameColour(128, 128, 255);
 
 QLabel* bold(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
@@ -87,16 +90,13 @@ Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command20 = ui::button(this, "Command20", "Print", 7400, 4680, 1215, 375, "Print Term-1 Report Card for all students.");
     Command17 = ui::button(this, "Command17", "Print", 8880, 4680, 1215, 375,
                            "Print Final Report Card [Student Copy] for all students.");
-    for (QComboBox* c : {Combo2, Combo3, Combo4}) c->setEditable(c != Combo2);
+    for (QComboBox* c : {Combo2, Combo3, Combo4}) c->setEditable(true);
     Combo2->setCurrentIndex(-1);
 
     Command12 = ui::button(this, "Command12", "Hide", 0, 0, 600, 300);
     Command13 = ui::button(this, "Command13", "Show", 0, 0, 600, 300);
     Command12->setVisible(false);
     Command13->setVisible(false);
-
-    // The grade slips come later.
-    for (QPushButton* b : {Command1, Command4, Command18}) b->setEnabled(false);
 
     connect(Command6, &QPushButton::clicked, this, &Form21::go);
     connect(Command12, &QPushButton::clicked, this, &Form21::hidePanels);
@@ -105,6 +105,9 @@ Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(Command17, &QPushButton::clicked, this, &Form21::printFinalCardsAll);
     connect(Command14, &QPushButton::clicked, this, &Form21::printTerm1Card);
     connect(Command20, &QPushButton::clicked, this, &Form21::printTerm1CardsAll);
+    connect(Command4, &QPushButton::clicked, this, &Form21::printGradeSlip);
+    connect(Command1, &QPushButton::clicked, this, &Form21::printGradeSlipsAll);
+    connect(Command18, &QPushButton::clicked, this, &Form21::printBlankSlip);
 
     try {
         app::fillClassCombo(Combo1, context_, app::ClassGroup::Primary);
@@ -237,6 +240,105 @@ void Form21::printForAll(const QString& heading, printing::WholeClassRun run, Ca
             run);
     });
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+}
+
+int Form21::chosenExam()
+{
+    // Text typed into the exam box that names no exam is refused like an empty one.
+    const int k = slipAssessment(Combo2->currentText());
+    if (k == 0) {
+        ui::Messages::show(QStringLiteral("Select Exam from the list"), QStringLiteral("Selection Error"));
+        Combo2->setFocus();
+    }
+    return k;
+}
+
+void Form21::printGradeSlip()
+{
+    if (loadedClass_.isEmpty()) return;
+    const int exam = chosenExam();
+    const QString examText = Combo2->currentText();
+    const QString name = Combo3->currentText();
+    if (name.isEmpty()) {
+        ui::Messages::show(QStringLiteral("Select a student from the list."), QStringLiteral("Selection Error"));
+        Combo3->setFocus();
+        return;
+    }
+    if (exam == 0) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    QString admNo;
+    const int picked = Combo3->currentIndex();
+    if (picked >= 0 && Combo3->itemText(picked) == name) admNo = Combo3->itemData(picked).toString();
+
+    const std::optional<PrimaryClassCards> cards = readCards(kSlipHeading);
+    if (!cards) return;
+    int student = admNo.isEmpty() ? -1 : findStudentByAdmNo(*cards, admNo);
+    if (student < 0) {
+        const std::optional<int> found = GoToStudent(*cards, name);
+        if (!found) return;
+        student = *found;
+    }
+    bool missing = false;
+    printing::WholeClassRun run = gradeSlipRun(loadedClass_, examText);
+    run.description += QLatin1Char(' ') + name;
+    ui::guarded(kSlipHeading, [&] {
+        printing::printWholeClass(
+            1,
+            [&](docs::Document& doc, int) {
+                if (!WriteGradeSlip(doc, *cards, cards->students[std::size_t(student)], exam, examText)) missing = true;
+            },
+            run);
+    });
+    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+}
+
+void Form21::printGradeSlipsAll()
+{
+    if (loadedClass_.isEmpty()) return;
+    const int exam = chosenExam();
+    if (exam == 0) return;
+    const QString examText = Combo2->currentText();
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    const std::optional<PrimaryClassCards> cards = readCards(kSlipHeading);
+    if (!cards) return;
+    bool missing = false;
+    printing::WholeClassRun run = gradeSlipRun(loadedClass_, examText);
+    run.noStudents = [this] {
+        ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
+                           QStringLiteral("Information"));
+    };
+    ui::guarded(kSlipHeading, [&] {
+        printing::printWholeClass(
+            int(cards->students.size()),
+            [&](docs::Document& doc, int i) {
+                if (!WriteGradeSlip(doc, *cards, cards->students[std::size_t(i)], exam, examText)) missing = true;
+            },
+            run);
+    });
+    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+}
+
+void Form21::printBlankSlip()
+{
+    if (loadedClass_.isEmpty()) return;
+    if (!context_.checkClassAccess(loadedClass_)) return;
+    const QString classText = Combo1->currentText();
+    ui::guarded(kBlankHeading, [&] {
+        printing::ParticularsRead how = printing::mainProgramRead();
+        how.nulls = printing::NullRule::Empty;
+        const printing::SchoolParticulars school = printing::readSchoolParticulars(context_.db(), how);
+        const db::ClassRows rows = db::readClassRows(context_.db(), QStringLiteral("StudentProfile"), loadedClass_,
+                                                     {QStringLiteral("Roll"), QStringLiteral("AdmNo"),
+                                                      QStringLiteral("StudentName")});
+        std::vector<BlankSlipStudent> list;
+        for (const db::ClassRow& r : rows.rows)
+            list.push_back({report_cards::cardText(r.value(QStringLiteral("Roll"))),
+                            report_cards::cardText(r.value(QStringLiteral("AdmNo"))),
+                            report_cards::cardText(r.value(QStringLiteral("StudentName")))});
+        printing::printWholeClass(
+            1, [&](docs::Document& doc, int) { WriteBlankSlip(doc, school, classText, list); },
+            blankSlipRun(loadedClass_));
+    });
 }
 
 } // namespace primary_cards

@@ -52,6 +52,11 @@ public:
     // The Term-1 report card of the student of Combo4, and of all students.
     void printTerm1Card();
     void printTerm1CardsAll();
+    // The grade slip of the exam of Combo2 for the student of Combo3, and for
+    // all students; the blank slip of the class-section.
+    void printGradeSlip();
+    void printGradeSlipsAll();
+    void printBlankSlip();
 
 private:
     using CardWriter = bool (*)(docs::Document&, const PrimaryClassCards&, const db::StudentRows&);
@@ -59,6 +64,8 @@ private:
     void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write);
     void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write);
     void setPanelsVisible(bool visible);
+    // The assessment of Combo2 (1..6), or 0 after "Select Exam from the list".
+    int chosenExam();
     std::optional<PrimaryClassCards> readCards(const QString& heading);
 
     app::Context context_;

@@ -311,3 +311,169 @@ TEST_F(PrimaryCardScreen, theTerm1CardsOfTheWholeClassOnePageEach)
                                            "Student Name: CHITRA     Class: 4-B"}));
     EXPECT_EQ(doc.pageBreakCount(), 2);
 }
+
+TEST_F(PrimaryCardScreen, theGradeSlipChecksItsChoicesFirst)
+{
+    auto f = openOn("4-B");
+    EXPECT_TRUE(f->Command4->isVisible());
+    messages->clear();
+    f->Command4->click();   // both lists empty: two messages, the focus on the student
+    ASSERT_EQ(messages->messages().size(), 2u);
+    EXPECT_EQ(messages->messages()[0].text, "Select Exam from the list");
+    EXPECT_EQ(messages->messages()[0].title, "Selection Error");
+    EXPECT_EQ(messages->messages()[1].text, "Select a student from the list.");
+    EXPECT_EQ(messages->messages()[1].title, "Selection Error");
+
+    const struct {
+        const char* exam;
+        const char* student;
+        QStringList shown;
+    } cases[] = {
+        {"FA-9", "Bela", {"Select Exam from the list"}},
+        {"SA-1", "", {"Select a student from the list."}},
+        {"SA-1", "Bela ", {"Record for selected student not found."}},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        f->Combo2->setEditText(c.exam);
+        f->Combo3->setEditText(c.student);
+        f->Command4->click();
+        QStringList shown;
+        for (const auto& m : messages->messages()) shown << m.text;
+        EXPECT_EQ(shown, c.shown) << c.exam << " / " << c.student;
+    }
+    messages->clear();
+    f->Combo2->setEditText("");
+    f->Command1->click();
+    EXPECT_EQ(messages->last().text, "Select Exam from the list");
+    EXPECT_TRUE(handOvers.entries().empty());
+}
+
+TEST_F(PrimaryCardScreen, theGradeSlipReadBack)
+{
+    setGrade(2, "B2", "EngRSFluency", "a*");
+    setGrade(2, "B2", "HinActProj", "Good");
+    setGrade(2, "B2", "PSPSTSelfControl", QVariant());   // never graded: empty, no box
+    setGrade(3, "B2", "EngRSFluency", "D");               // another exam: not on this slip
+    auto f = openOn("4-B");
+    messages->clear();
+    f->Combo2->setEditText("fa-2");
+    f->Combo3->setEditText("bela");
+    f->Command4->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(doc.pageBreakCount(), 0);
+    const office::Table& header = doc.tables[0];
+    EXPECT_TRUE(header.text(1, 2).endsWith("\nGRADE SLIP  :  fa-2  [2016-17]")) << header.text(1, 2).toStdString();
+    EXPECT_EQ(nameLines(doc), QStringList{"Student Name: BELA     Roll No: 2     Class: 4-B     Adm. No: B2"});
+
+    const office::Table* layout = nullptr;
+    for (const office::Table& t : doc.tables)
+        if (t.rowCount() == 1 && t.columnWidths.size() == 2) layout = &t;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->columnWidths, (std::vector<double>{250, 250}));
+    const office::Cell& left = layout->rows[0].cells[0];
+    const office::Cell& right = layout->rows[0].cells[1];
+    EXPECT_EQ(right.paragraphs[0].text(), "D] MATHEMATICS");
+    // Headings of D, E and F level with A, B and C: one line per paragraph and table row.
+    const auto headingLines = [](const office::Cell& cell) {
+        std::vector<int> lines;
+        int line = 1;
+        for (const office::Paragraph& p : cell.paragraphs) {
+            if (p.text().size() > 2 && p.text()[1] == ']') lines.push_back(line);
+            ++line;
+            if (p.text().size() > 2 && p.text()[1] == ']') line += cell.tables[lines.size() - 1].rowCount();
+        }
+        return lines;
+    };
+    EXPECT_EQ(headingLines(left), (std::vector<int>{1, 19, 37}));
+    EXPECT_EQ(headingLines(right), (std::vector<int>{1, 19, 37}));
+    std::vector<int> leftRows, rightRows;
+    for (const office::Table& t : left.tables) leftRows.push_back(t.rowCount());
+    for (const office::Table& t : right.tables) rightRows.push_back(t.rowCount());
+    EXPECT_EQ(leftRows, (std::vector<int>{14, 14, 9}));
+    EXPECT_EQ(rightRows, (std::vector<int>{6, 11, 10}));
+
+    const office::Table& english = left.tables[0];
+    EXPECT_EQ(english.columnWidths, (std::vector<double>{20, 90, 90, 50}));
+    EXPECT_EQ((QStringList{english.text(1, 1), english.text(1, 2), english.text(1, 3), english.text(1, 4)}),
+              (QStringList{"", "", "", "Grade"}));
+    const QStringList rows[] = {{"1.", "Reading Skills", "Pronunciation", "B"},
+                                {"", "", "Fluency", "a*"},
+                                {"5.", "Extra Reading", "--", "B"}};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(english.text(2, c), rows[0][c - 1]);
+        EXPECT_EQ(english.text(3, c), rows[1][c - 1]);
+        EXPECT_EQ(english.text(13, c), rows[2][c - 1]);
+    }
+    EXPECT_EQ(left.tables[1].text(14, 2), "Activity/Project");
+    EXPECT_EQ(left.tables[1].text(14, 4), "Good");
+    EXPECT_EQ(right.tables[1].text(6, 3), "Interest");
+    EXPECT_EQ(right.tables[1].text(7, 3), "Creativity");
+    EXPECT_EQ(right.tables[2].text(10, 3), "Self Control");
+    EXPECT_EQ(right.tables[2].text(10, 4), "");
+
+    EXPECT_TRUE(paragraphTexts(doc).contains(
+        "A* = Outstanding     A = Excellent     B = Very Good     C = Good     D = Average"));
+    const office::Table& signatures = doc.tables.back();
+    EXPECT_EQ(signatures.text(1, 1), "R. Gupta");
+    EXPECT_EQ(signatures.text(2, 1), "[Class Teacher]");
+    EXPECT_EQ(signatures.text(1, 3), "P. Sen");
+}
+
+TEST_F(PrimaryCardScreen, theGradeSlipsOfTheWholeClassOnePageEach)
+{
+    setGrade(6, "B3", "MathASTables", "C");
+    mainDb().exec("UPDATE SchoolInfo SET SessionY=''");
+    auto f = openOn("4-B");
+    messages->clear();
+    f->Combo2->setCurrentIndex(5);   // SA-2
+    f->Command1->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: AMAN     Roll No: 1     Class: 4-B     Adm. No: B1",
+                                           "Student Name: BELA     Roll No: 2     Class: 4-B     Adm. No: B2",
+                                           "Student Name: CHITRA     Roll No: 3     Class: 4-B     Adm. No: B3"}));
+    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_TRUE(doc.tables[0].text(1, 2).endsWith("\nGRADE SLIP  :  SA-2  []"));
+    QStringList tables;
+    for (const office::Table& t : doc.tables)
+        if (t.rowCount() == 1 && t.columnWidths.size() == 2) tables << t.rows[0].cells[1].tables[0].text(4, 4);
+    EXPECT_EQ(tables, (QStringList{"B", "B", "C"}));
+}
+
+TEST_F(PrimaryCardScreen, theBlankGradeSlipListsTheStudentsGoLoaded)
+{
+    mainDb().exec("UPDATE StudentProfile SET AdmNo=NULL WHERE AdmNo='B3'");
+    auto f = openOn("4-B");
+    f->Combo1->setEditText("4-C");   // named on the class line; the list stays Go's
+    messages->clear();
+    f->Command18->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    EXPECT_TRUE(messages->messages().empty());
+    const office::Document doc = readFile(handOvers.last().path);
+    const QStringList lines = paragraphTexts(doc);
+    const QString exam = "          Name of Exam:...........................        Subject/Area: "
+                         "................................";
+    const QString teacher = "Name of Sub. Teacher: .................................           "
+                            "Signature:......................";
+    EXPECT_EQ(exam.size(), 104);
+    EXPECT_EQ(teacher.size(), 98);
+    EXPECT_EQ(lines.first(), "Hill View School");
+    EXPECT_TRUE(lines.contains("Class: 4-C" + exam));
+    EXPECT_EQ(lines.last(), teacher);
+    ASSERT_EQ(doc.tables.size(), 1u);
+    const office::Table& t = doc.tables[0];
+    EXPECT_EQ(t.columnWidths, (std::vector<double>{40, 65, 150, 50, 50, 50, 50, 50}));
+    ASSERT_EQ(t.rowCount(), 4);
+    const QStringList expected[] = {{"Roll", "Adm. No.", "Student Name"},
+                                    {"1", "B1", "Aman"},
+                                    {"2", "B2", "Bela"},
+                                    {"3", "", "Chitra"}};
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(t.text(r, c), expected[r - 1][c - 1]) << r << "," << c;
+        for (int c = 4; c <= 8; ++c) EXPECT_EQ(t.text(r, c), "") << r << "," << c;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "primary_cards/primary_final_card.h"
+
+#include <QString>
+#include <vector>
+
+// The primary grade slip: one student's grades of one assessment, the six
+// areas in two columns; and the blank slip on which a class-section's grades
+// are written by hand.
+namespace primary_cards {
+
+// A row of a slip's area table: group number and name on the group's first
+// row only, the indicator ("--" for a group without indicators), the column.
+struct SlipRow {
+    QString number;
+    QString group;
+    QString indicator;
+    QString column;
+};
+struct SlipBlock {
+    QString title;
+    std::vector<SlipRow> rows;   // the table has rows.size() + 1 rows
+    bool rightCell = false;
+    int marksAfter = 1;          // empty paragraphs typed below its table
+};
+// The six blocks, A to C in the left cell and D to F in the right one. The
+// separators keep the headings of D, E and F level with those of A, B and C.
+const std::vector<SlipBlock>& slipBlocks();
+
+// The assessment (1 = FA-1 .. 6 = SA-2) an exam text names, compared in
+// capitals; 0 when it names none.
+int slipAssessment(const QString& exam);
+
+// Writes one student's grade slip of assessment `assessment` at the cursor of
+// a document set up with gradeSlipRun().page; `exam` is printed in the title as
+// given. Returns false when the school's logo could not be inserted.
+bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student,
+                    int assessment, const QString& exam);
+printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam);
+
+// The blank grade slip of a class-section: school lines, the class line with
+// dotted blanks, one row per student (roll order) and the teacher line.
+struct BlankSlipStudent {
+    QString roll, admNo, name;
+};
+void WriteBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const QString& classText,
+                    const std::vector<BlankSlipStudent>& students);
+printing::WholeClassRun blankSlipRun(const QString& classSec);
+
+} // namespace primary_cards
