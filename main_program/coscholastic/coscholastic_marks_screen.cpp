@@ -203,42 +203,43 @@ void Form24::go()
     const QString cls = Combo6->currentText();
     auto unload = [&] {
         hideStudentArea();
-        loadedClass_.clear();
+        loaded_.clear();
         maximum_.reset();
         group_ = ClassGroup::None;
     };
-    auto noStudents = [&] {
-        unload();
-        ui::Messages::show("No student record found for the Class : " + cls, "Information");
-    };
-    // The student shown keeps unsaved marks only through a save, before
-    // anything else happens to the screen (an unload would strand them).
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
-    // An empty class text names no class-section; any other must be the
-    // user's to work on.
-    if (cls.isEmpty()) {
-        noStudents();
-        return;
-    }
-    if (!context_.checkClassAccess(cls)) return;
-
     const QString heading = kCaption + " : " + Command6->text();
-    const bool settingsRead = ui::guarded(heading, [&] {
-        AdoClassDetails->setDatabase(&context_.db());
-        AdoClassDetails->setTable("ClassDetails", "ClassName = ?", {cls}, "ClassID");
-        AdoClassDetails->refresh();
-    });
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, heading)) {
-        noStudents();
-        return;
-    }
+    bool settingsRead = false;
+    ui::LoadedClass::Go steps;
+    steps.load = [&] {
+        settingsRead = ui::guarded(heading, [&] {
+            AdoClassDetails->setDatabase(&context_.db());
+            AdoClassDetails->setTable("ClassDetails", "ClassName = ?", {cls}, "ClassID");
+            AdoClassDetails->refresh();
+        });
+        return ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, heading);
+    };
+    steps.noStudents = [&] {
+        unload();
+        ui::showNoStudents(cls);
+    };
+    steps.opened = [&] { return opened(cls, heading, settingsRead); };
+    loaded_.go(cls, steps);
+}
+
+bool Form24::opened(const QString& cls, const QString& heading, bool settingsRead)
+{
+    auto unload = [&] {
+        hideStudentArea();
+        maximum_.reset();
+        group_ = ClassGroup::None;
+    };
 
     // The maximum of the class-section's own settings row (the name matched
     // exactly). Without one no mark typed could be turned into points and
     // stored, so the section is not opened for editing.
     if (!settingsRead) {
         unload();
-        return;
+        return false;
     }
     int settingsRow = -1;
     for (int r = 0; r < AdoClassDetails->recordCount(); ++r)
@@ -253,17 +254,17 @@ void Form24::go()
             const SettingProblem problem = maximumProblem(setting);
             ui::showErrorBox(heading, problem.number, problem.description);
         }
-        return;
+        return false;
     }
     maximum_ = maximum;
     Label9->setText(QString::number(*maximum_));
-    loadedClass_ = cls;
     group_ = classGroupOf(shell::classNumber(cls));
     refreshFlags();
 
     showStudentArea();
     checkClass();
     Combo6->setFocus();
+    return true;
 }
 
 void Form24::checkClass()
@@ -301,8 +302,7 @@ void Form24::refreshFlags()
 
 void Form24::find()
 {
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
-    ui::findByRoll(*AdoCoScholasticGrades, Text3->text());
+    loaded_.findByRoll(*AdoCoScholasticGrades, Text3->text());
 }
 
 void Form24::clearAll()
@@ -326,7 +326,7 @@ bool Form24::storeStudent(bool announce)
     // nothing at all.
     ui::dropUnchangedEdits(*AdoCoScholasticGrades);
     if (!announce && !AdoCoScholasticGrades->isDirty()) return true;
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (!loaded_.mayStore()) return false;
     int get5Number = 0;
     QString get5Description;
     const bool stored = ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {

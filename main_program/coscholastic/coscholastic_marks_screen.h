@@ -2,6 +2,7 @@
 #include "app/program_context.h"
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/navigator.h"
 #include "ui/widgets.h"
@@ -61,7 +62,7 @@ public:
     // What "Go" loaded: the class-section, its group and its maximum of one
     // term. "Go" loads no class-section without a maximum: nothing then is
     // loaded, and the maximum is nothing.
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
     ClassGroup loadedGroup() const { return group_; }
     std::optional<int> maximum() const { return maximum_; }
     // Whether a mark box shows a stored mark that needs attention.
@@ -70,6 +71,8 @@ public:
 private:
     app::Context context_;
     void go();
+    // The rest of "Go" once the rows are open: the maximum, the rows shown.
+    bool opened(const QString& cls, const QString& heading, bool settingsRead);
     void checkClass();
     void hideStudentArea();
     void showStudentArea();
@@ -85,7 +88,8 @@ private:
     QLineEdit* markBox(int item, int term) const { return term == 1 ? Text4[item + 1] : Text5[item + 1]; }
 
     ui::Binder* binder_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return !AdoCoScholasticGrades->isDirty() || storeStudent(false); },
+                            [this](const QString& c) { return context_.checkClassAccess(c); }};
     ClassGroup group_ = ClassGroup::None;
     std::optional<int> maximum_;
     bool findIsDefault_ = false;

@@ -214,28 +214,22 @@ void Form37::showStudentArea() { setStudentAreaVisible(true); }
 void Form37::go()
 {
     const QString cls = Combo6->currentText();
-    auto noStudents = [&] {
-        hideStudentArea();
-        loadedClass_.clear();
-        group_ = ClassGroup::None;
-        ui::Messages::show("No student record found for the Class : " + cls, "Information");
+    ui::LoadedClass::Go steps;
+    steps.load = [&] {
+        return ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading);
     };
-    // Unsaved edits are stored first: an unload would strand them.
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
-    if (cls.isEmpty()) {
-        noStudents();
-        return;
-    }
-    if (!context_.checkClassAccess(cls)) return;
-
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
-        noStudents();
-        return;
-    }
-    loadedClass_ = cls;
-    group_ = classGroupOf(shell::classNumber(cls));
-    showStudentArea();
-    classCheck();
+    steps.noStudents = [&] {
+        hideStudentArea();
+        group_ = ClassGroup::None;
+        ui::showNoStudents(cls);
+    };
+    steps.opened = [&] {
+        group_ = classGroupOf(shell::classNumber(cls));
+        showStudentArea();
+        classCheck();
+        return true;
+    };
+    loaded_.go(cls, steps);
 }
 
 void Form37::classCheck()
@@ -269,8 +263,7 @@ void Form37::rebuildActivityList(int row)
 
 void Form37::find()
 {
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
-    ui::findByRoll(*AdoCoScholasticGrades, Text3->text());
+    loaded_.findByRoll(*AdoCoScholasticGrades, Text3->text());
 }
 
 void Form37::clearAll()
@@ -338,11 +331,11 @@ void Form37::save()
     if (storeAll()) ui::Messages::show("Current record saved successfully.", "Congratulation!");
 }
 
-bool Form37::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+bool Form37::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loaded_.name(), kSaveHeading); }
 
 bool Form37::storeAll()
 {
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (!loaded_.mayStore()) return false;
     return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         for (int i = 0; i < kCSA1; ++i) AdoCoScholasticGrades->setField(indicatorColumn(i), sentenceBox(i)->currentText());
         const struct {

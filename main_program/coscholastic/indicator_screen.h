@@ -2,6 +2,7 @@
 #include "app/program_context.h"
 #include "coscholastic/coscholastic_items.h"
 #include "db/data_control.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/navigator.h"
 #include "ui/widgets.h"
@@ -51,7 +52,7 @@ public:
     db::DataControl* AdoCoScholasticGrades;
     ui::RecordNavigator* AdoCoScholasticGradesBar;
 
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
     ClassGroup loadedGroup() const { return group_; }
     // The entries of a list box.
     static QStringList entries(const QComboBox* box);
@@ -78,7 +79,8 @@ private:
     QComboBox* sentenceBox(int item) const { return Combo1.at(item + 1); }
 
     ui::Binder* binder_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return !AdoCoScholasticGrades->isDirty() || storeChanges(); },
+                            [this](const QString& c) { return context_.checkClassAccess(c); }};
     ClassGroup group_ = ClassGroup::None;
     bool findIsDefault_ = false;
 };

@@ -145,29 +145,28 @@ void Form36::showStudentArea() { setStudentAreaVisible(true); }
 void Form36::go()
 {
     const QString cls = Combo1->currentText();
-    // Unsaved edits are stored first: hiding the student would strand them.
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
-    if (cls.isEmpty()) {
+    ui::LoadedClass::Go steps;
+    steps.load = [&] {
+        return ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading);
+    };
+    steps.noStudents = [&] {
+        hideStudentArea();
+        ui::Messages::show("No student record found for the selected class.", "Information");
+    };
+    steps.noClass = [&] {
         ui::Messages::show("Please select class from the list.", "Select Class");
         hideStudentArea();
-        return;
-    }
-    if (!context_.checkClassAccess(cls)) return;
-
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
-        hideStudentArea();
-        loadedClass_.clear();
-        ui::Messages::show("No student record found for the selected class.", "Information");
-        return;
-    }
-    loadedClass_ = cls;
-    showStudentArea();
+    };
+    steps.opened = [&] {
+        showStudentArea();
+        return true;
+    };
+    loaded_.go(cls, steps);
 }
 
 void Form36::find()
 {
-    if (AdoCoScholasticGrades->isDirty() && !storeChanges()) return;
-    ui::findByRoll(*AdoCoScholasticGrades, Text2->text());
+    loaded_.findByRoll(*AdoCoScholasticGrades, Text2->text());
 }
 
 void Form36::clearAll()
@@ -182,11 +181,11 @@ void Form36::save()
     if (storeAll()) ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 
-bool Form36::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loadedClass_, kSaveHeading); }
+bool Form36::storeChanges() { return parts::storeChanges(context_, *AdoCoScholasticGrades, loaded_.name(), kSaveHeading); }
 
 bool Form36::storeAll()
 {
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (!loaded_.mayStore()) return false;
     return ui::storeRow(*AdoCoScholasticGrades, kSaveHeading, [&] {
         AdoCoScholasticGrades->setField(kGoal, Text1Lines[1]->toPlainText());
         AdoCoScholasticGrades->setField(kStrength, Text1Lines[2]->toPlainText());
@@ -199,15 +198,15 @@ void Form36::printAll()
 {
     // The stored texts of the class-section on screen; the screen stays on the
     // student it shows and nothing is written.
-    if (!context_.checkClassAccess(loadedClass_)) return;
+    if (!loaded_.mayStore()) return;
     std::vector<SelfAwarenessEntry> students;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            students = selfAwarenessEntries(context_.db(), loadedClass_);
+            students = selfAwarenessEntries(context_.db(), loaded_.name());
             school = context_.school();
         }))
         return;
-    printing::WholeClassRun run = selfAwarenessRun(loadedClass_);
+    printing::WholeClassRun run = selfAwarenessRun(loaded_.name());
     run.noStudents = [] { ui::Messages::show("No student record found for the selected class.", "Information"); };
     printing::printWholeClass<SelfAwarenessEntry>(
         students, [&](docs::Document& doc, const SelfAwarenessEntry& s) { typeSelfAwareness(doc, school, s); }, run);

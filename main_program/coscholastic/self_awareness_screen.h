@@ -1,6 +1,7 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/data_control.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/navigator.h"
 #include "ui/widgets.h"
@@ -43,7 +44,7 @@ public:
     db::DataControl* AdoCoScholasticGrades;
     ui::RecordNavigator* AdoCoScholasticGradesBar;
 
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
 
 private:
     app::Context context_;
@@ -62,7 +63,8 @@ private:
     bool storeAll();
 
     ui::Binder* binder_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return !AdoCoScholasticGrades->isDirty() || storeChanges(); },
+                            [this](const QString& c) { return context_.checkClassAccess(c); }};
     bool findIsDefault_ = false;
 };
 

@@ -165,21 +165,27 @@ void Form22::showArea() { setAreaVisible(true); }
 void Form22::go()
 {
     const QString cls = Combo1->currentText();
-    if (!cls.isEmpty() && !context_.checkClassAccess(cls)) return;
-    if (AdoStudentProfile->isDirty() && !storeStudent(false)) return;
-    if (!cls.isEmpty() && ui::loadClassRows(*AdoStudentProfile, context_.db(), "StudentProfile", cls, kGoHeading)) {
-        loadedClass_ = cls;
-        showArea();
-    } else {
-        loadedClass_.clear();
-        hideArea();
-        ui::Messages::show("No student record found for the Class : " + cls, "Information");
-    }
     // The formula of the loaded class-section (none for a class other than 9 or 10).
-    const QString formula = asl::formula(shell::classNumber(loadedClass_));
-    Text4->setToolTip(formula);
-    Text7->setToolTip(formula);
-    refreshFlags();
+    auto showFormula = [&] {
+        const QString formula = asl::formula(shell::classNumber(loaded_.name()));
+        Text4->setToolTip(formula);
+        Text7->setToolTip(formula);
+        refreshFlags();
+    };
+    ui::LoadedClass::Go steps;
+    steps.accessFirst = true;
+    steps.load = [&] { return ui::loadClassRows(*AdoStudentProfile, context_.db(), "StudentProfile", cls, kGoHeading); };
+    steps.noStudents = [&] {
+        hideArea();
+        ui::showNoStudents(cls);
+        showFormula();
+    };
+    steps.opened = [&] {
+        showArea();
+        showFormula();
+        return true;
+    };
+    loaded_.go(cls, steps);
 }
 
 void Form22::typed(QLineEdit* box, const QString& column)
@@ -213,8 +219,8 @@ void Form22::save() { storeStudent(true); }
 
 bool Form22::storeStudent(bool announce)
 {
-    if (loadedClass_.isEmpty() || AdoStudentProfile->bof() || AdoStudentProfile->eof()) return false;
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (loaded_.isEmpty() || AdoStudentProfile->bof() || AdoStudentProfile->eof()) return false;
+    if (!loaded_.mayStore()) return false;
     for (const MarkBox& m : kMarkBoxes) {
         QLineEdit* box = this->*m.box;
         if (!asl::aboveMaximum(box->text())) continue;
@@ -223,7 +229,7 @@ bool Form22::storeStudent(bool announce)
         return false;
     }
     // The totals of the loaded class; another class keeps the totals it has.
-    const int cls = shell::classNumber(loadedClass_);
+    const int cls = shell::classNumber(loaded_.name());
     const std::optional<int> t1 = asl::total(cls, cce::leadingNumber(Text2->text()), cce::leadingNumber(Text3->text()));
     const std::optional<int> t2 = asl::total(cls, cce::leadingNumber(Text5->text()), cce::leadingNumber(Text6->text()));
     const QString total1 = t1 ? QString::number(*t1) : Text4->text();
@@ -246,17 +252,17 @@ bool Form22::storeStudent(bool announce)
 
 void Form22::print()
 {
-    if (loadedClass_.isEmpty()) return;
-    if (!context_.checkClassAccess(loadedClass_)) return;
+    if (loaded_.isEmpty()) return;
+    if (!loaded_.mayStore()) return;
     std::vector<asl::PrintRow> rows;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            rows = asl::readPrintRows(context_.db(), loadedClass_);
+            rows = asl::readPrintRows(context_.db(), loaded_.name());
             school = context_.school();
         }))
         return;
-    asl::printout(school, loadedClass_, asl::formula(shell::classNumber(loadedClass_)), rows)
-        .handOver("English ASL Marks " + loadedClass_);
+    asl::printout(school, loaded_.name(), asl::formula(shell::classNumber(loaded_.name())), rows)
+        .handOver("English ASL Marks " + loaded_.name());
     if (!AdoStudentProfile->isDirty()) AdoStudentProfile->moveFirst();
 }
 

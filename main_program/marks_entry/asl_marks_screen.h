@@ -1,6 +1,7 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/data_control.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/widgets.h"
 
@@ -49,7 +50,7 @@ public:
     db::DataControl* AdoStudentProfile;
     ui::RecordNavigator* AdoStudentProfileBar;
 
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
     static bool isFlagged(const QLineEdit* box);
 
     void go();
@@ -67,7 +68,8 @@ private:
     bool storeStudent(bool announce);
 
     ui::Binder* binder_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return !AdoStudentProfile->isDirty() || storeStudent(false); },
+                            [this](const QString& c) { return context_.checkClassAccess(c); }};
 };
 
 } // namespace marks

@@ -172,24 +172,28 @@ void Form13::showArea()
 void Form13::go()
 {
     const QString cls = Combo1->currentText();
-    auto noStudents = [&] {
+    ui::LoadedClass::Go steps;
+    steps.noStudents = [&] {
         hideArea();
-        loadedClass_.clear();
-        ui::Messages::show("No student record found for the Class : " + cls, "Information");
+        ui::showNoStudents(cls);
     };
-    // The student shown keeps unsaved marks only through a save, before
-    // anything else happens to the screen (an unload would strand them).
-    if (AdoCoScholasticGrades->isDirty() && !storeStudent(false)) return;
-    // An empty class text names no class-section; any other must be the
-    // user's to work on.
-    if (cls.isEmpty()) {
-        noStudents();
-        return;
-    }
-    if (!context_.checkClassAccess(cls)) return;
-
-    // The class-section's own settings row, its name matched exactly.
     bool settings = false;
+    steps.load = [&] { return open(cls, settings); };
+    steps.opened = [&] {
+        QLabel* names[] = {Label10, Label11, Label12};
+        for (int m = 1; m <= 3; ++m)
+            names[m - 1]->setText(settings ? AdoClassDetails->text(cce::classdetails::miscSubjectName(m)) : QString());
+        refreshFlags();
+        showArea();
+        return true;
+    };
+    loaded_.go(cls, steps);
+}
+
+bool Form13::open(const QString& cls, bool& settings)
+{
+    // The class-section's own settings row, its name matched exactly.
+    settings = false;
     ui::guarded(kGoHeading, [&] {
         AdoClassDetails->setDatabase(&context_.db());
         AdoClassDetails->setTable("ClassDetails", {}, {}, "ClassID");
@@ -213,16 +217,7 @@ void Form13::go()
     }
     Label15->setText("Enter Marks out of " + QString::number(MiscMaxMark));
 
-    if (!ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading)) {
-        noStudents();
-        return;
-    }
-    QLabel* names[] = {Label10, Label11, Label12};
-    for (int m = 1; m <= 3; ++m)
-        names[m - 1]->setText(settings ? AdoClassDetails->text(cce::classdetails::miscSubjectName(m)) : QString());
-    loadedClass_ = cls;
-    refreshFlags();
-    showArea();
+    return ui::loadClassRows(*AdoCoScholasticGrades, context_.db(), "CoScholasticGrades", cls, kGoHeading);
 }
 
 void Form13::typed(QLineEdit* box, int m, int term)
@@ -258,8 +253,8 @@ void Form13::save() { storeStudent(true); }
 
 bool Form13::storeStudent(bool announce)
 {
-    if (loadedClass_.isEmpty() || AdoCoScholasticGrades->bof() || AdoCoScholasticGrades->eof()) return false;
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (loaded_.isEmpty() || AdoCoScholasticGrades->bof() || AdoCoScholasticGrades->eof()) return false;
+    if (!loaded_.mayStore()) return false;
     // A mark above the maximum (a stored one shown as it is) is not stored.
     for (int m = 1; m <= 3; ++m)
         for (int term = 1; term <= 2; ++term) {
@@ -301,19 +296,19 @@ void Form13::clear()
 
 void Form13::printAll()
 {
-    if (loadedClass_.isEmpty()) return;
-    if (!context_.checkClassAccess(loadedClass_)) return;
+    if (loaded_.isEmpty()) return;
+    if (!loaded_.mayStore()) return;
     // The marks as stored, whatever the boxes show of unsaved typing.
     std::vector<misc::PrintRow> rows;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
-            rows = misc::readPrintRows(context_.db(), loadedClass_);
+            rows = misc::readPrintRows(context_.db(), loaded_.name());
             school = context_.school();
         }))
         return;
-    misc::printout(school, loadedClass_, {Label10->text(), Label11->text(), Label12->text()},
+    misc::printout(school, loaded_.name(), {Label10->text(), Label11->text(), Label12->text()},
                    MiscMaxMark, rows)
-        .handOver("Misc Subject Marks " + loadedClass_);
+        .handOver("Misc Subject Marks " + loaded_.name());
     // Back to the first student, unless that would store unsaved typing.
     if (!AdoCoScholasticGrades->isDirty()) AdoCoScholasticGrades->moveFirst();
 }

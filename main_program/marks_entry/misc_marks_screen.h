@@ -1,6 +1,7 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/data_control.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/widgets.h"
 
@@ -51,7 +52,7 @@ public:
     // The limit of every term mark of the loaded class-section (0 before any
     // "Go", and when the class-section's setting cannot be read).
     int MiscMaxMark = 0;
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
     // The term box of subject slot m (1..3) and term (1, 2).
     QLineEdit* termBox(int m, int term) const;
     // Whether a term box shows a stored mark above the maximum.
@@ -68,6 +69,8 @@ public:
 private:
     app::Context context_;
     void setAreaVisible(bool visible);
+    // "Go"'s reading: the settings row (whether found) and the rows of `cls`.
+    bool open(const QString& cls, bool& settings);
     void typed(QLineEdit* box, int m, int term);
     void refreshFlags();
     // Stores the shown student (marks and totals) after the maximum check;
@@ -75,7 +78,8 @@ private:
     bool storeStudent(bool announce);
 
     ui::Binder* binder_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return !AdoCoScholasticGrades->isDirty() || storeStudent(false); },
+                            [this](const QString& c) { return context_.checkClassAccess(c); }};
 };
 
 } // namespace marks

@@ -209,38 +209,29 @@ void GradingScreen::setWorkingControlsVisible(bool visible)
     Label1[19]->setVisible(true);
 }
 
-void GradingScreen::noStudents(const QString& classSec)
-{
-    setWorkingControlsVisible(false);
-    loadedClass_.clear();
-    ui::Messages::show("No student record found for the Class : " + classSec, "Information");
-}
-
 void GradingScreen::go()
 {
-    // The edits of the student shown are stored before anything else.
-    if (!storePending()) return;
     const QString cls = Combo1[0]->currentText();
-    if (cls.isEmpty()) {
-        noStudents(cls);
-        return;
-    }
-    if (!context_.checkClassAccess(cls)) return;
-    const GradingLayout& L = layout();
-    const bool opened = ui::guarded(goHeading(L), [&] { rows_.open(context_.db(), cls); });
-    if (!opened || rows_.count() == 0) {
-        noStudents(cls);
-        return;
-    }
-    // Rows are paired by position: every position must hold one student.
-    if (!inStep()) {
+    ui::LoadedClass::Go steps;
+    steps.load = [&] {
+        const bool opened = ui::guarded(goHeading(layout()), [&] { rows_.open(context_.db(), cls); });
+        return opened && rows_.count() > 0;
+    };
+    steps.noStudents = [&] {
         setWorkingControlsVisible(false);
-        loadedClass_.clear();
-        return;
-    }
-    loadedClass_ = cls;
-    setWorkingControlsVisible(true);
-    bind();
+        ui::showNoStudents(cls);
+    };
+    steps.opened = [&] {
+        // Rows are paired by position: every position must hold one student.
+        if (!inStep()) {
+            setWorkingControlsVisible(false);
+            return false;
+        }
+        setWorkingControlsVisible(true);
+        bind();
+        return true;
+    };
+    loaded_.go(cls, steps);
 }
 
 void GradingScreen::bind()
@@ -307,8 +298,8 @@ bool GradingScreen::storePending()
 
 bool GradingScreen::store()
 {
-    if (loadedClass_.isEmpty()) return false;
-    if (!context_.checkClassAccess(loadedClass_)) return false;
+    if (loaded_.isEmpty()) return false;
+    if (!loaded_.mayStore()) return false;
     if (!inStep()) return false;
     // A box showing again what it showed writes nothing.
     for (int k = 1; k <= kAssessments; ++k) ui::dropUnchangedEdits(*rows_.control(k));
@@ -317,7 +308,7 @@ bool GradingScreen::store()
 
 void GradingScreen::save()
 {
-    if (loadedClass_.isEmpty() || rows_.count() == 0) return;
+    if (loaded_.isEmpty() || rows_.count() == 0) return;
     // Each row receives the texts of its boxes.
     const auto& rows = indicators(area_);
     for (int k = 1; k <= kAssessments; ++k) {

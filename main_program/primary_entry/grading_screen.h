@@ -2,6 +2,7 @@
 #include "primary_entry/assessment_rows.h"
 #include "primary_entry/grading_layouts.h"
 #include "app/program_context.h"
+#include "ui/record_screen.h"
 #include "ui/binder.h"
 #include "ui/widgets.h"
 
@@ -31,7 +32,7 @@ public:
     Area area() const { return area_; }
     const GradingLayout& layout() const { return layoutOf(area_); }
     // The class-section "Go" loaded; empty while nothing is shown.
-    const QString& loadedClass() const { return loadedClass_; }
+    const QString& loadedClass() const { return loaded_.name(); }
     db::DataControl* AdoPrimaryEva(int k) const { return rows_.control(k); }
     // The grade box of indicator row `row` in assessment k.
     QComboBox* gradeBox(int k, int row) const { return Combo1.at(primary::gradeBox(k, row)); }
@@ -74,14 +75,13 @@ private:
     // Whether every position of the six tables held is one student's; says
     // so, naming the student, when not.
     bool inStep();
-    void noStudents(const QString& classSec);
     std::vector<QWidget*> workingControls() const;
 
     Area area_;
     app::Context context_;
     AssessmentRows rows_;
     std::array<ui::Binder*, kAssessments> binders_;
-    QString loadedClass_;
+    ui::LoadedClass loaded_{[this] { return storePending(); }, [this](const QString& c) { return context_.checkClassAccess(c); }};
 };
 
 } // namespace primary

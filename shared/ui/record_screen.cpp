@@ -3,6 +3,7 @@
 #include "db/class_rows.h"
 #include "ui/binder.h"
 #include "ui/messages.h"
+#include "ui/navigator.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -75,5 +76,52 @@ void flagBox(QLineEdit* box, const QString& why)
 }
 
 bool isFlagged(const QLineEdit* box) { return box->property("flagged").toBool(); }
+
+} // namespace ui
+
+namespace ui {
+
+void showNoStudents(const QString& classSec)
+{
+    Messages::show("No student record found for the Class : " + classSec, "Information");
+}
+
+LoadedClass::LoadedClass(std::function<bool()> storePending, std::function<bool(const QString&)> checkAccess)
+    : storePending_(std::move(storePending)), checkAccess_(std::move(checkAccess))
+{
+}
+
+bool LoadedClass::go(const QString& classSec, const Go& steps)
+{
+    if (steps.accessFirst && !classSec.isEmpty() && !checkAccess_(classSec)) return false;
+    if (!storePending_()) return false;
+    if (classSec.isEmpty()) {
+        if (steps.noClass) {
+            steps.noClass();
+        } else {
+            name_.clear();
+            steps.noStudents();
+        }
+        return false;
+    }
+    if (!steps.accessFirst && !checkAccess_(classSec)) return false;
+    if (!steps.load()) {
+        name_.clear();
+        steps.noStudents();
+        return false;
+    }
+    name_ = classSec;
+    if (steps.opened && !steps.opened()) {
+        name_.clear();
+        return false;
+    }
+    return true;
+}
+
+void LoadedClass::findByRoll(db::DataControl& rows, const QString& typed)
+{
+    if (!storePending_()) return;
+    ui::findByRoll(rows, typed);
+}
 
 } // namespace ui

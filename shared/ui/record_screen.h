@@ -47,3 +47,57 @@ void flagBox(QLineEdit* box, const QString& why);
 bool isFlagged(const QLineEdit* box);
 
 } // namespace ui
+
+namespace ui {
+
+// Shows "No student record found for the Class : <classSec>".
+void showNoStudents(const QString& classSec);
+
+// The class-section a record screen's "Go" loaded, and the steps every such
+// "Go" takes: the edits of the student shown are stored first (an unload
+// would strand them), an empty class text names no class-section, any other
+// must be the user's to work on; then the screen's rows are opened.
+class LoadedClass {
+public:
+    // `storePending` stores the pending edits of the student shown (true when
+    // there were none or they were stored); `checkAccess` tells, and says so
+    // to the user when not, whether the user may work on a class-section.
+    LoadedClass(std::function<bool()> storePending, std::function<bool(const QString&)> checkAccess);
+
+    // What a screen's "Go" does beyond the shared steps.
+    struct Go {
+        // Opens the class-section's rows; false when it has none (or they
+        // could not be read).
+        std::function<bool()> load;
+        // Leaves the screen with nothing loaded and tells the user so.
+        std::function<void()> noStudents;
+        // For an empty class text, leaving the loaded class-section as it
+        // was; without it `noStudents` (and nothing loaded).
+        std::function<void()> noClass = {};
+        // Shows the loaded rows; false when they cannot be worked on (the
+        // screen then has nothing loaded).
+        std::function<bool()> opened = {};
+        // The access check comes before the pending edits are stored.
+        bool accessFirst = false;
+    };
+    // Runs "Go" for `classSec`. True when it is loaded.
+    bool go(const QString& classSec, const Go& steps);
+
+    // Stores the pending edits, then moves `rows` to the roll typed.
+    void findByRoll(db::DataControl& rows, const QString& typed);
+
+    bool storePending() const { return storePending_(); }
+    // Whether the loaded class-section may be stored (checked now).
+    bool mayStore() const { return checkAccess_(name_); }
+
+    const QString& name() const { return name_; }
+    bool isEmpty() const { return name_.isEmpty(); }
+    void clear() { name_.clear(); }
+
+private:
+    std::function<bool()> storePending_;
+    std::function<bool(const QString&)> checkAccess_;
+    QString name_;
+};
+
+} // namespace ui
