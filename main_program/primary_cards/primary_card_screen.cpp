@@ -193,11 +193,18 @@ void Form21::printForStudent(const QString& heading, printing::WholeClassRun run
         Combo4->setFocus();
         return;
     }
+    printChosen(heading, std::move(run), Combo4, write);
+}
+
+void Form21::printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box,
+                         const CardWriter& write)
+{
+    const QString name = box->currentText();
     if (!context_.checkClassAccess(loadedClass_)) return;
     // A name picked from the list means that entry's student; a typed one the first match.
     QString admNo;
-    const int picked = Combo4->currentIndex();
-    if (picked >= 0 && Combo4->itemText(picked) == name) admNo = Combo4->itemData(picked).toString();
+    const int picked = box->currentIndex();
+    if (picked >= 0 && box->itemText(picked) == name) admNo = box->itemData(picked).toString();
 
     const std::optional<PrimaryClassCards> cards = readCards(heading);
     if (!cards) return;
@@ -265,31 +272,10 @@ void Form21::printGradeSlip()
         return;
     }
     if (exam == 0) return;
-    if (!context_.checkClassAccess(loadedClass_)) return;
-    QString admNo;
-    const int picked = Combo3->currentIndex();
-    if (picked >= 0 && Combo3->itemText(picked) == name) admNo = Combo3->itemData(picked).toString();
-
-    const std::optional<PrimaryClassCards> cards = readCards(kSlipHeading);
-    if (!cards) return;
-    int student = admNo.isEmpty() ? -1 : findStudentByAdmNo(*cards, admNo);
-    if (student < 0) {
-        const std::optional<int> found = GoToStudent(*cards, name);
-        if (!found) return;
-        student = *found;
-    }
-    bool missing = false;
-    printing::WholeClassRun run = gradeSlipRun(loadedClass_, examText);
-    run.description += QLatin1Char(' ') + name;
-    ui::guarded(kSlipHeading, [&] {
-        printing::printWholeClass(
-            1,
-            [&](docs::Document& doc, int) {
-                if (!WriteGradeSlip(doc, *cards, cards->students[std::size_t(student)], exam, examText)) missing = true;
-            },
-            run);
-    });
-    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+    printChosen(kSlipHeading, gradeSlipRun(loadedClass_, examText), Combo3,
+                [&](docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student) {
+                    return WriteGradeSlip(doc, cards, student, exam, examText);
+                });
 }
 
 void Form21::printGradeSlipsAll()
@@ -298,24 +284,10 @@ void Form21::printGradeSlipsAll()
     const int exam = chosenExam();
     if (exam == 0) return;
     const QString examText = Combo2->currentText();
-    if (!context_.checkClassAccess(loadedClass_)) return;
-    const std::optional<PrimaryClassCards> cards = readCards(kSlipHeading);
-    if (!cards) return;
-    bool missing = false;
-    printing::WholeClassRun run = gradeSlipRun(loadedClass_, examText);
-    run.noStudents = [this] {
-        ui::Messages::show(QStringLiteral("No student record found for the Class : ") + loadedClass_,
-                           QStringLiteral("Information"));
-    };
-    ui::guarded(kSlipHeading, [&] {
-        printing::printWholeClass(
-            int(cards->students.size()),
-            [&](docs::Document& doc, int i) {
-                if (!WriteGradeSlip(doc, *cards, cards->students[std::size_t(i)], exam, examText)) missing = true;
-            },
-            run);
-    });
-    if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
+    printForAll(kSlipHeading, gradeSlipRun(loadedClass_, examText),
+                [&](docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student) {
+                    return WriteGradeSlip(doc, cards, student, exam, examText);
+                });
 }
 
 void Form21::printBlankSlip()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -59,9 +60,11 @@ public:
     void printBlankSlip();
 
 private:
-    using CardWriter = bool (*)(docs::Document&, const PrimaryClassCards&, const db::StudentRows&);
+    using CardWriter = std::function<bool(docs::Document&, const PrimaryClassCards&, const db::StudentRows&)>;
     // One card for the student of Combo4, or every student's card in one document.
     void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write);
+    // The document of the student named in `box`, the choices already checked.
+    void printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box, const CardWriter& write);
     void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write);
     void setPanelsVisible(bool visible);
     // The assessment of Combo2 (1..6), or 0 after "Select Exam from the list".
