@@ -34,12 +34,7 @@ Form24::Form24(const app::Context& context, QWidget* parent) : QWidget(parent), 
     setWindowTitle(kCaption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 14640, 8745);
-    {
-        // The screen's own font, which every control without a stated one uses.
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
 
     // Frames first, so they stay behind the controls.
     Shape6 = ui::shape(this, "Shape6", 8880, 120, 5640, 615, kFrameColour);

@@ -58,12 +58,7 @@ Form37::Form37(const app::Context& context, QWidget* parent) : QWidget(parent), 
     setWindowTitle(QStringLiteral("Co-Scholastic Indicators for Report Cards"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 13185, 8310);
-    {
-        // The screen's own font, which every control without a stated one uses.
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
 
     Shape6 = ui::shape(this, "Shape6", 8880, 240, 4095, 615, kFrameColour);
     Shape4 = ui::shape(this, "Shape4", 120, 1200, 6015, 1095, kFrameColour);

@@ -47,11 +47,7 @@ Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), 
     setWindowTitle(QStringLiteral("Primary : Report Cards / Grade Slips"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 10500, 7200);
-    {
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
 
     Shape2 = ui::shape(this, "Shape2", 120, 840, 10155, 615, kFrameColour);
     Shape4 = ui::shape(this, "Shape4", 120, 1560, 10155, 615, kFrameColour);

@@ -43,11 +43,7 @@ GradingScreen::GradingScreen(Area area, app::Context context, QWidget* parent)
     setWindowTitle(main ? L.caption : L.preCaption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, L.width, L.height);
-    {
-        QFont f = font();
-        f.setPointSizeF(9.75);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 9.75);
     // Title and class selection.
     Shape3 = ui::shape(this, "Shape3", L.classFrame.l, L.classFrame.t, L.classFrame.w, L.classFrame.h, kBand);
     Label1[19] = ui::titleBand(this, member("Label1", 19), main ? L.band : L.preBand, L.title.l, L.title.t,

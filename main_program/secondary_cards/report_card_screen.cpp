@@ -47,11 +47,7 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     setWindowTitle(kCaption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 11955, 8250);
-    {
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
 
     // Frames first, so they stay behind the controls.
     Shape5 = ui::shape(this, "Shape5", 6480, 120, 5355, 615, kFrameColour);

@@ -54,11 +54,7 @@ Form9::Form9(const app::Context& context, QWidget* parent) : QWidget(parent), co
     setWindowTitle(kCaption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 9915, 8040);
-    {
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
 
     // Frames first, so they stay behind the controls.
     Shape2 = ui::shape(this, "Shape2", 5640, 240, 4095, 615, kFrameColour);

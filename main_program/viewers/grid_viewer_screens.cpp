@@ -65,11 +65,7 @@ GridViewer::GridViewer(const app::Context& context, const GridLook& look, QWidge
 {
     const double x = look.shift;
     ui::sizeTw(this, look.width, look.height);
-    {
-        QFont f = font();
-        f.setPointSizeF(8.25);
-        setFont(f);
-    }
+    ui::setScreenPoints(this, 8.25);
     Shape2 = ui::shape(this, "Shape2", 5640 + x, 240, 4095, 615, kFrame);
     Shape1 = ui::shape(this, "Shape1", 1680 + x, 7440, 3615, 1215, kFrame);
     Label1[0] = ui::titleBand(this, "Label1(0)", look.title, 120 + x, 240, 3735 + x, 465, kFrame, 13.5, Qt::white,

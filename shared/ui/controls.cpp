@@ -22,6 +22,13 @@ void setPoints(QWidget* w, double points, bool bold)
     w->setFont(f);
 }
 
+void setScreenPoints(QWidget* screen, double points)
+{
+    QFont f = screen->font();
+    f.setPointSizeF(points);
+    screen->setFont(f);
+}
+
 void setBold(QWidget* w, bool bold)
 {
     QFont f = w->font();

@@ -32,6 +32,9 @@ struct Font {
 // Sets the point size (0 keeps it) and the weight of `w`'s font.
 void setPoints(QWidget* w, double points, bool bold = false);
 void setBold(QWidget* w, bool bold = true);
+// Sets the point size of a screen's own font, which every control on it
+// without a stated size takes; the rest of the font is left as inherited.
+void setScreenPoints(QWidget* screen, double points);
 // Applies `font` as the builders do (nothing for the default Font).
 void applyFont(QWidget* w, Font font);
 // The control's background (window and text-field ground), filled.
