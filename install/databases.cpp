@@ -12,6 +12,7 @@
 #include "shell/settings_schema.h"
 #include "students/student_tables.h"
 #include "upscaling/upscaling_schema.h"
+#include "velmora_shell/velmora_schema.h"
 
 namespace install {
 
@@ -45,6 +46,7 @@ std::vector<Contribution> prePrimaryDatabase()
     return {
         {[] { return students::studentTablesSchema(students::Program::PrePrimary); }, {}},
         {primary::indicatorTables, {}},
+        {velmora::settingsTables, [](db::Database& d, const Options&) { velmora::seedSettings(d); }},
     };
 }
 

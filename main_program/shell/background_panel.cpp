@@ -71,13 +71,13 @@ Form11::Form11(QWidget* parent) : QWidget(parent)
         Label5->setText("CCE Type: " + AdoSoftInfo.text("CCEType") + "   Ver: " +
                         AdoSoftInfo.text("SoftwareVersion"));
         const QVariant logo = AdoSoftInfo.field("VendorLogo");
-        if (!logo.isNull()) writeVendorLogo(logo.toByteArray());
+        if (!logo.isNull()) logoPath_ = writeVendorLogo(logo.toByteArray());
     } catch (const std::exception&) {
     }
     if (!logoPath_.isEmpty()) Image3->setPixmap(QPixmap(logoPath_));
 }
 
-void Form11::writeVendorLogo(const QByteArray& bytes)
+QString writeVendorLogo(const QByteArray& bytes)
 {
     auto write = [&](const QString& path) {
         QFile f(path);
@@ -85,14 +85,12 @@ void Form11::writeVendorLogo(const QByteArray& bytes)
         return f.write(bytes) == bytes.size();
     };
     const QString inImages = db::Installation::imagePath("VENDORLOGO.JPG");
-    if (write(inImages)) {
-        logoPath_ = inImages;
-        return;
-    }
+    if (write(inImages)) return inImages;
     // A read-only installation folder: keep the logo in the program's cache.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty() && QDir().mkpath(cache) && write(cache + "/VENDORLOGO.JPG"))
-        logoPath_ = cache + "/VENDORLOGO.JPG";
+        return cache + "/VENDORLOGO.JPG";
+    return {};
 }
 
 void Form11::showLogin(const QString& currentClass, const QString& userRole)

@@ -4,6 +4,11 @@
 
 namespace shell {
 
+// Writes the provider's logo to Images/VENDORLOGO.JPG, or to the program's
+// cache folder when Images/ cannot be written; returns where it went (empty
+// when neither could be written). Every program's panel rewrites it at each start.
+QString writeVendorLogo(const QByteArray& bytes);
+
 // Form11: the panel behind every screen of the main window: background, title
 // banner, the CCE type and version, the provider's logo and who is logged in.
 class Form11 : public QWidget {
@@ -23,7 +28,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void writeVendorLogo(const QByteArray& bytes);
     QString logoPath_;
 };
 

@@ -67,11 +67,9 @@ db::Database& prePrimaryDb()
     auto& d = prePrimary();
     if (!d) {
         d = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::PrePrimary));
-        if (!d->hasTable("Settings")) {
-            d->exec("CREATE TABLE Settings (House1 TEXT, House2 TEXT, House3 TEXT, House4 TEXT, House5 TEXT, "
-                    "House6 TEXT, Term1Meetings TEXT, Term2Meetings TEXT)");
-            d->exec("INSERT INTO Settings VALUES ('Tulip', 'Lotus', 'Rose', 'Lily', '', '', '50', '40')");
-        }
+        // The installed row with a school's houses and meetings filled in.
+        d->exec("UPDATE Settings SET House1 = 'Tulip', House2 = 'Lotus', House3 = 'Rose', House4 = 'Lily', "
+                "Term1Meetings = 50, Term2Meetings = 40");
     }
     return *d;
 }

@@ -1,0 +1,41 @@
+#include "screens.h"
+
+#include "primary_entry/grading_screen.h"
+#include "students/student_profile.h"
+#include "students/program_context.h"
+#include "students/student_register.h"
+#include "velmora_shell/velmora_database.h"
+#include "ui/messages.h"
+#include "velmora_shell/velmora_main_window.h"
+#include "velmora_shell/velmora_startup.h"
+
+// One line per screen.
+std::function<void(ui::ScreenHost&)> velmoraScreens(const app::Context& context)
+{
+    return [context](ui::ScreenHost& host) {
+        host.add("Form12", [context] { return new students::Form12(context); });
+        host.add("Form4", [context] { return new students::Form4(context); });
+        for (primary::Area a : primary::kAreas)
+            host.add(primary::layoutOf(a).form, [a, context] { return new primary::GradingScreen(a, context); });
+    };
+}
+
+app::Context velmoraContext(const velmora::StartUp& startUp)
+{
+    app::Context c = students::prePrimaryProgram(&velmora::database, &velmora::mainDatabase);
+    const QStringList codes = startUp.GradeChoices;
+    c.gradeChoices = [codes] { return codes; };
+    return c;
+}
+
+std::unique_ptr<velmora::MDIMain> startVelmora()
+{
+    velmora::StartUp startUp;
+    try {
+        startUp = velmora::readStartUp();
+    } catch (const std::exception& e) {
+        ui::Messages::show(QString::fromStdString(e.what()), "Velmora");
+        return nullptr;
+    }
+    return std::make_unique<velmora::MDIMain>(velmoraScreens(velmoraContext(startUp)), startUp.VendorLogo);
+}
