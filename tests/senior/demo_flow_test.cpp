@@ -13,7 +13,7 @@
 #include <QMdiSubWindow>
 
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST_F(QuellanDemoTest, SubjectsStudentsProfilesAttendance)
     auto* maxima = open<senior::frmMoreSettings>(w, "mnumaxmarksandweightage11");
     for (int s = 0; s < 6; ++s) {
         for (int e = 0; e < 6; ++e) {
-            typeInto(maxima->theory[e], e == 2 || e == 5 ? "60" : "10");
-            typeInto(maxima->practical[e], e == 2 || e == 5 ? "20" : "0");
+            setTextAsEdited(maxima->theory[e], e == 2 || e == 5 ? "60" : "10");
+            setTextAsEdited(maxima->practical[e], e == 2 || e == 5 ? "20" : "0");
         }
         maxima->Command1->click();
         maxima->navigator->MoveNext->click();

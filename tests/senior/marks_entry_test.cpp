@@ -7,7 +7,7 @@
 
 using senior::frmOriginalMarksEntry;
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 
 namespace {
 
@@ -156,9 +156,9 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
     ASSERT_EQ(s.Text23->text(), "A1");
 
     // 40 + 20 under 70 / 30 / 100.
-    typeInto(th(s, 1), "40");
-    typeInto(pr(s, 1), "20");
-    typeInto(th(s, 2), "45");
+    setTextAsEdited(th(s, 1), "40");
+    setTextAsEdited(pr(s, 1), "20");
+    setTextAsEdited(th(s, 2), "45");
     s.Command2->click();
     EXPECT_EQ(messages->texts(), QStringList{kSaved});
     EXPECT_EQ(messages->last().title, "Congratulations");
@@ -196,8 +196,8 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
         go(s, "11-A", "", "FA-3");
         messages->clear();
         for (const auto& [slot, t, p] : c.typed) {
-            typeInto(th(s, slot), t);
-            typeInto(pr(s, slot), p);
+            setTextAsEdited(th(s, slot), t);
+            setTextAsEdited(pr(s, slot), p);
         }
         s.Command2->click();
         QStringList expected = c.messages;
@@ -220,8 +220,8 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
     }
     // A mark equal to its maximum passes.
     messages->clear();
-    typeInto(th(s, 4), "80");
-    typeInto(pr(s, 4), "20");
+    setTextAsEdited(th(s, 4), "80");
+    setTextAsEdited(pr(s, 4), "20");
     s.Command2->click();
     EXPECT_EQ(messages->texts(), QStringList{kSaved});
     EXPECT_EQ(stored("A1", "FA3TT_Sub4").toDouble(), 100);
@@ -232,7 +232,7 @@ TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
     kx().exec("UPDATE OriginalMarks11 SET FA1TH_Sub1 = 30, FA1PR_Sub1 = 10, FA1TT_Sub1 = 40 WHERE AdmNo = 'A1'");
     frmOriginalMarksEntry s(11);
     go(s, "11-A", "", "FA-1");
-    typeInto(th(s, 1), "45");
+    setTextAsEdited(th(s, 1), "45");
     s.Command3->click();
     EXPECT_EQ(s.Text23->text(), "A2");
     EXPECT_TRUE(messages->messages().empty());
@@ -253,7 +253,7 @@ TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
             EXPECT_EQ(stored("A1", col).toDouble(), 0);
         }
     // Go with edits runs the check too: refused, the list stays.
-    typeInto(th(s, 5), "71");
+    setTextAsEdited(th(s, 5), "71");
     messages->clear();
     go(s, "11-B", "", "FA-1");
     EXPECT_EQ(s.Text23->text(), "A2");
@@ -304,14 +304,14 @@ TEST_F(MarksEntryTest, ClassTwelveWorksTheSameOnItsOwnTables)
     kx().exec("UPDATE SubjectSettings12 SET SA2THMM = 60 WHERE SubjectName = 'English'");
     go(s, "12-A", "", "SA-2");
     EXPECT_EQ(s.maxLabels[0]->text(), "60");
-    typeInto(th(s, 1), "61");
+    setTextAsEdited(th(s, 1), "61");
     s.Command2->click();
     EXPECT_EQ(messages->texts(),
               (QStringList{"Entered marks for Subject-1 theory cannot be more than maximum marks.", kRefused}));
     EXPECT_TRUE(stored("Z1", "SA2TH_Sub1", 12).isNull());
     messages->clear();
-    typeInto(th(s, 1), "60");
-    typeInto(pr(s, 1), "30");
+    setTextAsEdited(th(s, 1), "60");
+    setTextAsEdited(pr(s, 1), "30");
     s.Command2->click();
     EXPECT_EQ(messages->texts(), QStringList{kSaved});
     EXPECT_EQ(stored("Z1", "SA2TT_Sub1", 12).toDouble(), 90);

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 using senior::frmOtherSettings11;
 
 namespace {
@@ -20,11 +20,11 @@ protected:
 TEST_F(OtherSettingsTest, SaveStoresTheRowAsTyped)
 {
     frmOtherSettings11 s;
-    typeInto(s.Text1, "90");
-    typeInto(s.Text5, "120");
-    typeInto(s.Text3, "Yoga");
-    typeInto(s.Text8, "Music ");
-    typeInto(s.Text4, "50");
+    setTextAsEdited(s.Text1, "90");
+    setTextAsEdited(s.Text5, "120");
+    setTextAsEdited(s.Text3, "Yoga");
+    setTextAsEdited(s.Text8, "Music ");
+    setTextAsEdited(s.Text4, "50");
     s.Command1->click();
     EXPECT_EQ(messages->texts(), QStringList{"Settings saved successfully."});
     EXPECT_EQ(messages->last().title, "Congratulations");
@@ -33,7 +33,7 @@ TEST_F(OtherSettingsTest, SaveStoresTheRowAsTyped)
     EXPECT_EQ(stored("MiscSub1").toString(), "Yoga");
     EXPECT_EQ(stored("MiscSub4").toString(), "Music ");
     EXPECT_EQ(stored("MiscSubjectMaxMarks").toInt(), 50);
-    typeInto(s.Text8, "");
+    setTextAsEdited(s.Text8, "");
     s.Command1->click();
     EXPECT_EQ(stored("MiscSub4").toString(), "");
     EXPECT_EQ(count("Settings11"), 1);
@@ -43,13 +43,13 @@ TEST_F(OtherSettingsTest, TextsThatAreNoNumbersAreRefused)
 {
     frmOtherSettings11 s;
     for (QLineEdit* box : {s.Text1, s.Text2, s.Text11, s.Text5}) {
-        typeInto(box, "9O");   // 90 mistyped
+        setTextAsEdited(box, "9O");   // 90 mistyped
         messages->clear();
         s.Command1->click();
         EXPECT_EQ(messages->texts(), QStringList{"Total meetings must be a number. Settings were not saved."});
-        typeInto(box, "90");
+        setTextAsEdited(box, "90");
     }
-    typeInto(s.Text4, "5O");
+    setTextAsEdited(s.Text4, "5O");
     messages->clear();
     s.Command1->click();
     EXPECT_EQ(messages->texts(), QStringList{"Max. Marks must be a number. Settings were not saved."});
@@ -75,7 +75,7 @@ TEST_F(OtherSettingsTest, MenuBringsTheSameWindowUntilItIsClosed)
     w.menuAction("mnuothersettings11")->trigger();
     auto* first = w.findChild<frmOtherSettings11*>();
     ASSERT_NE(first, nullptr);
-    typeInto(first->Text1, "77");   // typed, not saved
+    setTextAsEdited(first->Text1, "77");   // typed, not saved
     w.menuAction("mnuothersettings11")->trigger();
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(first->Text1->text(), "77");

@@ -4,7 +4,7 @@
 #include "senior_support.h"
 
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 using senior::frmStudentProfile;
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(ProfileTest, SaveAndMovesStoreTheParticularsOnly)
     go(s, "11-A", "");
     EXPECT_EQ(s.Text11->text(), "01/02/2008");
     EXPECT_TRUE(s.Text9->isReadOnly());
-    typeInto(s.Text7, "Blue");
+    setTextAsEdited(s.Text7, "Blue");
     s.Combo6->setEditText("Gen-X");   // typed, not from the list
     emit s.Combo6->editTextChanged("Gen-X");
     s.Command1->click();
@@ -85,7 +85,7 @@ TEST_F(ProfileTest, SaveAndMovesStoreTheParticularsOnly)
     EXPECT_EQ(kx().scalar("SELECT House || '/' || Community FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(),
               "Blue/Gen-X");
     go(s, "", "");
-    typeInto(s.Text12, "Meena");   // Bala: stored when the bar leaves her
+    setTextAsEdited(s.Text12, "Meena");   // Bala: stored when the bar leaves her
     s.navigator->MoveNext->click();
     EXPECT_EQ(kx().scalar("SELECT MotherName FROM StudentProfile11 WHERE AdmNo = 'B1'").toString(), "Meena");
 }
@@ -97,7 +97,7 @@ TEST_F(ProfileTest, ExportReadsStoredRowsAndKeepsTheStudent)
     frmStudentProfile s(11);
     go(s, "", "Science");
     s.navigator->MoveNext->click();
-    typeInto(s.Text7, "Unsaved");
+    setTextAsEdited(s.Text7, "Unsaved");
     s.Command2->click();
     ASSERT_EQ(handOvers.entries().size(), 1u);
     EXPECT_EQ(s.Text10->text(), "A2");           // the screen keeps its student

@@ -1,21 +1,13 @@
 #pragma once
 #include "db/database.h"
 #include "installation_fixture.h"
+#include "screen_fixture.h"
 #include "senior_shell/senior_database.h"
 
 #include <QStringList>
 #include <QVariantMap>
 
-#include <QLineEdit>
-
 namespace testing_support {
-
-// Types `text` into a box as the user would: the box's edit signal runs.
-inline void typeInto(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    emit box->textEdited(text);
-}
 
 // An installation whose senior-secondary database Quellan's screens use.
 class SeniorTest : public InstallationTest {

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 using senior::frmStudentEntry;
 
 namespace {
@@ -21,11 +21,11 @@ protected:
     void typeStudent(frmStudentEntry& s, const QString& adm, const QString& name, const QString& roll,
                      const QString& sixth = {})
     {
-        typeInto(s.Text1, adm);
-        typeInto(s.Text2, name);
+        setTextAsEdited(s.Text1, adm);
+        setTextAsEdited(s.Text2, name);
         s.Combo1->setEditText("11-A");
         s.Combo2->setEditText("Science");
-        typeInto(s.Text4, roll);
+        setTextAsEdited(s.Text4, roll);
         const QStringList subjects{"English", "Physics", "Chemistry", "Maths", "Biology"};
         QComboBox* boxes[] = {s.Combo3, s.Combo4, s.Combo5, s.Combo6, s.Combo7};
         for (int i = 0; i < 5; ++i) boxes[i]->setEditText(subjects[i]);
@@ -88,7 +88,7 @@ TEST_F(StudentEntryTest, EmptyRegisterThenAStudentAdded)
     s.Command7->click();
     EXPECT_EQ(messages->texts(),
               (QStringList{"Please enter roll number of the student.", "Error found. Student details was not saved."}));
-    typeInto(s.Text4, "12");
+    setTextAsEdited(s.Text4, "12");
     messages->clear();
     s.Command7->click();
     EXPECT_EQ(messages->texts(), QStringList{"Student details saved successfully."});
@@ -117,10 +117,10 @@ TEST_F(StudentEntryTest, RollOrderNavigationAndSearch)
     s.Command2->click();
     EXPECT_EQ(s.Text1->text(), "A9");
 
-    typeInto(s.Text6, "d2");
+    setTextAsEdited(s.Text6, "d2");
     s.Command8->click();
     EXPECT_EQ(s.Text2->text(), "Dev");
-    typeInto(s.Text6, " C1");
+    setTextAsEdited(s.Text6, " C1");
     messages->clear();
     s.Command8->click();
     EXPECT_EQ(messages->texts(), QStringList{"No record found related to given admission number."});
@@ -133,7 +133,7 @@ TEST_F(StudentEntryTest, EditsAreStoredByAdmissionNumberInAllThreeTables)
     addStudent(11, "B2", "Bala", "11-A", 2);
     frmStudentEntry s(11);
     s.Command3->click();
-    typeInto(s.Text2, "Bala Devi");
+    setTextAsEdited(s.Text2, "Bala Devi");
     s.Combo8->setEditText("Physics");
     emit s.Combo8->editTextChanged("Physics");
     s.Command7->click();
@@ -142,7 +142,7 @@ TEST_F(StudentEntryTest, EditsAreStoredByAdmissionNumberInAllThreeTables)
     EXPECT_EQ(kx().scalar("SELECT TotalMainSubjects FROM StudentProfile11 WHERE AdmNo = 'B2'").toInt(), 6);
 
     // Another student's admission number: refused, nothing changes, typed values stay.
-    typeInto(s.Text1, "a1");
+    setTextAsEdited(s.Text1, "a1");
     messages->clear();
     s.Command7->click();
     EXPECT_EQ(messages->texts(), QStringList{"The admission number entered already exist. Two students cannot have "
@@ -154,7 +154,7 @@ TEST_F(StudentEntryTest, EditsAreStoredByAdmissionNumberInAllThreeTables)
     messages->clear();
     s.Command1->click();
     EXPECT_EQ(s.Text1->text(), "a1");
-    typeInto(s.Text1, "B3");
+    setTextAsEdited(s.Text1, "B3");
     s.Command1->click();   // the edit passes the checks and is stored on the move
     EXPECT_EQ(s.Text1->text(), "A1");
     EXPECT_EQ(admNos("WeightageMarks11"), (QStringList{"A1", "B3"}));
@@ -197,7 +197,7 @@ TEST_F(StudentEntryTest, StudentMissingFromATableIsNamedAtOpening)
     EXPECT_EQ(messages->texts(),
               QStringList{"The student Bala (B2) does not have a row in each of the three tables of class 11."});
     // Asha's rows are still written by her admission number alone.
-    typeInto(s.Text2, "Asha K");
+    setTextAsEdited(s.Text2, "Asha K");
     s.Command7->click();
     EXPECT_EQ(kx().scalar("SELECT StudentName FROM WeightageMarks11 WHERE AdmNo = 'A1'").toString(), "Asha K");
 }

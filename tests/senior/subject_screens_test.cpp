@@ -10,7 +10,7 @@
 #include <QSqlRecord>
 
 using testing_support::SeniorTest;
-using testing_support::typeInto;
+using testing_support::setTextAsEdited;
 using senior::frmMoreSettings;
 using senior::frmSubjectSettings11;
 
@@ -117,19 +117,19 @@ TEST_F(SubjectListTest, EditDeleteAndRefusedStores)
     // A name another subject has: the database refuses it, reported once, no success.
     s.Command5->click();
     EXPECT_FALSE(s.Command1->isEnabled());
-    typeInto(s.Text2, "english");
+    setTextAsEdited(s.Text2, "english");
     messages->clear();
     s.Command3->click();
     ASSERT_EQ(messages->texts().size(), 1u);
     EXPECT_TRUE(messages->texts()[0].startsWith("Subject Names : Save"));
     EXPECT_EQ(row("Biology").size(), 5);
     // Leaving the edited row runs Save's checks: refused, it stays.
-    typeInto(s.Text2, "");
+    setTextAsEdited(s.Text2, "");
     messages->clear();
     s.navigator->MoveNext->click();
     EXPECT_EQ(s.AdoSubjectSettings11->position(), 0);
     EXPECT_EQ(messages->texts().last(), "Error in subject entry. Subject details could not be saved.");
-    typeInto(s.Text2, "Botany");
+    setTextAsEdited(s.Text2, "Botany");
     s.navigator->MoveNext->click();
     EXPECT_EQ(s.Text2->text(), "English");
     EXPECT_EQ(row("Botany").size(), 5);
@@ -162,8 +162,8 @@ protected:
     void typeMaxima(frmMoreSettings& s, const QStringList& th, const QStringList& pr)
     {
         for (int e = 0; e < 6; ++e) {
-            typeInto(s.theory[e], th.value(e));
-            typeInto(s.practical[e], pr.value(e));
+            setTextAsEdited(s.theory[e], th.value(e));
+            setTextAsEdited(s.practical[e], pr.value(e));
         }
     }
     QVariant stored(int level, const QString& subject, const QString& column)
@@ -204,8 +204,8 @@ TEST_F(MaxMarksTest, RefusedSavesStoreNothingAndHoldTheRow)
     addSubject(11, "Physics", "Yes", {10, 10, 50, 10, 10, 50}, {0, 0, 30, 0, 0, 30});
     frmMoreSettings s(11);
     for (const char* bad : {"", "12abc"}) {
-        typeInto(s.theory[5], bad);
-        typeInto(s.theory[0], "20");
+        setTextAsEdited(s.theory[5], bad);
+        setTextAsEdited(s.theory[0], "20");
         messages->clear();
         s.Command1->click();
         EXPECT_EQ(messages->texts(), QStringList{"Error found in the entry. Max. Marks are NOT saved."}) << bad;
@@ -217,7 +217,7 @@ TEST_F(MaxMarksTest, RefusedSavesStoreNothingAndHoldTheRow)
     messages->clear();
     s.navigator->MoveNext->click();
     EXPECT_EQ(s.Text2->text(), "English");
-    typeInto(s.theory[5], "70");
+    setTextAsEdited(s.theory[5], "70");
     s.navigator->MoveNext->click();
     EXPECT_EQ(s.Text2->text(), "Physics");
     EXPECT_EQ(stored(11, "English", "FA1TTMM").toDouble(), 20);
@@ -261,7 +261,7 @@ TEST_F(MaxMarksTest, SyncCopiesClassElevenAsStoredAtTheClick)
     EXPECT_EQ(stored(12, "English", "SA1THMM").toDouble(), 60);
 
     // Saving on class 12 changes class 12 only.
-    typeInto(s.theory[0], "15");
+    setTextAsEdited(s.theory[0], "15");
     s.Command1->click();
     EXPECT_EQ(stored(12, "Biology", "FA1THMM").toDouble(), 15);
     EXPECT_EQ(stored(11, "Biology", "FA1THMM").toDouble(), 10);
