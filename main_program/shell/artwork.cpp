@@ -1,9 +1,33 @@
 #include "shell/artwork.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace shell {
+
+namespace {
+
+QRect bannerTextArea(int width, int height)
+{
+    const int margin = std::max(2, std::min(width, height) / 20);
+    return QRect(margin, margin, std::max(1, width - 2 * margin), std::max(1, height - 2 * margin));
+}
+
+} // namespace
+
+int bannerFontSize(const QString& title, int width, int height)
+{
+    const QRect area = bannerTextArea(width, height);
+    QFont f;
+    f.setBold(true);
+    for (int size = std::max(12, height / 3); size > 6; --size) {
+        f.setPixelSize(size);
+        const QRect needed = QFontMetrics(f).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, title);
+        if (needed.width() <= area.width() && needed.height() <= area.height()) return size;
+    }
+    return 6;
+}
 
 QPixmap titleBanner(const QString& title, int width, int height)
 {
@@ -14,11 +38,14 @@ QPixmap titleBanner(const QString& title, int width, int height)
     g.setColorAt(1, QColor(0xf0, 0xc8, 0x60));
     p.fillRect(pm.rect(), g);
     p.setPen(QColor(0x5a, 0x2a, 0x00));
+    // A third of the height suits a one-line title; a longer one steps down
+    // until every line fits inside the banner, so no word is ever cut off.
+    const QRect area = bannerTextArea(width, height);
     QFont f = p.font();
     f.setBold(true);
-    f.setPixelSize(std::max(12, height / 3));
+    f.setPixelSize(bannerFontSize(title, width, height));
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter | Qt::TextWordWrap, title);
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, title);
     return pm;
 }
 
