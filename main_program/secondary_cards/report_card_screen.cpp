@@ -7,6 +7,7 @@
 #include "secondary_cards/school_copy_card.h"
 #include "secondary_cards/term1_card.h"
 #include "secondary_cards/blank_slip.h"
+#include "secondary_cards/mark_slips.h"
 #include "shell/artwork.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -122,9 +123,12 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Command19->setVisible(false);
     Command20->setVisible(false);
 
-    // The prints of the slips come later.
-    for (QPushButton* b : {Command6, Command7, Command8, Command9, Command10, Command11, Command12})
-        b->setEnabled(false);
+    const std::pair<QPushButton*, cce::Exam> slipButtons[] = {{Command7, cce::Exam::FA1},  {Command8, cce::Exam::FA2},
+                                                              {Command9, cce::Exam::FA3},  {Command10, cce::Exam::FA4},
+                                                              {Command11, cce::Exam::SA1}, {Command12, cce::Exam::SA2}};
+    for (const auto& [button, exam] : slipButtons)
+        connect(button, &QPushButton::clicked, this, [this, exam = exam] { printAssessmentSlips(exam); });
+    connect(Command6, &QPushButton::clicked, this, &Form41::printTerm1Slips);
 
     connect(Command13, &QPushButton::clicked, this, &Form41::go);
     connect(Command19, &QPushButton::clicked, this, &Form41::hidePrintControls);
@@ -318,12 +322,38 @@ void Form41::printEveryone(const CardKind& kind)
         printing::printWholeClass(
             int(cards->students.size()),
             [&](docs::Document& doc, int i) {
-                if (!kind.write(doc, *cards, cards->students[std::size_t(i)])) missing = true;
+                const db::StudentRows& student = cards->students[std::size_t(i)];
+                if (!(kind.writeAt ? kind.writeAt(doc, *cards, student, i) : kind.write(doc, *cards, student)))
+                    missing = true;
             },
             run);
     });
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
 }
+
+Form41::CardKind Form41::assessmentSlips(cce::Exam exam) const
+{
+    const SlipLayout layout = Option4->isChecked() ? SlipLayout::MarksAndGrades : SlipLayout::GradesOnly;
+    CardKind kind{slipColumns(exam), {}, slipRun(QStringLiteral("Mark Slips ") + cce::examCode(exam) + ' ' + loadedClass_), {}};
+    kind.writeAt = [exam, layout](docs::Document& doc, const report_cards::ClassCards& cards,
+                                  const db::StudentRows& student, int) {
+        return PrintAssessmentSlip(doc, cards, student, exam, layout);
+    };
+    return kind;
+}
+
+Form41::CardKind Form41::term1Slips() const
+{
+    const SlipLayout layout = Option4->isChecked() ? SlipLayout::MarksAndGrades : SlipLayout::GradesOnly;
+    CardKind kind{term1SlipColumns(), {}, slipRun(QStringLiteral("Term-1 Mark Slips ") + loadedClass_), {}};
+    kind.writeAt = [layout](docs::Document& doc, const report_cards::ClassCards& cards, const db::StudentRows& student,
+                            int index) { return PrintTerm1Slip(doc, cards, student, layout, index); };
+    return kind;
+}
+
+void Form41::printAssessmentSlips(cce::Exam exam) { printEveryone(assessmentSlips(exam)); }
+
+void Form41::printTerm1Slips() { printEveryone(term1Slips()); }
 
 void Form41::printStudentCopy() { printChosen(studentCopy()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/program_context.h"
+#include "cce/field_names.h"
 #include "report_cards/final_card.h"
 
 #include <QFrame>
@@ -65,6 +66,8 @@ public:
     void printTerm1CardAll();
     // "Print Blank Mark Slip": the class list of the loaded class-section.
     void printBlankSlip();
+    void printAssessmentSlips(cce::Exam exam);
+    void printTerm1Slips();
 
 private:
     // Writes one student's card; false when a logo was missing.
@@ -77,10 +80,16 @@ private:
         // The message (and its title) when no student is chosen.
         QString noChoice = QStringLiteral("Select the student from the drop down.");
         QString noChoiceTitle = QStringLiteral("Caution");
+        // A writer that also takes the item's place in the run (slips that
+        // depend on their place on the page); used instead of `write` when set.
+        std::function<bool(docs::Document&, const report_cards::ClassCards&, const db::StudentRows&, int)> writeAt{};
     };
     CardKind studentCopy() const;
     CardKind schoolCopy() const;
     CardKind term1Card() const;
+    // The slips of an exam, or of Term 1, in the layout chosen at the press.
+    CardKind assessmentSlips(cce::Exam exam) const;
+    CardKind term1Slips() const;
     // The card of the student chosen in the list, and the cards of all students.
     void printChosen(const CardKind& kind);
     void printEveryone(const CardKind& kind);

@@ -233,8 +233,9 @@ void typeTerm1MarksTable(docs::Document& doc, const Term1TableStyle& style, cons
                                      {"Term-1", " [MM: 100]"},
                                      {"Term-1", " [Grade]"}};
     for (int c = 0; c < 14; ++c) {
-        const QString& second = headings[c][1];
         QString text = headings[c][0];
+        QString second = headings[c][1];
+        if (c >= 11 && !style.term1MaxLabels) second.replace(QStringLiteral("MM: "), QString());
         if (c >= 2) text += style.twoLineHeadings ? QStringLiteral("\r") + second : QStringLiteral(" ") + second.trimmed();
         doc.typeInCell(t, 1, c + 1, text);
     }
@@ -251,6 +252,19 @@ void typeTerm1MarksTable(docs::Document& doc, const Term1TableStyle& style, cons
         doc.setAlignment(docs::Align::Left);
     }
     doc.leaveTable(t);
+}
+
+void typeSignatureRow(docs::Document& doc, const report_cards::ClassCards& cards, double fontSize)
+{
+    const auto signature = [](const QString& name, const char* role) {
+        return QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role);
+    };
+    printing::addSignatureRow(
+        doc, {.texts = {signature(cardText(cards.details.value(cce::classdetails::kClassTeacher)), "Class Teacher"),
+                        signature(cards.school.ExamIncharge, "Exam In-Charge"),
+                        signature(cards.school.Principal, "Principal")},
+              .widths = {160, 160, 160},
+              .fontSize = fontSize});
 }
 
 bool PrintTerm1Card(docs::Document& doc, const report_cards::ClassCards& cards, const db::StudentRows& student)
@@ -287,15 +301,7 @@ bool PrintTerm1Card(docs::Document& doc, const report_cards::ClassCards& cards, 
     typeCoScholasticTable(doc, cards.group, cards.details, co);
 
     doc.setAlignment(docs::Align::Center);
-    const auto signature = [](const QString& name, const char* role) {
-        return QStringLiteral("[") + name + QStringLiteral("]\r") + QString::fromLatin1(role);
-    };
-    printing::addSignatureRow(
-        doc, {.texts = {signature(cardText(cards.details.value(cce::classdetails::kClassTeacher)), "Class Teacher"),
-                        signature(cards.school.ExamIncharge, "Exam In-Charge"),
-                        signature(cards.school.Principal, "Principal")},
-              .widths = {160, 160, 160},
-              .fontSize = 9});
+    typeSignatureRow(doc, cards, 9);
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(9);
     doc.enter();

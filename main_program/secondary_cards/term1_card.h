@@ -26,6 +26,7 @@ struct Term1TableStyle {
     double headerHeight = 70;    // header row, text upward
     bool twoLineHeadings = true; // "FA-1" over "[MM: 20]", else "FA-1 [MM: 20]"
     double fontSize = 0;         // 0: the running size
+    bool term1MaxLabels = true;  // "Term-1 [MM: 50]", else "Term-1 [50]"
 };
 Term1TableStyle cardTableStyle();   // 33/63/33…, 70 points, two lines
 
@@ -58,6 +59,10 @@ struct Term1CoRow {
 // The rows of a class group: 20 for classes 6 to 8, 13 for classes 9 and 10,
 // none for a class-section without a group.
 std::vector<Term1CoRow> term1CoRows(report_cards::ClassGroup group, const db::ClassRow& co);
+
+// The class teacher's, exam in-charge's and principal's signatures (160 points
+// each) at `fontSize`, the cursor below them.
+void typeSignatureRow(docs::Document& doc, const report_cards::ClassCards& cards, double fontSize);
 
 // Writes one student's Term-1 card at the cursor of a document set up with
 // report_cards::cardPage(). Returns false when a logo could not be inserted.

@@ -87,8 +87,8 @@ TEST_F(CardScreen, goListsTheStudentsInRollOrder)
     EXPECT_TRUE(f->Command14->isEnabled());
     EXPECT_TRUE(f->Command15->isEnabled());
     EXPECT_TRUE(f->Command5->isEnabled());
-    for (QPushButton* b : {f->Command6})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {f->Command6, f->Command7, f->Command8, f->Command9, f->Command10, f->Command11, f->Command12})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     for (const char* cls : {"6-A", "10-A"}) {
         f->Combo3->setEditText(cls);

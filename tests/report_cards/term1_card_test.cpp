@@ -1,10 +1,12 @@
-// The Term-1 report card as written from a student's stored rows, read back
-// from the .docx, and its two prints on the report-card screen.
+// The Term-1 report card and the mark and grade slips as written from the
+// students' stored rows, read back from the .docx, and their prints on the
+// report-card screen.
 #include "installation_fixture.h"
 #include "docs/handover.h"
 #include "secondary_cards/report_card_screen.h"
 #include "secondary_cards/term1_card.h"
 #include "secondary_cards/blank_slip.h"
+#include "secondary_cards/mark_slips.h"
 #include "shell/vodeve_context.h"
 #include "ui/widgets.h"
 #include "conversion_support.h"
@@ -409,4 +411,178 @@ TEST_F(Term1Screen, blankMarkSlipListsTheLoadedClassSection)
     EXPECT_EQ(rows, (QStringList{"Roll|Adm. No.|Student Name|Marks", "1|A1|Aman|", "2|A2|Bela|", "12|A3|Chitra|"}));
     EXPECT_EQ(t.cell(2, 3).paragraphs[0].align, "left");
     EXPECT_EQ(t.cell(2, 1).paragraphs[0].align, "center");
+}
+
+namespace {
+
+// The slips' pieces of one document: per slip the title table, the result
+// table and the signature row.
+QStringList rowTexts(const office::Table& t, int row)
+{
+    QStringList cells;
+    for (int c = 1; c <= int(t.rows[std::size_t(row - 1)].cells.size()); ++c) cells << t.text(row, c);
+    return cells;
+}
+
+int slipCount(const office::Document& doc)
+{
+    int n = 0;
+    for (const office::Table& t : doc.tables) n += t.rowCount() == 1 && t.text(1, 2).contains("MARK / GRADE SLIP");
+    return n;
+}
+
+void removeStudent(db::Database& d, const QString& admNo)
+{
+    for (const char* table : {"StudentProfile", "OriginalMarks", "ConvertedMarks", "Grades", "CoScholasticGrades"})
+        d.exec(QStringLiteral("DELETE FROM %1 WHERE AdmNo='%2'").arg(table, admNo));
+}
+
+} // namespace
+
+TEST_F(Term1Screen, assessmentSlipsOfEveryStudentInTheChosenLayout)
+{
+    EXPECT_EQ(slipTitleLine(cce::Exam::FA1), "[Formative Assessment  - 1]");
+    EXPECT_EQ(slipTitleLine(cce::Exam::FA4), "[Formative Assessment  - 4]");
+    EXPECT_EQ(slipTitleLine(cce::Exam::SA2), "[Summative Assessment  - 2]");
+    conversion_testing::setColumns(mainDb(), "OriginalMarks", "A1", {{"FA4Sub1Total", 33}});
+    conversion_testing::setColumns(mainDb(), "ConvertedMarks", "A1", {{"FA4Sub1Total", 82.5}});
+    conversion_testing::setColumns(mainDb(), "Grades", "A1", {{"FA4Sub1Total", "A2"}, {"FA3Sub1", "C1"}});
+    auto f = openOn("9-A");
+    f->Combo1->setCurrentIndex(1);
+    // The school's particulars as stored at the press, not at the Go.
+    mainDb().exec("UPDATE SchoolInfo SET SchoolName='demo school', SessionY='2016-17', ExamIncharge='Rao', "
+                  "Principal=NULL");
+    f->Option4->click();
+    f->Command7->click();
+    ASSERT_EQ(handOvers.entries().size(), 1u);
+    office::Document doc = readFile(handOvers.last().path);
+    EXPECT_EQ(doc.pageWidth, 612);
+    EXPECT_EQ(doc.pageHeight, 1008);
+    EXPECT_EQ(doc.marginLeft, 50);
+    EXPECT_EQ(doc.marginTop, 50);
+    EXPECT_EQ(slipCount(doc), 3);
+    EXPECT_EQ(doc.pageBreakCount(), 1) << "after the second slip only";
+    EXPECT_EQ(f->Combo1->currentIndex(), 1) << "the screen keeps its student";
+
+    const office::Table& title = doc.tables.front();
+    EXPECT_TRUE(title.text(1, 2).startsWith("DEMO SCHOOL\n"));
+    EXPECT_TRUE(title.text(1, 2).endsWith("\n\nMARK / GRADE SLIP\n[Formative Assessment  - 1] [2016-17]"));
+    EXPECT_EQ(title.cell(1, 2).paragraphs[0].runs[0].size, 13);
+    EXPECT_EQ(title.cell(1, 2).paragraphs[1].runs[0].size, 12);
+    EXPECT_TRUE(title.cell(1, 2).allBold());
+    EXPECT_EQ(title.text(1, 3), "");
+    EXPECT_EQ(title.style, "");
+
+    const QStringList texts = paragraphTexts(doc);
+    EXPECT_TRUE(texts.contains("Student Name: Aman     Roll No: 1     Class: 9-A     Adm. No: A1"));
+    const office::Table& marks = tableStarting(doc, "S. No.");
+    EXPECT_EQ(marks.columnWidths, (std::vector<double>{50, 100, 100, 125, 75}));
+    EXPECT_EQ(marks.style, "TableGrid");
+    EXPECT_EQ(marks.align, "center");
+    EXPECT_EQ(marks.rowCount(), 6);
+    EXPECT_EQ(rowTexts(marks, 1),
+              (QStringList{"S. No.", "Subjects", "Original Marks\n[MM = 20]", "Converted Marks\n[MM = 100]", "Grades"}));
+    EXPECT_TRUE(marks.cell(1, 3).allBold());
+    EXPECT_EQ(rowTexts(marks, 2), (QStringList{"1", "Sub1", "17.5", "87.5", "A2"}));
+    EXPECT_FALSE(marks.cell(2, 3).allBold());
+    EXPECT_EQ(marks.cell(2, 2).paragraphs[0].align, "left");
+    EXPECT_EQ(marks.cell(2, 3).paragraphs[0].align, "center");
+    const office::Table& signatures = tableStarting(doc, "[]\nClass Teacher");
+    EXPECT_EQ(rowTexts(signatures, 1), (QStringList{"[]\nClass Teacher", "[Rao]\nExam In-Charge", "[]\nPrincipal"}));
+    EXPECT_EQ(signatures.cell(1, 1).paragraphs[0].runs[0].size, 10);
+    EXPECT_EQ(countStarting(doc, "Grade Range: 91-100=A1, 81-90=A2,"), 3);
+
+    // The columns of each assessment; the layout as the options stand at each press.
+    const struct {
+        QPushButton* button;
+        bool withMarks;
+        QStringList row2;
+    } cases[] = {
+        {f->Command8, true, {"1", "Sub1", "18", "90", "A2"}},
+        {f->Command10, true, {"1", "Sub1", "33", "82.5", "A2"}},
+        {f->Command11, true, {"1", "Sub1", "61", "76.3", "B1"}},
+        {f->Command10, false, {"1", "Sub1", "A2"}},
+        {f->Command9, false, {"1", "Sub1", "C1"}},
+    };
+    for (const auto& c : cases) {
+        (c.withMarks ? f->Option4 : f->Option3)->click();
+        c.button->click();
+        doc = readFile(handOvers.last().path);
+        const office::Table& t = tableStarting(doc, "S. No.");
+        EXPECT_EQ(rowTexts(t, 2), c.row2) << c.button->objectName().toStdString();
+        if (!c.withMarks) {
+            EXPECT_EQ(t.columnWidths, (std::vector<double>{50, 125, 75}));
+            EXPECT_EQ(rowTexts(t, 1), (QStringList{"S. No.", "Subjects", "Grades"}));
+        }
+    }
+    EXPECT_EQ(handOvers.entries().size(), 6u);
+}
+
+TEST_F(Term1Screen, slipsPageTwoToAPageWithoutATrailingBreak)
+{
+    auto f = openOn("9-A");
+    for (const int students : {3, 2, 1}) {
+        if (students < 3) {
+            removeStudent(mainDb(), students == 2 ? "A3" : "A2");
+            f->Command13->click();
+        }
+        for (QPushButton* b : {f->Command7, f->Command6}) {
+            b->click();
+            const office::Document doc = readFile(handOvers.last().path);
+            EXPECT_EQ(slipCount(doc), students) << b->objectName().toStdString();
+            EXPECT_EQ(doc.pageBreakCount(), students == 3 ? 1 : 0) << b->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Term1Screen, slipsStopWhenTheRowsAreOutOfStep)
+{
+    auto f = openOn("9-A");
+    mainDb().exec("UPDATE Grades SET AdmNo='X9' WHERE AdmNo='A2'");
+    messages->clear();
+    for (QPushButton* b : {f->Command7, f->Command12, f->Command6}) {
+        b->click();
+        ASSERT_EQ(messages->messages().size(), 1u);
+        EXPECT_TRUE(messages->last().text.contains("Bela (Adm. No. A2)"));
+        messages->clear();
+    }
+    EXPECT_TRUE(handOvers.entries().empty());
+}
+
+TEST_F(Term1Screen, term1SlipsInBothLayouts)
+{
+    conversion_testing::setColumns(mainDb(), "ConvertedMarks", "A1", {{"Sub1Term1", 77.3}, {"Sub2Term1", 67.3}});
+    mainDb().exec("UPDATE SchoolInfo SET SessionY='2016-17'");
+    auto f = openOn("9-A");
+    f->Command6->click();
+    office::Document doc = readFile(handOvers.last().path);
+    EXPECT_TRUE(doc.tables.front().text(1, 2).endsWith("MARK / GRADE SLIP\nTerm - 1 [FA-1, FA-2 and SA-1] [2016-17]"));
+    const office::Table& grades = tableStarting(doc, "S. No.");
+    EXPECT_EQ(grades.columnWidths, (std::vector<double>{50, 85, 50, 50, 50, 60}));
+    EXPECT_EQ(rowTexts(grades, 1), (QStringList{"S. No.", "Subjects", "FA-1", "FA-2", "SA-1", "Term-1"}));
+    EXPECT_EQ(grades.cell(1, 1).fill, "00CCFF");
+    EXPECT_TRUE(grades.cell(1, 6).allBold());
+    EXPECT_EQ(rowTexts(grades, 2), (QStringList{"1", "Sub1", "A2", "A2", "B1", "B1"}));
+    EXPECT_EQ(grades.cell(2, 2).paragraphs[0].align, "left");
+    EXPECT_EQ(grades.cell(2, 2).paragraphs[0].runs[0].size, 12);
+
+    f->Option4->click();
+    f->Command6->click();
+    doc = readFile(handOvers.last().path);
+    const office::Table& marks = tableStarting(doc, "S. No.");
+    std::vector<double> widths{30, 60};
+    widths.resize(14, 30);
+    EXPECT_EQ(marks.columnWidths, widths);
+    EXPECT_EQ(marks.rows[0].height, 95);
+    EXPECT_EQ(marks.rows[0].heightRule, "exact");
+    EXPECT_EQ(marks.cell(1, 3).textDirection, "btLr");
+    EXPECT_EQ(rowTexts(marks, 1),
+              (QStringList{"S. No.", "Subjects", "FA-1 [MM: 20]", "FA-1 [MM: 100]", "FA-1 [Grade]", "FA-2 [MM: 40]",
+                           "FA-2 [MM: 100]", "FA-2 [Grade]", "SA-1 [MM: 80]", "SA-1 [MM: 100]", "SA-1 [Grade]",
+                           "Term-1 [50]", "Term-1 [100]", "Term-1 [Grade]"}));
+    EXPECT_EQ(rowTexts(marks, 2), (QStringList{"1", "Sub1", "17.5", "87.5", "A2", "18", "90", "A2", "61", "76.3", "B1",
+                                               "38.65", "77.3", "B1"}));
+    EXPECT_EQ(marks.text(3, 12), "33.65");
+    EXPECT_EQ(marks.cell(2, 4).paragraphs[0].runs[0].size, 9);
+    EXPECT_EQ(countStarting(doc, "Grade Range:"), 3);
 }
