@@ -11,6 +11,7 @@
 #include "report_cards/final_card.h"
 #include "secondary_cards/school_copy_card.h"
 #include "secondary_cards/term1_card.h"
+#include "secondary_cards/mark_slips.h"
 #include "students/student_tables.h"
 
 #include <QGuiApplication>
@@ -147,6 +148,29 @@ void BM_Term1CardsOfClassOf60(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_Term1CardsOfClassOf60)->Unit(benchmark::kMillisecond);
+
+// The FA-1 mark and grade slips of the class-section, marks beside grades.
+void BM_FA1SlipsOfClassOf60(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    const QString path = s.dir->filePath("fa1 slips.docx");
+    for (auto _ : state) {
+        const report_cards::ClassCards cards =
+            report_cards::readClassCards(*s.database, kClass, secondary_cards::slipColumns(cce::Exam::FA1));
+        const docs::Document doc = printing::wholeClassDocument(
+            int(cards.students.size()),
+            [&](docs::Document& d, int i) {
+                secondary_cards::PrintAssessmentSlip(d, cards, cards.students[std::size_t(i)], cce::Exam::FA1,
+                                                     secondary_cards::SlipLayout::MarksAndGrades);
+            },
+            secondary_cards::slipRun(QStringLiteral("FA-1 slips")));
+        QString error;
+        if (cards.students.size() != 60 || !doc.save(path, &error))
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_FA1SlipsOfClassOf60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
