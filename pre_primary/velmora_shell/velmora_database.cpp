@@ -2,41 +2,31 @@
 
 #include "db/installation.h"
 
-#include <memory>
-
 namespace velmora {
 
 namespace {
-db::Database& open(std::unique_ptr<db::Database>& c, const QString& path)
+db::FolderConnection& own()
 {
-    if (!c || c->path() != path) {
-        c.reset();
-        c = std::make_unique<db::Database>(path);
-    }
-    return *c;
-}
-std::unique_ptr<db::Database>& own()
-{
-    static std::unique_ptr<db::Database> c;
+    static db::FolderConnection c(db::DatabaseFile::PrePrimary);
     return c;
 }
-std::unique_ptr<db::Database>& main()
+db::FolderConnection& main()
 {
-    static std::unique_ptr<db::Database> c;
+    static db::FolderConnection c(db::DatabaseFile::Main);
     return c;
 }
 } // namespace
 
 QString DbPath() { return db::Installation::databasePath(db::DatabaseFile::PrePrimary); }
 
-db::Database& database() { return open(own(), DbPath()); }
+db::Database& database() { return own().get(); }
 
-db::Database& mainDatabase() { return open(main(), db::Installation::databasePath(db::DatabaseFile::Main)); }
+db::Database& mainDatabase() { return main().get(); }
 
 void closeDatabase()
 {
-    own().reset();
-    main().reset();
+    own().close();
+    main().close();
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "db/installation.h"
 
+#include "db/database.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -37,5 +39,21 @@ QString Installation::databasePath(DatabaseFile file)
 }
 
 QString Installation::imagePath(const QString& fileName) { return folder() + "/Images/" + fileName; }
+
+FolderConnection::FolderConnection(DatabaseFile file) : file_(file) {}
+
+FolderConnection::~FolderConnection() = default;
+
+Database& FolderConnection::get()
+{
+    const QString path = Installation::databasePath(file_);
+    if (!connection_ || connection_->path() != path) {
+        connection_.reset();
+        connection_ = std::make_unique<Database>(path);
+    }
+    return *connection_;
+}
+
+void FolderConnection::close() { connection_.reset(); }
 
 } // namespace db
