@@ -42,10 +42,10 @@ QLabel* framed(QWidget* parent, const QString& name, const QString& text, double
     return x;
 }
 
-ViewerSpec gridSpec(const QString& name, const QString& caption, const QString& table, const QString& goHeading,
+ViewerDefinition gridDefinition(const QString& name, const QString& caption, const QString& table, const QString& goHeading,
                     const QString& findHeading)
 {
-    ViewerSpec s{name, caption, table, goHeading, findHeading, {}, {}, 10, {}};
+    ViewerDefinition s{name, caption, table, goHeading, findHeading, {}, {}, 10, {}};
     s.labelFields = {{10, "Roll"}, {27, "AdmNo"}, {29, "ClassSec"}, {12, "StudentName"}};
     for (int c = 0; c < 11; ++c)
         for (int r = 1; r <= 8; ++r) s.boxFields[8 * c + r] = gridField(c, r);
@@ -61,7 +61,7 @@ QString gridField(int family, int k)
 }
 
 GridViewer::GridViewer(const app::Context& context, const GridLook& look, QWidget* parent)
-    : ViewerBase(context, look.spec, parent), look_(look)
+    : ViewerBase(context, look.definition, parent), look_(look)
 {
     const double x = look.shift;
     ui::sizeTw(this, look.width, look.height);
@@ -155,7 +155,7 @@ void GridViewer::loaded(const db::ClassDetailsRow& details)
 QStringList GridViewer::gridColumns() const
 {
     QStringList columns{"StudentName", "ClassSec", "Roll", "AdmNo"};
-    for (const auto& [i, field] : spec_.boxFields) columns << field;
+    for (const auto& [i, field] : definition_.boxFields) columns << field;
     return columns;
 }
 
@@ -216,10 +216,10 @@ std::array<QString, kBands> subjectsOf(const db::ClassDetailsRow& details)
 GridLook convertedLook()
 {
     GridLook l;
-    l.spec = gridSpec("Form39", "View Converted Marks", "ConvertedMarks",
+    l.definition = gridDefinition("Form39", "View Converted Marks", "ConvertedMarks",
                       "View Converted Marks : Connecting database and textbox with fields...",
                       "View Converted Marks : Find");
-    l.spec.loadHeading = "View Converted Marks : Form Load - Filling class list...";
+    l.definition.loadHeading = "View Converted Marks : Form Load - Filling class list...";
     l.title = "View Converted Marks";
     l.totalCaption = "Total [Avg]:";
     l.term1Tip = "(10% of FA1, 10% of FA2 and 30% of SA1) X 2";
@@ -231,7 +231,7 @@ GridLook convertedLook()
 GridLook gradesLook()
 {
     GridLook l;
-    l.spec = gridSpec("Form40", "View Converted Grades", "Grades",
+    l.definition = gridDefinition("Form40", "View Converted Grades", "Grades",
                       "View Scholastic Grades : Connecting database and textbox with fields...",
                       "Scholastic Grades : Find");
     l.shift = 120;

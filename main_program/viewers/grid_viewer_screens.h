@@ -9,7 +9,7 @@ namespace viewers {
 // grid of eleven columns by seven subject slots and the average row, over
 // ConvertedMarks or Grades.
 struct GridLook {
-    ViewerSpec spec;
+    ViewerDefinition definition;
     double shift = 0;                 // twips every control stands further right
     double width = 9915, height = 8745;
     QString title;                    // the title band's text

@@ -50,9 +50,9 @@ QPixmap numeralsPicture()
     return p;
 }
 
-ViewerSpec spec()
+ViewerDefinition definition()
 {
-    ViewerSpec s;
+    ViewerDefinition s;
     s.objectName = QStringLiteral("Form38");
     s.caption = QStringLiteral("View Original Marks");
     s.table = QStringLiteral("OriginalMarks");
@@ -75,7 +75,7 @@ QString Form38::boxField(int index)
     return r == 8 ? cce::original::examSum(kColumns[j]) : cce::original::examMark(kColumns[j], r);
 }
 
-Form38::Form38(const app::Context& context, QWidget* parent) : ViewerBase(context, spec(), parent)
+Form38::Form38(const app::Context& context, QWidget* parent) : ViewerBase(context, definition(), parent)
 {
     ui::sizeTw(this, 10710, 7560);
 
@@ -203,7 +203,7 @@ void Form38::printAll()
     const std::optional<int> t = checkPrint();
     if (!t) return;
     QStringList columns{"StudentName", "ClassSec", "Roll", "AdmNo"};
-    for (const auto& [i, field] : spec_.boxFields) columns << field;
+    for (const auto& [i, field] : definition_.boxFields) columns << field;
     ui::guarded(printHeading(), [&] {
         std::vector<StudentSheet> sheets;
         for (const db::ClassRow& row : readLoadedRows(columns).rows)

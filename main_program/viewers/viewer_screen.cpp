@@ -35,21 +35,21 @@ std::optional<double> typedRoll(const QString& text)
     return v;
 }
 
-ViewerBase::ViewerBase(const app::Context& context, ViewerSpec spec, QWidget* parent)
-    : QWidget(parent), context_(context), spec_(std::move(spec))
+ViewerBase::ViewerBase(const app::Context& context, ViewerDefinition definition, QWidget* parent)
+    : QWidget(parent), context_(context), definition_(std::move(definition))
 {
-    setObjectName(spec_.objectName);
-    setWindowTitle(spec_.caption);
+    setObjectName(definition_.objectName);
+    setWindowTitle(definition_.caption);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     rows = new db::DataControl(this);
-    rows->setObjectName(QStringLiteral("Ado") + spec_.table);
+    rows->setObjectName(QStringLiteral("Ado") + definition_.table);
     binder_ = new ui::Binder(rows, this);
 }
 
 void ViewerBase::finishOpening()
 {
-    for (const auto& [index, field] : spec_.labelFields) binder_->bind(Label1.at(index), field);
-    for (const auto& [index, field] : spec_.boxFields) {
+    for (const auto& [index, field] : definition_.labelFields) binder_->bind(Label1.at(index), field);
+    for (const auto& [index, field] : definition_.boxFields) {
         QLineEdit* box = Text1.at(index);
         box->setReadOnly(true);
         binder_->bind(box, field);
@@ -60,8 +60,8 @@ void ViewerBase::finishOpening()
 
     // Opening: the class list, then only the class choice shows.
     const auto fill = [this] { app::fillClassCombo(Combo1, context_, app::ClassGroup::ByCceType); };
-    if (!spec_.loadHeading.isEmpty()) {
-        ui::guarded(spec_.loadHeading, fill);
+    if (!definition_.loadHeading.isEmpty()) {
+        ui::guarded(definition_.loadHeading, fill);
     } else {
         try {
             fill();
@@ -110,16 +110,16 @@ void ViewerBase::go()
     if (!cls.isEmpty() && !context_.checkClassAccess(cls)) return;
     unload();
     db::Database& d = context_.db();
-    if (!ui::loadClassRows(*rows, d, spec_.table, cls, spec_.goHeading)) {
+    if (!ui::loadClassRows(*rows, d, definition_.table, cls, definition_.goHeading)) {
         ui::Messages::show(kNoStudents + cls, kInformation);
         return;
     }
     // Without its settings row the class-section cannot be shown: its subjects
     // and maxima would be another's.
     db::ClassDetailsRow details;
-    if (!ui::guarded(spec_.goHeading, [&] { details = db::readClassDetails(d, cls); })) return;
+    if (!ui::guarded(definition_.goHeading, [&] { details = db::readClassDetails(d, cls); })) return;
     if (!details.found) {
-        ui::showErrorBox(spec_.goHeading, kNoCurrentRecord, kNoCurrentRecordText);
+        ui::showErrorBox(definition_.goHeading, kNoCurrentRecord, kNoCurrentRecordText);
         return;
     }
     loadedClass_ = cls;
@@ -139,7 +139,7 @@ void ViewerBase::find()
         rows->moveFirst();
         return;
     }
-    ui::guarded(spec_.findHeading, [&] { ui::findByRoll(*rows, typed); });
+    ui::guarded(definition_.findHeading, [&] { ui::findByRoll(*rows, typed); });
 }
 
 std::optional<int> ViewerBase::checkPrint()
@@ -160,7 +160,7 @@ QString ViewerBase::shown(const QString& column) const
 
 db::ClassRows ViewerBase::readLoadedRows(const QStringList& columns) const
 {
-    return db::readClassRows(context_.db(), spec_.table, loadedClass_, columns);
+    return db::readClassRows(context_.db(), definition_.table, loadedClass_, columns);
 }
 
 StudentSheet ViewerBase::identitySheet(const std::function<QVariant(const QString&)>& value)

@@ -23,7 +23,7 @@ namespace viewers {
 
 // What a viewer is: the table it shows, the boxes it binds and the headings
 // of its error boxes.
-struct ViewerSpec {
+struct ViewerDefinition {
     QString objectName;                  // "Form38"
     QString caption;                     // "View Original Marks"
     QString table;                       // "OriginalMarks"
@@ -42,7 +42,7 @@ struct ViewerSpec {
 class ViewerBase : public QWidget {
     Q_OBJECT
 public:
-    ViewerBase(const app::Context& context, ViewerSpec spec, QWidget* parent = nullptr);
+    ViewerBase(const app::Context& context, ViewerDefinition definition, QWidget* parent = nullptr);
 
     std::map<int, QLabel*> Label1;
     std::map<int, QLineEdit*> Text1;
@@ -86,10 +86,10 @@ protected:
     // A sheet holding a student's identity as the labels show it.
     static StudentSheet identitySheet(const std::function<QVariant(const QString&)>& value);
     // The heading of the one box a failed print shows.
-    QString printHeading() const { return spec_.caption + QStringLiteral(" : Print"); }
+    QString printHeading() const { return definition_.caption + QStringLiteral(" : Print"); }
 
     app::Context context_;
-    ViewerSpec spec_;
+    ViewerDefinition definition_;
     ui::Binder* binder_ = nullptr;
 
 private:
