@@ -91,14 +91,3 @@ void BM_PrintoutBuiltAndWritten(benchmark::State& state)
 BENCHMARK(BM_PrintoutBuiltAndWritten)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Vodeve");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -113,13 +113,3 @@ void BM_TabulationSheets910OfAClassOf60(benchmark::State& state)
 BENCHMARK(BM_TabulationSheets910OfAClassOf60)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);   // the installation draws its demo logo
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

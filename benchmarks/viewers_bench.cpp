@@ -97,12 +97,3 @@ BENCHMARK(BM_ConvertedMarksWholeClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GradesWholeClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertedMarksRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GradesRegister)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
