@@ -27,6 +27,11 @@ QString sessionInBrackets(const QString& session)
     return "[" + session + "]";
 }
 
+QString signatureLine(int blanks)
+{
+    return "Sign. of Class Teacher" + QString(qMax(blanks, 0), ' ') + "Sign. of Principal";
+}
+
 docs::Table addSignatureRow(docs::Document& doc, const SignatureRow& row)
 {
     const int cells = int(row.texts.size());

@@ -31,6 +31,10 @@ void typeSchoolHeader(docs::Document& doc, const SchoolParticulars& school, cons
 // "[2016-17]": the session as the title lines print it after a class-section.
 QString sessionInBrackets(const QString& session);
 
+// "Sign. of Class Teacher", the given number of blanks, "Sign. of Principal":
+// the one-line signature that ends the senior-secondary cards and lists.
+QString signatureLine(int blanks);
+
 struct SignatureRow {
     QStringList texts{};          // one per cell, "" for an empty cell
     QList<double> widths{};       // points, one per cell

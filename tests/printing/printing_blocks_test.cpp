@@ -75,6 +75,15 @@ TEST_F(PrintingBlocks, SessionIsBracketedOnce)
     EXPECT_EQ(sessionInBrackets(""), "[]");
 }
 
+TEST_F(PrintingBlocks, SignatureLineHoldsTheAskedBlanks)
+{
+    for (int blanks : {81, 55, 53}) {
+        const QString line = signatureLine(blanks);
+        EXPECT_TRUE(line.startsWith("Sign. of Class Teacher" + QString(blanks, ' ') + "Sign. of Principal"));
+        EXPECT_EQ(line.size(), 22 + blanks + 18);
+    }
+}
+
 TEST_F(PrintingBlocks, SignatureRowIsABorderlessRowOfRegularCentredCells)
 {
     docs::Document doc;
