@@ -7,6 +7,7 @@
 #include "marks_entry/original_marks_schema.h"
 #include "primary_entry/indicator_tables.h"
 #include "senior_marks/marks_tables.h"
+#include "senior_results/results_tables.h"
 #include "senior_shell/senior_schema.h"
 #include "senior_students/senior_tables.h"
 #include "shell/settings_schema.h"
@@ -38,6 +39,7 @@ std::vector<Contribution> seniorSecondaryDatabase()
         {senior::settingsTables, [](db::Database& d, const Options&) { senior::seedSettings(d); }},
         {senior::studentTablesSchema, {}},
         {senior::marksTables, {}},
+        {senior::resultsTables, {}},
     };
 }
 
