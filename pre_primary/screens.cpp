@@ -7,6 +7,7 @@
 #include "velmora_shell/velmora_database.h"
 #include "ui/messages.h"
 #include "velmora_shell/velmora_main_window.h"
+#include "velmora_shell/velmora_settings_screen.h"
 #include "velmora_shell/velmora_startup.h"
 
 // One line per screen.
@@ -17,6 +18,7 @@ std::function<void(ui::ScreenHost&)> velmoraScreens(const app::Context& context)
         host.add("Form4", [context] { return new students::Form4(context); });
         for (primary::Area a : primary::kAreas)
             host.add(primary::layoutOf(a).form, [a, context] { return new primary::GradingScreen(a, context); });
+        host.add("Form1", [context] { return new velmora::Form1(context.db()); });
     };
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+#include "db/data_control.h"
+#include "db/database.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace velmora {
+
+// Form1 "Settings": the house names and the meetings of each term in the one
+// Settings row. The row's grade codes are never shown nor written here; they
+// keep what the database file holds. The row is read once, when the screen
+// opens; edits left unsaved when it closes are dropped.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(db::Database& database, QWidget* parent = nullptr);
+
+    QLabel* Label1;                                                  // "SETTINGS"
+    QLineEdit *Text8, *Text9, *Text10, *Text11, *Text16, *Text17;   // House1 .. House6
+    QLineEdit *Text12, *Text13;                                      // Term1Meetings, Term2Meetings
+    QGroupBox* Frame1;                                               // "Grade Name", never shown
+    QLineEdit *Text6, *Text5, *Text4, *Text3, *Text2;                // Grade1 .. Grade5, never shown
+    QPushButton* Command1;                                           // "Save"
+    db::DataControl* AdoSettings;
+
+    // Stores the eight shown boxes in one transaction; confirms only after
+    // the row was written.
+    void save();
+};
+
+} // namespace velmora
