@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
 #include "students/student_profile.h"
 #include "students/program_context.h"
@@ -18,6 +19,7 @@ std::function<void(ui::ScreenHost&)> velmoraScreens(const app::Context& context)
         host.add("Form4", [context] { return new students::Form4(context); });
         for (primary::Area a : primary::kAreas)
             host.add(primary::layoutOf(a).form, [a, context] { return new primary::GradingScreen(a, context); });
+        host.add("Form21", [context] { return new primary_cards::Form21(context); });
         host.add("Form1", [context] { return new velmora::Form1(context.db()); });
     };
 }

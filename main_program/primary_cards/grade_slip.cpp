@@ -167,7 +167,7 @@ bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const d
     doc.setAlignment(docs::Align::Center);
     doc.type(QStringLiteral("A* = Outstanding     A = Excellent     B = Very Good     C = Good     D = Average"));
     doc.enter(5);
-    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.school.Principal);
+    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.principal);
     doc.enter();
     return pictures;
 }
@@ -179,8 +179,19 @@ printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exa
     return {.page = page, .perPage = 1, .description = QStringLiteral("Primary Grade Slips ") + exam + ' ' + classSec};
 }
 
+QString blankSlipExamBlanks()
+{
+    return QStringLiteral("          Name of Exam:...........................        Subject/Area: "
+                          "................................");
+}
+
+QString prePrimaryExamBlanks()
+{
+    return QStringLiteral("          Name of Exam:.....................        Subject/Area: ..........................");
+}
+
 void WriteBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const QString& classText,
-                    const std::vector<BlankSlipStudent>& students)
+                    const std::vector<BlankSlipStudent>& students, const QString& examBlanks)
 {
     doc.setFontSize(14);
     doc.setAlignment(docs::Align::Center);
@@ -190,9 +201,7 @@ void WriteBlankSlip(docs::Document& doc, const printing::SchoolParticulars& scho
     doc.setBold(false);
     doc.type(school.SchoolAddress1 + QStringLiteral("\r") + school.SchoolAddress2 + QStringLiteral("\r") +
              school.SchoolAddress3 + QStringLiteral("\r\r"));
-    doc.type(QStringLiteral("Class: ") + classText +
-             QStringLiteral("          Name of Exam:...........................        Subject/Area: "
-                            "................................\r\r"));
+    doc.type(QStringLiteral("Class: ") + classText + examBlanks + QStringLiteral("\r\r"));
 
     const int n = int(students.size());
     docs::Table t = doc.addTable(n + 1, 8, docs::TableFit::Window);

@@ -43,8 +43,12 @@ printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exa
 struct BlankSlipStudent {
     QString roll, admNo, name;
 };
+// The dotted blanks for the exam and the subject after the class line's class:
+// the primary classes' and the pre-primary classes' shorter ones.
+QString blankSlipExamBlanks();
+QString prePrimaryExamBlanks();
 void WriteBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const QString& classText,
-                    const std::vector<BlankSlipStudent>& students);
+                    const std::vector<BlankSlipStudent>& students, const QString& examBlanks = blankSlipExamBlanks());
 printing::WholeClassRun blankSlipRun(const QString& classSec);
 
 } // namespace primary_cards

@@ -22,6 +22,19 @@ const QString kTerm1Heading = QStringLiteral("Primary - Report Cards : Print Ter
 const QString kSlipHeading = QStringLiteral("Primary - Report Cards : Print Grade Slip");
 const QString kBlankHeading = QStringLiteral("Primary - Report Cards : Print Blank Grade Slip");
 const QColor kFrameColour(128, 128, 255);
+const QString kSelectionTitle = QStringLiteral("Selection Error");
+
+// The particulars the cards print of the school, read as stored now; a
+// particular without a value prints as nothing.
+printing::SchoolParticulars printedParticulars(const app::Context& context)
+{
+    if (context.particulars) return context.particulars();
+    const printing::ParticularsRead how{{QStringLiteral("SchoolName"), QStringLiteral("SchoolAddress1"),
+                                         QStringLiteral("SchoolAddress2"), QStringLiteral("SchoolAddress3"),
+                                         QStringLiteral("SessionY")},
+                                        printing::NullRule::Empty};
+    return printing::readSchoolParticulars(context.mainDb(), how);
+}
 
 QLabel* bold(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h)
 {
@@ -41,10 +54,12 @@ void fillStudents(QComboBox* box, const std::vector<db::ClassRow>& rows)
 
 } // namespace
 
-Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), context_(context)
+Form21::Form21(const app::Context& context, QWidget* parent)
+    : QWidget(parent), context_(context), prePrimary_(context.program == app::Program::Velmora)
 {
     setObjectName(QStringLiteral("Form21"));
-    setWindowTitle(QStringLiteral("Primary : Report Cards / Grade Slips"));
+    setWindowTitle(prePrimary_ ? QStringLiteral("Report Cards / Grade Slips")
+                               : QStringLiteral("Primary : Report Cards / Grade Slips"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui::sizeTw(this, 10500, 7200);
     ui::setScreenPoints(this, 8.25);
@@ -54,7 +69,10 @@ Form21::Form21(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Shape1 = ui::shape(this, "Shape1", 120, 2280, 4815, 4500, kFrameColour);
     Shape3 = ui::shape(this, "Shape3", 5040, 2280, 5235, 4500, kFrameColour);
 
-    Label1_19 = ui::titleBand(this, "Label1(19)", "Primary [1-5] : Report Cards / Grade Slips", 120, 120, 10155, 495,
+    Label1_19 = ui::titleBand(this, "Label1(19)",
+                              prePrimary_ ? QStringLiteral("REPORT CARDS / GRADE SLIPS")
+                                          : QStringLiteral("Primary [1-5] : Report Cards / Grade Slips"),
+                              120, 120, 10155, 495,
                               QColor(0x00, 0x00, 0xff), 13.5, Qt::white, QFrame::Box);
     Label7 = bold(this, "Label7", "Class:", 2400, 990, 735, 255);
     Combo1 = ui::classCombo(this, "Combo1", 3180, 960, 1935, 360, {9.75, true});
@@ -164,6 +182,10 @@ std::optional<int> Form21::GoToStudent(const PrimaryClassCards& cards, const QSt
 std::optional<PrimaryClassCards> Form21::readCards(const QString& heading)
 {
     try {
+        // The pre-primary database holds no SchoolInfo and no ClassDetails:
+        // the school's particulars come from the main database, and the
+        // signature row carries no names.
+        if (prePrimary_) return readPrimaryCards(context_.db(), loadedClass_, printedParticulars(context_));
         return readPrimaryCards(context_.db(), loadedClass_);
     } catch (const db::RowsOutOfStep& e) {
         ui::Messages::show(e.description(), QStringLiteral("Attention"));
@@ -175,17 +197,26 @@ std::optional<PrimaryClassCards> Form21::readCards(const QString& heading)
     return std::nullopt;
 }
 
-void Form21::printFinalCard() { printForStudent(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard); }
+void Form21::printFinalCard()
+{
+    // The pre-primary program's final card words its selection title its own way.
+    printForStudent(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard,
+                    prePrimary_ ? QStringLiteral("Selecti'On Error") : kSelectionTitle);
+}
 void Form21::printFinalCardsAll() { printForAll(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard); }
-void Form21::printTerm1Card() { printForStudent(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card); }
+void Form21::printTerm1Card()
+{
+    printForStudent(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card, kSelectionTitle);
+}
 void Form21::printTerm1CardsAll() { printForAll(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card); }
 
-void Form21::printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write)
+void Form21::printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write,
+                             const QString& selectionTitle)
 {
     if (loadedClass_.isEmpty()) return;
     const QString name = Combo4->currentText();
     if (name.isEmpty()) {
-        ui::Messages::show(QStringLiteral("Select a student from the list."), QStringLiteral("Selection Error"));
+        ui::Messages::show(QStringLiteral("Select a student from the list."), selectionTitle);
         Combo4->setFocus();
         return;
     }
@@ -250,7 +281,7 @@ int Form21::chosenExam()
     // Text typed into the exam box that names no exam is refused like an empty one.
     const int k = slipAssessment(Combo2->currentText());
     if (k == 0) {
-        ui::Messages::show(QStringLiteral("Select Exam from the list"), QStringLiteral("Selection Error"));
+        ui::Messages::show(QStringLiteral("Select Exam from the list"), kSelectionTitle);
         Combo2->setFocus();
     }
     return k;
@@ -263,7 +294,7 @@ void Form21::printGradeSlip()
     const QString examText = Combo2->currentText();
     const QString name = Combo3->currentText();
     if (name.isEmpty()) {
-        ui::Messages::show(QStringLiteral("Select a student from the list."), QStringLiteral("Selection Error"));
+        ui::Messages::show(QStringLiteral("Select a student from the list."), kSelectionTitle);
         Combo3->setFocus();
         return;
     }
@@ -292,9 +323,7 @@ void Form21::printBlankSlip()
     if (!context_.checkClassAccess(loadedClass_)) return;
     const QString classText = Combo1->currentText();
     ui::guarded(kBlankHeading, [&] {
-        printing::ParticularsRead how = printing::mainProgramRead();
-        how.nulls = printing::NullRule::Empty;
-        const printing::SchoolParticulars school = printing::readSchoolParticulars(context_.db(), how);
+        const printing::SchoolParticulars school = printedParticulars(context_);
         const db::ClassRows rows = db::readClassRows(context_.db(), QStringLiteral("StudentProfile"), loadedClass_,
                                                      {QStringLiteral("Roll"), QStringLiteral("AdmNo"),
                                                       QStringLiteral("StudentName")});
@@ -304,7 +333,11 @@ void Form21::printBlankSlip()
                             report_cards::cardText(r.value(QStringLiteral("AdmNo"))),
                             report_cards::cardText(r.value(QStringLiteral("StudentName")))});
         printing::printWholeClass(
-            1, [&](docs::Document& doc, int) { WriteBlankSlip(doc, school, classText, list); },
+            1,
+            [&](docs::Document& doc, int) {
+                WriteBlankSlip(doc, school, classText, list,
+                               prePrimary_ ? prePrimaryExamBlanks() : blankSlipExamBlanks());
+            },
             blankSlipRun(loadedClass_));
     });
 }

@@ -19,7 +19,8 @@ namespace primary_cards {
 // "Primary : Report Cards / Grade Slips": the screen from which the report
 // cards and grade slips of a primary class-section are printed. "Go" loads
 // the class-section's students and shows the print panels; each print reads
-// the class-section's rows afresh.
+// the class-section's rows afresh. The pre-primary program shows the same
+// screen over its own classes.
 class Form21 : public QWidget {
     Q_OBJECT
 public:
@@ -62,7 +63,8 @@ public:
 private:
     using CardWriter = std::function<bool(docs::Document&, const PrimaryClassCards&, const db::StudentRows&)>;
     // One card for the student of Combo4, or every student's card in one document.
-    void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write);
+    void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write,
+                         const QString& selectionTitle);
     // The document of the student named in `box`, the choices already checked.
     void printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box, const CardWriter& write);
     void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write);
@@ -72,6 +74,9 @@ private:
     std::optional<PrimaryClassCards> readCards(const QString& heading);
 
     app::Context context_;
+    // The pre-primary program's copy of the screen: its own captions, and
+    // cards signed without names.
+    bool prePrimary_;
     QString loadedClass_;
 };
 

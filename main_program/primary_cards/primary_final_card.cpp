@@ -93,16 +93,9 @@ const std::vector<CardArea>& finalCardAreas()
     return areas;
 }
 
-PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec)
+namespace {
+std::vector<db::StudentRows> readStudents(db::Database& database, const QString& classSec)
 {
-    PrimaryClassCards cards;
-    cards.classSec = classSec;
-    printing::ParticularsRead how = printing::mainProgramRead();
-    how.nulls = printing::NullRule::Empty;   // a particular without a value prints as nothing
-    cards.school = printing::readSchoolParticulars(database, how);
-    const db::ClassDetailsRow details = db::readClassDetails(database, classSec);
-    if (details.found) cards.classTeacher = report_cards::cardText(details.value(cce::classdetails::kClassTeacher));
-
     std::vector<db::TableRead> reads{{QStringLiteral("StudentProfile"), profileColumns()}};
     const QStringList indicators = primary::allIndicatorColumns();
     for (int k = 1; k <= primary::kAssessments; ++k) {
@@ -110,7 +103,31 @@ PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classS
         if (primary::keepsRemarks(k)) columns << primary::kGeneralRemarks;
         reads.push_back({primary::assessmentTable(k), columns});
     }
-    cards.students = db::readStudentRows(database, reads, classSec);
+    return db::readStudentRows(database, reads, classSec);
+}
+} // namespace
+
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec)
+{
+    PrimaryClassCards cards;
+    cards.classSec = classSec;
+    printing::ParticularsRead how = printing::mainProgramRead();
+    how.nulls = printing::NullRule::Empty;   // a particular without a value prints as nothing
+    cards.school = printing::readSchoolParticulars(database, how);
+    cards.principal = cards.school.Principal;
+    const db::ClassDetailsRow details = db::readClassDetails(database, classSec);
+    if (details.found) cards.classTeacher = report_cards::cardText(details.value(cce::classdetails::kClassTeacher));
+    cards.students = readStudents(database, classSec);
+    return cards;
+}
+
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec,
+                                   const printing::SchoolParticulars& school)
+{
+    PrimaryClassCards cards;
+    cards.classSec = classSec;
+    cards.school = school;
+    cards.students = readStudents(database, classSec);
     return cards;
 }
 
@@ -240,7 +257,7 @@ bool typePrimaryFinalCard(docs::Document& doc, const PrimaryClassCards& cards, c
     doc.setBold(false);
     doc.setFontSize(10.5);
 
-    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.school.Principal);
+    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.principal);
     return pictures;
 }
 
@@ -341,7 +358,7 @@ bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, 
     doc.enter(5);
     doc.setBold(false);
     doc.setFontSize(10);
-    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.school.Principal);
+    report_cards::typeNamedSignatures(doc, cards.classTeacher, cards.principal);
     return pictures;
 }
 

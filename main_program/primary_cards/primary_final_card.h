@@ -35,6 +35,7 @@ struct PrimaryClassCards {
     QString classSec;
     printing::SchoolParticulars school;
     QString classTeacher;                   // ClassDetails.ClassTeacher of the class-section
+    QString principal;                      // the name over "[Principal]"
     std::vector<db::StudentRows> students;  // roll order; rows[0] profile, rows[k] PrimaryEva<k>
 };
 
@@ -43,6 +44,11 @@ struct PrimaryClassCards {
 // naming the student when a table lacks a student's row, db::Error when
 // reading fails.
 PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec);
+// The same for a database that holds no SchoolInfo and no ClassDetails (the
+// pre-primary one): the cards take `school` as given, and their signature row
+// carries no names, only the captions.
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec,
+                                   const printing::SchoolParticulars& school);
 
 // The first student, in roll order, whose name equals `name` apart from
 // letter case (nothing trimmed); -1 when none does.
