@@ -2,10 +2,13 @@
 
 #include "cce/numbers.h"
 #include "db/database.h"
+#include "senior_marks/exam_card.h"
+#include "senior_marks/marks_export.h"
 #include "senior_marks/marks_rules.h"
 #include "senior_marks/marks_tables.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_schema.h"
+#include "senior_students/profile_export.h"
 #include "senior_students/senior_tables.h"
 #include "ui/binder.h"
 #include "ui/controls.h"
@@ -296,8 +299,38 @@ void frmOriginalMarksEntry::resetMarks()
     binder_->show();
 }
 
-void frmOriginalMarksEntry::exportMarks() {}
+void frmOriginalMarksEntry::exportMarks()
+{
+    if (!loaded_ || AdoOriginalMarks->isEmpty()) return;
+    // The stored marks of the list "Go" loaded; the screen keeps its student
+    // and whatever is typed and not yet saved.
+    ui::guarded(windowTitle() + " : Export to Excel", [&] {
+        const std::vector<ExamMarksRow> rows =
+            readExamMarks(context_.db(), classLevel_, examPrefix_, classNo_, stream_);
+        marksWorkbook(classLevel_, Label46->text(), rows, schoolName(context_))
+            .handOver(QString("Marks %1 Class %2").arg(Label46->text()).arg(classLevel_));
+    });
+}
 
-void frmOriginalMarksEntry::printCard() {}
+void frmOriginalMarksEntry::printCard()
+{
+    if (!loaded_ || AdoOriginalMarks->isEmpty()) return;
+    // The card prints stored marks: typed ones go through Save Marks' check
+    // and totals first, as when leaving the student, or no card is printed.
+    if (!leaveStudent()) return;
+    ui::guarded(windowTitle() + " : Print Report Card", [&] {
+        const std::optional<ExamMarksRow> row =
+            readExamMarksRow(context_.db(), classLevel_, examPrefix_, AdoOriginalMarks->rowid());
+        if (!row) throw db::Error(-1, "The student shown is no longer stored.");
+        printing::SchoolParticulars school;
+        try {
+            school = context_.school();
+        } catch (const db::Error&) {
+            // Particulars that cannot be read print as empty texts.
+        }
+        examCard(Label46->text(), *row, school)
+            .handOver(QString("Report Card %1 %2").arg(Label46->text(), shownText(row->AdmNo)));
+    });
+}
 
 } // namespace senior

@@ -37,6 +37,21 @@ QString schoolName(const app::Context& context)
     }
 }
 
+void startClassSheet(sheets::Workbook& book, const QString& title)
+{
+    book.range("A1:N1")
+        .merge()
+        .setHorizontalAlignment(sheets::HAlign::Center)
+        .setValue(title)
+        .setBold(true)
+        .setFontSize(14);
+    book.columns("A:A").setColumnWidth(8);
+    book.columns("B:B").setColumnWidth(10);
+    book.columns("C:C").setColumnWidth(25);
+    book.columns("D:G").setColumnWidth(10);
+    book.columns("H:AK").setColumnWidth(10);
+}
+
 sheets::Workbook profileWorkbook(db::Database& db, int classLevel, const ProfileFilter& filter,
                                  const QString& schoolName)
 {
@@ -62,17 +77,8 @@ sheets::Workbook profileWorkbook(db::Database& db, int classLevel, const Profile
     QSqlQuery q = db.exec(profileQuery(classLevel, filter, fields.join(", "), params), params);
 
     sheets::Workbook book;
-    book.range("A1:N1")
-        .merge()
-        .setHorizontalAlignment(sheets::HAlign::Center)
-        .setValue("School Name: " + schoolName + "        Class: " + QString::number(classLevel == 12 ? 12 : 11))
-        .setBold(true)
-        .setFontSize(14);
-    book.columns("A:A").setColumnWidth(8);
-    book.columns("B:B").setColumnWidth(10);
-    book.columns("C:C").setColumnWidth(25);
-    book.columns("D:G").setColumnWidth(10);
-    book.columns("H:AK").setColumnWidth(10);
+    startClassSheet(book,
+                    "School Name: " + schoolName + "        Class: " + QString::number(classLevel == 12 ? 12 : 11));
     for (int c = 0; c < 25; ++c) book.cell(3, c + 1).setValue(QString(columns[c].heading));
     int row = 3, number = 0;
     while (q.next()) {

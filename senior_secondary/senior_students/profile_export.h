@@ -27,6 +27,11 @@ QString profileQuery(int classLevel, const ProfileFilter& filter, const QString&
 // gives the empty text).
 QString schoolName(const app::Context& context);
 
+// What the spreadsheets of a class list share: the title over A1:N1
+// (merged, centred, bold, 14 points) and the column widths A 8, B 10, C 25,
+// D to AK 10.
+void startClassSheet(sheets::Workbook& book, const QString& title);
+
 // The profile spreadsheet of the students under `filter`, read as stored:
 // title on A1:N1, headings on row 3, one student per row from row 4.
 sheets::Workbook profileWorkbook(db::Database& db, int classLevel, const ProfileFilter& filter,
