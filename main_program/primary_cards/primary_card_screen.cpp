@@ -91,8 +91,13 @@ Form21::Form21(const app::Context& context, QWidget* parent)
     Command1 = ui::button(this, "Command1", "Print", 3560, 5100, 1215, 375);
 
     Label1_1 = bold(this, "Label1(1)", "Print Report Cards", 5280, 2400, 4000, 255);
-    Label10 = bold(this, "Label10", "Term-1 Report Card", 7320, 2880, 1400, 255);
-    Label5 = bold(this, "Label5", "Final Report Card", 8800, 2880, 1400, 255);
+    // The column heads stand over their buttons, on two lines.
+    Label10 = bold(this, "Label10", "Term-1 Report Card", 7400, 2760, 1215, 495);
+    Label5 = bold(this, "Label5", "Final Report Card", 8880, 2760, 1215, 495);
+    for (QLabel* head : {Label10, Label5}) {
+        head->setWordWrap(true);
+        head->setAlignment(Qt::AlignCenter);
+    }
     Label8 = bold(this, "Label8", "Select a Student:", 5280, 3480, 1800, 255);
     Combo4 = ui::comboBox(this, "Combo4", {}, 5280, 3780, 1900, 315);
     Command14 = ui::button(this, "Command14", "Print", 7400, 3750, 1215, 375,
