@@ -1,0 +1,93 @@
+#include "senior_cards/card_rows.h"
+
+#include "cce/rounding.h"
+#include "db/class_rows.h"
+#include "senior_shell/senior_database.h"
+#include "senior_students/senior_tables.h"
+
+#include <QMetaType>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace senior {
+
+QVariant CardRow::value(const QString& column) const
+{
+    const int i = record_.indexOf(column);
+    return i < 0 ? QVariant() : record_.value(i);
+}
+
+QString CardRow::text(const QString& column) const { return cardText(value(column)); }
+
+double CardRow::number(const QString& column) const
+{
+    bool ok = false;
+    const double d = value(column).toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+QString cardText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return cce::decimalText(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QString::number(value.toLongLong());
+    default: return value.toString();
+    }
+}
+
+QString NoCurrentStudent::noRecordMessage() { return QStringLiteral("There is no record for selected class and stream."); }
+
+namespace {
+
+std::optional<QSqlRecord> rowOf(const QString& table, const std::optional<qint64>& rowid)
+{
+    if (!rowid) return std::nullopt;
+    QSqlQuery q = database().exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quoteIdent(table)),
+                                  {*rowid});
+    if (!q.next()) return std::nullopt;
+    return q.record();
+}
+
+// The row as the step check reads it: none, or the student's identity.
+db::ClassRows identity(const QString& table, const std::optional<QSqlRecord>& record)
+{
+    db::ClassRows rows{table, {"AdmNo", "StudentName"}, {}};
+    if (record)
+        rows.rows.emplace_back(0, rows.columns,
+                               QVector<QVariant>{record->value("AdmNo"), record->value("StudentName")});
+    return rows;
+}
+
+} // namespace
+
+CardRows readCardRows(int classLevel, const CurrentRows& current)
+{
+    const StudentTables tables = studentTables(classLevel);
+    const auto marks = rowOf(tables.marks, current.marks);
+    const auto results = rowOf(tables.results, current.results);
+    const auto profile = rowOf(tables.profile, current.profile);
+    if (!marks && !results && !profile) throw NoCurrentStudent();
+    // The marks row leads, as it leads the screen's list.
+    const db::ClassRows m = identity(tables.marks, marks), r = identity(tables.results, results),
+                        p = identity(tables.profile, profile);
+    if (marks)
+        db::checkInStep({&m, &p, &r});
+    else
+        db::checkInStep({&p, &m, &r});
+
+    CardRows out;
+    out.classLevel = classLevel == 12 ? 12 : 11;
+    out.profile = CardRow(*profile);
+    out.marks = CardRow(*marks);
+    out.results = CardRow(*results);
+    out.miscMaxMarks = database().scalar(QStringLiteral("SELECT MiscSubjectMaxMarks FROM Settings11 ORDER BY rowid LIMIT 1"));
+    out.school = printing::readSchoolParticulars(mainDatabase(), printing::seniorSecondaryRead());
+    return out;
+}
+
+} // namespace senior

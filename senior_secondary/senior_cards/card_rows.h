@@ -1,0 +1,62 @@
+#pragma once
+#include "db/error.h"
+#include "printing/school_particulars.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What a report card of classes 11 and 12 is a function of: the current
+// student's three rows, read afresh by the rowids a result screen stands on,
+// the misc-subject maximum and the school's particulars as stored now.
+namespace senior {
+
+// The rows a result screen stands on (rowids); none where a data control has
+// no current row.
+struct CurrentRows {
+    std::optional<qint64> profile, marks, results;
+};
+
+// One stored row: a column that holds no value, or that the table lacks,
+// reads as a null value.
+class CardRow {
+public:
+    CardRow() = default;
+    explicit CardRow(QSqlRecord record) : record_(std::move(record)) {}
+    QVariant value(const QString& column) const;
+    // The value as a card prints it (see cardText).
+    QString text(const QString& column) const;
+    // The value as a number; nothing, or a text that is not a number, is 0.
+    double number(const QString& column) const;
+
+private:
+    QSqlRecord record_;
+};
+
+struct CardRows {
+    int classLevel = 11;
+    CardRow profile;   // StudentProfile11/12
+    CardRow marks;     // OriginalMarks11/12
+    CardRow results;   // WeightageMarks11/12
+    QVariant miscMaxMarks;   // Settings11.MiscSubjectMaxMarks
+    printing::SchoolParticulars school;
+};
+
+// A stored value as a card prints it: nothing gives an empty text, a number
+// its plain decimal form with "." (45, 93.6, 0.5), a text as stored.
+QString cardText(const QVariant& value);
+
+// There is no current student to print.
+class NoCurrentStudent : public db::Error {
+public:
+    NoCurrentStudent() : db::Error(-1, noRecordMessage()) {}
+    static QString noRecordMessage();
+};
+
+// Reads the three rows and what goes with them. Throws NoCurrentStudent when
+// the screen stands on nobody, db::RowsOutOfStep (naming the student) when
+// the three rows are not one student's, db::Error when reading fails.
+CardRows readCardRows(int classLevel, const CurrentRows& current);
+
+} // namespace senior
