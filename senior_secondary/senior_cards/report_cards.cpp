@@ -109,7 +109,9 @@ SeniorCard term1ReportCard(const CardRows& rows)
     } else {
         doc.enter(rows.classLevel == 12 ? 5 : 6);
     }
-    typeSignature(doc, 81, QStringLiteral("\r"));
+    // The signature line ends the page: no paragraph after it that a full card
+    // would push onto a blank second page.
+    typeSignature(doc, 81, {});
     return card;
 }
 

@@ -1,0 +1,525 @@
+// The Term-1 and Term-2 report cards of classes 11 and 12, printed for the
+// student a result screen stands on and read back from the .docx handed over.
+#include "senior_cards/card_blocks.h"
+#include "senior_cards/report_cards.h"
+#include "senior_support.h"
+
+#include "db/installation.h"
+#include "handover_capture.h"
+#include "printing/school_header.h"
+#include "senior_students/senior_tables.h"
+
+#include <QFile>
+
+using testing_support::SeniorTest;
+
+namespace {
+
+// Every subject's maxima: FA-1 25 (20 + 5), FA-2 12.5, SA-1 62.5 (50 + 12.5),
+// so a Term-1 maximum of 100; the year's maximum is 100 as well.
+const QList<double> kTheory{20, 12.5, 50, 0, 0, 0};
+const QList<double> kPractical{5, 0, 12.5, 0, 0, 0};
+
+class SeniorCardsTest : public SeniorTest {
+protected:
+    void SetUp() override
+    {
+        SeniorTest::SetUp();
+        for (int c : {11, 12}) {
+            int id = 1;
+            for (const char* s : {"English", "Physics", "Chemistry", "Maths", "Biology"})
+                addSubject(c, s, "No", kTheory, kPractical, QString("00%1").arg(id++));
+        }
+        mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill View School', SchoolAddress1 = 'Main Road', "
+                      "SchoolAddress2 = 'Riverside', SchoolAddress3 = NULL, SessionY = '2016-17'");
+    }
+
+    // A student with marks and a prepared result: Term-1 totals 337, year
+    // totals 412 over subjects 1 to 5.
+    void addCardStudent(int c, const QString& admNo, const QVariantMap& profile = {}, const QVariantMap& marks = {},
+                        const QVariantMap& results = {})
+    {
+        addStudent(c, admNo, "asha rao", QString("%1-A").arg(c), profile.value("RollNo", 1).toDouble());
+        QVariantMap m{{"FA1TH_Sub1", 18}, {"FA1PR_Sub1", 0}, {"FA1TT_Sub1", 18}, {"SA1TH_Sub2", 41.5}};
+        QVariantMap r;
+        const QList<int> term1{67, 67, 67, 68, 68}, term2{82, 82, 82, 83, 83};
+        for (int s = 1; s <= 5; ++s) {
+            r[QString("Term1TTSub%1").arg(s)] = term1[s - 1];
+            r[QString("Term2TTSub%1").arg(s)] = term2[s - 1];
+            r[QString("Term1ResultSub%1").arg(s)] = "Passed";
+            r[QString("Term2ResultSub%1").arg(s)] = "Passed";
+        }
+        r["Term1Remarks"] = c == 11 ? "Qualified" : "Performed Well. Can do better.";
+        r["Term2Remarks"] = c == 11 ? "Qualified and Promoted" : "Passed";
+        for (auto it = marks.begin(); it != marks.end(); ++it) m[it.key()] = it.value();
+        for (auto it = results.begin(); it != results.end(); ++it) r[it.key()] = it.value();
+        const senior::StudentTables t = senior::studentTables(c);
+        set(t.profile, admNo, profile);
+        set(t.marks, admNo, m);
+        set(t.results, admNo, r);
+    }
+
+    void set(const QString& table, const QString& admNo, const QVariantMap& values)
+    {
+        if (values.isEmpty()) return;
+        QStringList sets;
+        QVariantList params;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            sets << db::quoteIdent(it.key()) + " = ?";
+            params << it.value();
+        }
+        params << admNo;
+        kx().exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ?").arg(table, sets.join(", ")), params);
+    }
+
+    std::optional<qint64> rowid(const QString& table, const QString& admNo)
+    {
+        const QVariant v = kx().scalar(QString("SELECT rowid FROM %1 WHERE AdmNo = ?").arg(table), {admNo});
+        return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+    }
+
+    senior::CurrentRows current(int c, const QString& admNo)
+    {
+        const senior::StudentTables t = senior::studentTables(c);
+        return {rowid(t.profile, admNo), rowid(t.marks, admNo), rowid(t.results, admNo)};
+    }
+
+    office::Document card(int term, int c, const QString& admNo)
+    {
+        return testing_support::printedDocument([&] {
+            if (term == 1)
+                EXPECT_TRUE(senior::printTerm1ReportCard(c, current(c, admNo)));
+            else
+                EXPECT_TRUE(senior::printTerm2ReportCard(c, current(c, admNo)));
+        });
+    }
+
+    static int indexOf(const office::Document& d, const QString& start)
+    {
+        const QStringList lines = d.outline();
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(start)) return i;
+        return -1;
+    }
+};
+
+// ---- Term-1 card ------------------------------------------------------------------
+
+TEST_F(SeniorCardsTest, Term1CardIsOneA4PageFromHeaderToSignature)
+{
+    addCardStudent(11, "A1", {{"MotherName", "Meena"}, {"DOB", "05/03/2001"}});
+    const office::Document d = card(1, 11, "A1");
+    EXPECT_NEAR(d.pageWidth, 595.3, 0.5);
+    EXPECT_DOUBLE_EQ(d.marginTop, 50);
+    EXPECT_DOUBLE_EQ(d.marginLeft, 50);
+    EXPECT_EQ(d.pageBreakCount(), 0);
+
+    const office::Table& head = d.tables[0];
+    EXPECT_EQ(head.columnWidths, (std::vector<double>{120, 300, 120}));
+    EXPECT_EQ(head.style, "");
+    EXPECT_EQ(head.cell(1, 1).paragraphs[0].pictureCount(), 1);
+    const office::Cell& school = head.cell(1, 2);
+    EXPECT_EQ(school.text(), "Hill View School\nMain Road\nRiverside\n\n\n");
+    EXPECT_EQ(school.paragraphs[0].runs[0].size, 14);
+    EXPECT_TRUE(school.paragraphs[0].runs[0].bold);
+    EXPECT_EQ(school.paragraphs[1].runs[0].size, 12);
+    EXPECT_FALSE(school.paragraphs[1].runs[0].bold);
+    EXPECT_EQ(head.text(1, 3), "");
+
+    // From the header down, with the empty lines between the blocks.
+    const QStringList lines = d.outline();
+    EXPECT_EQ(lines.mid(0, 11), (QStringList{"[table 1x3]", "", "REPORT CARD FOR TERM-1 [2016-17]", "",
+                                             "Student Name: asha rao", "", "STUDENT PROFILE", "", "[table 9x5]", "",
+                                             "MARKS DETAILS OF TERM - 1"}));
+    EXPECT_EQ(lines.mid(11, 6), (QStringList{"", "[table 7x9]", "", "[table 7x10]", "",
+                                             "Overall Result: Qualified [337 /  500 =  67.4%      Division: 1st    "
+                                             "Rank:       ]"}));
+    // The signature line ends the card: no empty paragraph after it that a
+    // full page would push onto a second one.
+    EXPECT_EQ(lines.back(), printing::signatureLine(81));
+    EXPECT_EQ(printing::signatureLine(81).size(), 121);
+
+    const office::Table& profile = d.tables[1];
+    EXPECT_EQ(profile.columnWidths, (std::vector<double>{100, 170, 20, 80, 130}));
+    EXPECT_EQ(profile.text(3, 1), "Mother's Name:");
+    EXPECT_EQ(profile.text(3, 2), "Meena");
+    EXPECT_EQ(profile.text(5, 5), "05/03/2001");
+    EXPECT_EQ(profile.text(2, 2), "***");
+    EXPECT_EQ(profile.text(4, 2), "");   // no father's name stored: an empty cell
+    EXPECT_EQ(profile.text(9, 4), "Attendance:");
+}
+
+TEST_F(SeniorCardsTest, Term1MarksTablesShowMaximaMarksAndVerdictsUnderMergedHeadings)
+{
+    addCardStudent(11, "A1", {}, {}, {{"Term1THSub1", 50}, {"Term1PRSub1", 17}, {"Term1ResultSub2", "Not Passed"}});
+    const office::Document d = card(1, 11, "A1");
+    const office::Table& fa = d.tables[2];
+    EXPECT_EQ(fa.style, "TableGrid");
+    EXPECT_EQ(fa.columnWidths, (std::vector<double>{100, 43, 45, 43, 43, 43, 45, 43, 43}));
+    EXPECT_EQ(fa.text(1, 1), "Subjects");
+    EXPECT_EQ(fa.rowSpan(1, 1), 2);
+    EXPECT_EQ(fa.text(1, 2), "FA-1");
+    EXPECT_EQ(fa.cell(1, 2).span, 4);
+    EXPECT_EQ(fa.text(1, 3), "FA-2");
+    EXPECT_EQ(fa.cell(1, 3).span, 4);
+    EXPECT_EQ(fa.text(2, 2), "Max. Marks");
+    EXPECT_EQ(fa.text(2, 4), "Prac / Proj");
+    // English: FA-1 maximum 25, marks 18 + 0; FA-2 maximum 12.5, no marks yet.
+    EXPECT_EQ(fa.text(3, 1), "English");
+    EXPECT_EQ(fa.cell(3, 1).paragraphs[0].align, "left");
+    EXPECT_EQ(fa.cell(3, 2).paragraphs[0].align, "center");
+    for (auto [col, text] : {std::pair{2, "25"}, {3, "18"}, {4, "0"}, {5, "18"}, {6, "12.5"}, {7, ""}})
+        EXPECT_EQ(fa.text(3, col), text) << col;
+
+    const office::Table& sa = d.tables[3];
+    EXPECT_EQ(sa.columnWidths.size(), 10u);
+    EXPECT_EQ(sa.columnWidths.back(), 80);
+    EXPECT_EQ(sa.text(1, 2), "SA-1");
+    EXPECT_EQ(sa.text(1, 3), "TERM-1");
+    EXPECT_EQ(sa.cell(1, 3).span, 5);
+    EXPECT_EQ(sa.text(2, 10), "Remarks");
+    for (auto [col, text] : {std::pair{2, "62.5"}, {6, "100"}, {7, "50"}, {8, "17"}, {9, "67"}, {10, "Passed"}})
+        EXPECT_EQ(sa.text(3, col), text) << col;
+    EXPECT_EQ(sa.text(4, 3), "41.5");
+    EXPECT_EQ(sa.text(4, 10), "Not Passed");
+}
+
+// The sixth subject decides the rows of every marks table of both cards, and
+// the empty lines between the Term-2 tables.
+TEST_F(SeniorCardsTest, SixthSubjectDecidesTheSubjectRows)
+{
+    struct Case {
+        QVariant subject6;
+        int rows;
+    };
+    int k = 0;
+    for (const Case& c : {Case{"***", 7}, Case{"Music", 8}, Case{"", 8}, Case{QVariant(), 8}, Case{"*** ", 8}}) {
+        const QString adm = QString("S%1").arg(++k);
+        addCardStudent(12, adm, {{"Subject6", c.subject6}, {"RollNo", k}},
+                       {{"SubName_Sub6", "Music"}, {"FA1TT_Sub6", 9}});
+        const office::Document t1 = card(1, 12, adm);
+        EXPECT_EQ(t1.tables[2].rowCount(), c.rows) << k;
+        EXPECT_EQ(t1.tables[3].rowCount(), c.rows) << k;
+        const office::Document t2 = card(2, 12, adm);
+        const QStringList lines = t2.outline();
+        const int fa1 = indexOf(t2, "FORMATIVE ASSESSMENT - 1"), fa2 = indexOf(t2, "FORMATIVE ASSESSMENT - 2");
+        EXPECT_EQ(fa2 - fa1, c.rows == 7 ? 5 : 4) << k;   // heading, empty, table, one or two empty lines
+        for (int i = 2; i <= 8; ++i) EXPECT_EQ(t2.tables[std::size_t(i)].rowCount(), c.rows) << k << " " << i;
+        if (c.rows == 8) {
+            EXPECT_EQ(t1.tables[2].text(8, 1), "Music");
+            EXPECT_EQ(t1.tables[2].text(8, 2), "0");   // no settings row: maximum 0
+            EXPECT_EQ(t1.tables[2].text(8, 5), "9");
+        }
+    }
+}
+
+TEST_F(SeniorCardsTest, AttendanceIsPrintedAsStored)
+{
+    struct Case {
+        QVariant present, meetings, percent;
+        const char* term1;
+    };
+    int k = 0;
+    for (const Case& c : {Case{44, 47, 93.6, "44 / 47 = 93.6%"}, Case{0, 0, 0, "0 / 0 = 0%"},
+                          Case{45, 50, 90.0, "45 / 50 = 90%"}, Case{QVariant(), QVariant(), QVariant(), " /  = %"},
+                          Case{45, 50, 12, "45 / 50 = 12%"}}) {
+        const QString adm = QString("S%1").arg(++k);
+        addCardStudent(11, adm,
+                       {{"Term1Attendance", c.present}, {"Term1Meetings", c.meetings},
+                        {"Term1AttendancePercent", c.percent}, {"Term2Attendance", 180}, {"Term2Meetings", 200},
+                        {"Term2AttendancePercent", 90}, {"RollNo", k}});
+        EXPECT_EQ(card(1, 11, adm).tables[1].text(9, 5), c.term1) << k;
+        EXPECT_EQ(card(2, 11, adm).tables[1].text(9, 5), "180 / 200 = 90%") << k;
+    }
+}
+
+TEST_F(SeniorCardsTest, Term1OverallLineOfEachClass)
+{
+    addCardStudent(11, "A1");
+    addCardStudent(11, "A2", {{"RollNo", 2}}, {}, {{"Term1Remarks", "Not Qualified"}});
+    addCardStudent(12, "B1");
+    addCardStudent(12, "B2", {{"RollNo", 2}}, {}, {{"Term1Remarks", QVariant()}, {"Term1TTSub3", QVariant()}});
+    auto line = [&](int c, const QString& adm) {
+        const office::Document d = card(1, c, adm);
+        const int i = indexOf(d, "Overall");
+        return i < 0 ? QString() : d.outline()[i];
+    };
+    EXPECT_EQ(line(11, "A1"),
+              "Overall Result: Qualified [337 /  500 =  67.4%      Division: 1st    Rank:       ]");
+    EXPECT_EQ(line(11, "A2"), "Overall Result: Not Qualified");
+    EXPECT_EQ(line(12, "B1"), "Overall Remarks: Performed Well. Can do better.  [337 / 500 = 67.4%]");
+    // A remark and a total that hold nothing: no remark, the total counts 0.
+    EXPECT_EQ(line(12, "B2"), "Overall Remarks:   [270 / 500 = 54%]");
+
+    // The line is bold and left; two empty lines follow on class 11, three on 12.
+    const office::Document d11 = card(1, 11, "A1"), d12 = card(1, 12, "B1");
+    for (const office::Paragraph& p : d12.paragraphs) {
+        if (p.text().startsWith("Overall")) {
+            EXPECT_EQ(p.align, "left");
+            for (const office::Run& r : p.runs) EXPECT_TRUE(r.bold && r.size == 10) << r.text.toStdString();
+        }
+        if (p.text().startsWith("Sign.")) {
+            EXPECT_EQ(p.align, "center");
+            EXPECT_FALSE(p.runs[0].bold);
+        }
+    }
+    EXPECT_EQ(d11.outline().size() - indexOf(d11, "Overall"), 1 + 7 + 1);
+    EXPECT_EQ(d12.outline().size() - indexOf(d12, "Overall"), 1 + 7 + 1);
+}
+
+TEST(SeniorOverallLine, PercentagesDivisionsAndAMaximumOfZero)
+{
+    using senior::overallLine;
+    EXPECT_EQ(overallLine(12, "Disappointing. Needs hard work.", {3, 2}),
+              "Overall Remarks: Disappointing. Needs hard work.  [2 / 3 = 66.67%]\r\r\r");
+    EXPECT_EQ(overallLine(12, "Passed", {3, 1}), "Overall Remarks: Passed  [1 / 3 = 33.33%]\r\r\r");
+    EXPECT_EQ(overallLine(12, "Passed", {500, 412}), "Overall Remarks: Passed  [412 / 500 = 82.4%]\r\r\r");
+    // No maximum: the remark alone, never "[337 / 0 = 0%]".
+    EXPECT_EQ(overallLine(12, "Passed", {0, 337}), "Overall Remarks: Passed\r\r\r");
+    EXPECT_EQ(overallLine(11, "Qualified", {0, 337}), "Overall Result: Qualified\r\r");
+    EXPECT_EQ(overallLine(11, "Qualified and Promoted", {500, 412}),
+              "Overall Result: Qualified and Promoted [412 /  500 =  82.4%      Division: 1st    Rank:       ]\r\r");
+    EXPECT_EQ(overallLine(11, "Qualified", {3, 1}),
+              "Overall Result: Qualified [1 /  3 =  33.33%      Division: 3rd    Rank:       ]\r\r");
+    EXPECT_EQ(overallLine(11, "Failed and Detained", {500, 100}), "Overall Result: Failed and Detained\r\r");
+}
+
+// The misc block: its count, table widths and texts on both cards, and the
+// empty lines before the signature line when there is none.
+TEST_F(SeniorCardsTest, MiscSubjectsTablesOfBothCards)
+{
+    struct Case {
+        QVariant count;
+        int columns;
+        std::vector<double> term1Widths, term2Widths;
+    };
+    const std::vector<Case> cases{
+        {1, 1, {100, 75}, {125, 90}},
+        {2, 2, {100, 75, 75}, {125, 90, 90}},
+        {3, 3, {100, 75, 75, 75}, {125, 90, 90, 90}},
+        {5, 3, {100, 75, 75, 75}, {125, 90, 90, 90}},   // more than three counts 3
+        {QVariant(), 0, {}, {}},                        // nothing counts 0
+        {0, 0, {}, {}},
+    };
+    kx().exec("UPDATE Settings11 SET MiscSubjectMaxMarks = 50");
+    int k = 0;
+    for (const Case& c : cases) {
+        const QString adm = QString("S%1").arg(++k);
+        addCardStudent(11, adm,
+                       {{"RollNo", k}, {"TotalMiscSubjects", c.count}, {"MiscSubName1", "Yoga"},
+                        {"MiscSubName2", QVariant()}, {"MiscSubName3", "Music"}, {"MiscSub1T1", 20},
+                        {"MiscSub1T2", 25}, {"MiscSub1Total", 45}, {"MiscSub3T1", 40}});
+        const office::Document t1 = card(1, 11, adm), t2 = card(2, 11, adm);
+        const int misc1 = indexOf(t1, "MARKS DETAILS OF MISC SUBJECTS"), misc2 = indexOf(t2, "MISC. SUBJECTS MARKS");
+        if (c.columns == 0) {
+            EXPECT_EQ(misc1, -1) << k;
+            EXPECT_EQ(misc2, -1) << k;
+            EXPECT_EQ(t1.tables.size(), 4u) << k;
+            const QStringList lines = t1.outline();
+            // The overall line, six empty lines, the signature line.
+            EXPECT_EQ(lines.back(), printing::signatureLine(81));
+            EXPECT_TRUE(lines[lines.size() - 9].startsWith("Overall Result:")) << k;
+            continue;
+        }
+        const office::Table& a = t1.tables[4];
+        EXPECT_EQ(a.columnWidths, c.term1Widths) << k;
+        EXPECT_EQ(a.width(), 100 + 75 * c.columns) << k;
+        EXPECT_EQ(a.text(1, 1), "Subjects");
+        EXPECT_EQ(a.text(2, 1), "Marks [MM = 50]");
+        EXPECT_EQ(a.text(1, 2), "Yoga");
+        EXPECT_EQ(a.text(2, 2), "20");
+        const QStringList lines = t1.outline();
+        EXPECT_EQ(lines.mid(lines.size() - 5), (QStringList{"", "", "", "", printing::signatureLine(81)})) << k;
+
+        const office::Table& b = t2.tables.back();
+        EXPECT_EQ(b.columnWidths, c.term2Widths) << k;
+        EXPECT_EQ(b.text(2, 1), "Marks [MM = 50 + 50]");
+        EXPECT_EQ(b.text(2, 2), "20 + 25 = 45");
+        if (c.columns >= 2) {
+            EXPECT_EQ(b.text(1, 3), "");         // a name that holds nothing
+            EXPECT_EQ(b.text(2, 3), " +  = ");   // marks that hold nothing
+        }
+        if (c.columns == 3) {
+            EXPECT_EQ(a.text(1, 4), "Music");
+            EXPECT_EQ(a.text(2, 4), "40");
+            EXPECT_EQ(b.text(2, 4), "40 +  = ");
+        }
+    }
+}
+
+// ---- Term-2 card ------------------------------------------------------------------
+
+TEST_F(SeniorCardsTest, Term2CardIsTwoPagesWithSixAssessmentTablesAndTheYearResult)
+{
+    addCardStudent(12, "B1", {{"Subject6", "Music"}, {"CBSERegNo", QVariant()}, {"AADHAR", "1234"}},
+                   {{"SubName_Sub6", "Music"}, {"FA3TH_Sub1", 7.5}},
+                   {{"Term2TTSub6", 90}, {"Term2ResultSub2", "[F-TH][SAs<25%]"}});
+    const office::Document d = card(2, 12, "B1");
+    EXPECT_EQ(d.pageBreakCount(), 1);
+
+    const office::Cell& school = d.tables[0].cell(1, 2);
+    EXPECT_EQ(school.text(), "Hill View School\nMain Road\nRiverside\n\n\nFINAL REPORT CARD [2016-17]");
+    EXPECT_TRUE(school.paragraphs.back().runs[0].bold);
+
+    const QStringList lines = d.outline();
+    EXPECT_EQ(lines.mid(0, 8), (QStringList{"[table 1x3]", "", "", "Student Name: ASHA RAO", "", "STUDENT PROFILE",
+                                            "", "[table 9x5]"}));
+    // A profile value that holds nothing leaves its cell empty; the rest follows.
+    const office::Table& profile = d.tables[1];
+    EXPECT_EQ(profile.text(6, 5), "");
+    EXPECT_EQ(profile.text(7, 5), "1234");
+
+    const QStringList headings{"FORMATIVE ASSESSMENT - 1", "FORMATIVE ASSESSMENT - 2", "SUMMATIVE ASSESSMENT - 1",
+                               "FORMATIVE ASSESSMENT - 3", "FORMATIVE ASSESSMENT - 4", "SUMMATIVE ASSESSMENT - 2"};
+    const QStringList maxima{"25", "12.5", "62.5", "0", "0", "0"};
+    for (int i = 0; i < 6; ++i) {
+        const office::Table& t = d.tables[std::size_t(2 + i)];
+        EXPECT_GE(indexOf(d, headings[i]), 0) << i;
+        EXPECT_EQ(t.columnWidths, (std::vector<double>{100, 60, 60, 60, 60})) << i;
+        EXPECT_EQ(t.text(1, 1), "Subjects");
+        EXPECT_EQ(t.rowSpan(1, 2), 2);
+        EXPECT_EQ(t.text(1, 2), "Max. Marks");
+        EXPECT_EQ(t.text(1, 3), "Marks Obtained");
+        EXPECT_EQ(t.cell(1, 3).span, 3);
+        EXPECT_EQ(t.text(2, 3), "Theory");
+        EXPECT_EQ(t.text(3, 2), maxima[i]) << i;
+        EXPECT_EQ(t.text(8, 1), "Music");
+        EXPECT_EQ(t.text(8, 2), "0");   // no settings row
+    }
+    EXPECT_EQ(d.tables[2].text(3, 3), "18");
+    EXPECT_EQ(d.tables[3].text(3, 3), "");     // FA-2 theory never saved
+    EXPECT_EQ(d.tables[5].text(3, 3), "7.5");  // FA-3
+
+    // Page 1 ends with its label and the break; page 2 opens with the student line.
+    const int label = indexOf(d, "[Page: 01/02]");
+    ASSERT_GE(label, 0);
+    EXPECT_EQ(lines.mid(label - 2, 4),
+              (QStringList{"[table 8x5]", "",   // one empty line after the SA-1 table (six subjects)
+                           "[Page: 01/02]Student Name: asha rao     Class: 12-A   Stream: Science   Adm. No: B1",
+                           ""}));
+    int breaks = 0;
+    for (const office::Paragraph& p : d.paragraphs)
+        if (p.hasPageBreak()) {
+            ++breaks;
+            ASSERT_GE(p.runs.size(), 3u);
+            EXPECT_EQ(p.runs.front().text, "[Page: 01/02]");
+            EXPECT_TRUE(p.runs[1].pageBreak);
+        }
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(lines[label + 2], "FORMATIVE ASSESSMENT - 3");
+
+    const office::Table& year = d.tables[8];
+    EXPECT_GE(indexOf(d, "OVERALL PERFORMANCE [ALL FAs + SAs]"), 0);
+    EXPECT_EQ(year.columnWidths, (std::vector<double>{100, 60, 60, 60, 60, 130}));
+    EXPECT_EQ(year.text(1, 3), "Marks Obtained");
+    EXPECT_EQ(year.cell(1, 3).span, 4);
+    EXPECT_EQ(year.text(2, 6), "Remarks");
+    for (auto [col, text] : {std::pair{1, "English"}, {2, "100"}, {5, "82"}, {6, "Passed"}})
+        EXPECT_EQ(year.text(3, col), text) << col;
+    EXPECT_EQ(year.text(4, 6), "[F-TH][SAs<25%]");
+    EXPECT_EQ(year.text(8, 5), "90");
+    // The sixth subject is not counted in the totals.
+    const int overall = indexOf(d, "Overall Remarks:");
+    EXPECT_EQ(lines[overall], "Overall Remarks: Passed  [412 / 500 = 82.4%]");
+
+    // The closing blocks: legend, empty lines, signature, an empty line (class
+    // 12), the second page's label.
+    EXPECT_EQ(lines.mid(overall + 1).join('|'),
+              QStringList({"", "", "[F-TH = Failed in Theory] [F-PR = Failed in Practical or Project] [SAs<25% = "
+                                   "Marks of SA1+SA2 is less than 25%]",
+                           "", "", "", "", printing::signatureLine(55), "", "[Page: 02/02]"})
+                  .join('|'));
+}
+
+TEST_F(SeniorCardsTest, Term2ClosingOfClass11AndItsOverallLine)
+{
+    addCardStudent(11, "A1");
+    addCardStudent(11, "A2", {{"RollNo", 2}}, {}, {{"Term2Remarks", "Failed and Detained"}});
+    const office::Document d = card(2, 11, "A1");
+    EXPECT_EQ(d.pageBreakCount(), 1);
+    EXPECT_GE(indexOf(d, "FINAL RESULT [ALL FAs + SAs]"), 0);
+    const QStringList lines = d.outline();
+    const int overall = indexOf(d, "Overall Result:");
+    EXPECT_EQ(lines[overall],
+              "Overall Result: Qualified and Promoted [412 /  500 =  82.4%      Division: 1st    Rank:       ]");
+    EXPECT_EQ(lines.mid(overall + 1).size(), 8);   // one empty line, legend, empty, three, signature, label
+    EXPECT_EQ(lines.back(), "[Page: 02/02]");
+    EXPECT_EQ(lines[lines.size() - 2], printing::signatureLine(55));
+    EXPECT_EQ(printing::signatureLine(55).size(), 22 + 55 + 18);
+    const office::Document d2 = card(2, 11, "A2");
+    EXPECT_EQ(d2.outline()[indexOf(d2, "Overall Result:")], "Overall Result: Failed and Detained");
+}
+
+// ---- What goes wrong ----------------------------------------------------------------
+
+TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
+{
+    kx().exec("UPDATE SubjectSettings11 SET FA1TTMM = NULL, FA2TTMM = NULL, SA1TTMM = NULL, TotalTotal = NULL");
+    kx().exec("UPDATE SubjectSettings12 SET FA1TTMM = NULL, FA2TTMM = NULL, SA1TTMM = NULL, TotalTotal = NULL");
+    addCardStudent(11, "A1");
+    addCardStudent(12, "B1");
+    const office::Document a = card(1, 11, "A1");
+    EXPECT_EQ(a.tables[2].text(3, 2), "0");   // an empty maximum counts 0
+    EXPECT_EQ(a.outline()[indexOf(a, "Overall")], "Overall Result: Qualified");
+    const office::Document b = card(1, 12, "B1");
+    EXPECT_EQ(b.outline()[indexOf(b, "Overall")], "Overall Remarks: Performed Well. Can do better.");
+    const office::Document c = card(2, 12, "B1");
+    EXPECT_EQ(c.outline()[indexOf(c, "Overall")], "Overall Remarks: Passed");
+    EXPECT_EQ(c.outline().back(), "[Page: 02/02]");
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(SeniorCardsTest, AMissingLogoIsReportedOnceAndTheCardGoesOut)
+{
+    addCardStudent(12, "B1");
+    ASSERT_TRUE(QFile::remove(db::Installation::imagePath("School Logo.jpg")));
+    for (int term : {1, 2}) {
+        messages->clear();
+        const office::Document d = card(term, 12, "B1");
+        EXPECT_EQ(d.tables[0].cell(1, 1).paragraphs[0].pictureCount(), 0);
+        EXPECT_EQ(d.tables[0].text(1, 2).left(16), "Hill View School");
+        EXPECT_EQ(messages->texts(), QStringList{senior::missingLogoMessage()});
+        EXPECT_EQ(d.pageBreakCount(), term - 1);
+    }
+}
+
+TEST_F(SeniorCardsTest, RowsOfAnotherStudentOrNoStudentGiveOneMessageAndNoCard)
+{
+    addCardStudent(11, "A1");
+    addStudent(11, "A2", "Bina", "11-A", 2);
+    struct Case {
+        senior::CurrentRows rows;
+        QString message;
+    };
+    const senior::CurrentRows a1 = current(11, "A1"), a2 = current(11, "A2");
+    const std::vector<Case> cases{
+        {{a1.profile, a1.marks, a2.results},
+         "The student asha rao (Adm. No. A1) of OriginalMarks11 stands beside Bina (Adm. No. A2) in WeightageMarks11."},
+        {{a2.profile, a1.marks, a1.results},
+         "The student asha rao (Adm. No. A1) of OriginalMarks11 stands beside Bina (Adm. No. A2) in StudentProfile11."},
+        {{std::nullopt, a1.marks, a1.results}, "The student asha rao (Adm. No. A1) has no row in StudentProfile11."},
+        {{a2.profile, std::nullopt, std::nullopt}, "The student Bina (Adm. No. A2) has no row in OriginalMarks11."},
+        {{std::nullopt, std::nullopt, std::nullopt}, "There is no record for selected class and stream."},
+        {{qint64(999), qint64(998), qint64(997)}, "There is no record for selected class and stream."},
+    };
+    for (bool term1 : {true, false})
+        for (const Case& c : cases) {
+            messages->clear();
+            docs::HandOverRecorder handed;
+            EXPECT_FALSE(term1 ? senior::printTerm1ReportCard(11, c.rows) : senior::printTerm2ReportCard(11, c.rows));
+            EXPECT_TRUE(handed.entries().empty());
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->texts()[0].startsWith(c.message)) << messages->texts()[0].toStdString();
+        }
+}
+
+TEST_F(SeniorCardsTest, ACardThatCannotBeOpenedIsReported)
+{
+    addCardStudent(11, "A1");
+    docs::HandOverRecorder handed;
+    handed.setOpenSucceeds(false);
+    EXPECT_FALSE(senior::printTerm1ReportCard(11, current(11, "A1")));
+    EXPECT_EQ(handed.errors().size(), 1);
+}
+
+} // namespace
