@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "senior_marks/marks_entry_screen.h"
+#include "senior_marks/misc_marks_screen.h"
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
@@ -23,4 +24,5 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmAttendance12", [] { return new senior::frmAttendance(12); });
     host.add("frmOriginalMarksEntry11", [] { return new senior::frmOriginalMarksEntry(11); });
     host.add("frmOriginalMarksEntry12", [] { return new senior::frmOriginalMarksEntry(12); });
+    host.add("frmMiscSubjectMarksEntry11", [] { return new senior::frmMiscSubjectMarksEntry11; });
 }
