@@ -66,7 +66,9 @@ public:
     CellRange& setAlignment(Align align);        // paragraph alignment
     CellRange& shade(long bgrColour);            // background, BGR colour number
     CellRange& setHeight(double points);         // exact height of the rows touched
-    CellRange& setTextUpward(bool upward = true);  // text reads bottom to top
+    // Text reads bottom to top. A row of automatic height grows to hold its
+    // longest upward line (it is written with that as its least height).
+    CellRange& setTextUpward(bool upward = true);
     CellRange& setVerticalCenter(bool center = true);
 
 private:

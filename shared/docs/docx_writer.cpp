@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -68,6 +69,41 @@ long long emu(double points) { return std::llround(points * 12700); }
 void hex6(std::string& out, std::int32_t rgb) {
     static const char* digits = "0123456789ABCDEF";
     for (int shift = 20; shift >= 0; shift -= 4) out += digits[(rgb >> shift) & 0xF];
+}
+
+// How long a cell's longest line of text runs, in points: an estimate from
+// its characters at their sizes (Tahoma averages under 0.6 em a character,
+// bold a little more). Nested tables are not counted.
+double longestLine(const Cell& c) {
+    double longest = 0;
+    for (const Block& b : c.blocks) {
+        if (b.table >= 0) continue;
+        double line = 0;
+        for (const Run& r : b.para.runs) {
+            if (r.kind != RunKind::Text) continue;
+            const double em = r.format.halfPoints / 2.0 * (r.format.bold ? 0.65 : 0.6);
+            for (const char ch : r.text) {
+                if (ch == '\v') {
+                    longest = std::max(longest, line);
+                    line = 0;
+                } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {   // one per UTF-8 character
+                    line += em;
+                }
+            }
+        }
+        longest = std::max(longest, line);
+    }
+    return longest;
+}
+
+// The least height of a row of automatic height that holds turned text:
+// word processors that do not grow a row for turned text would otherwise
+// show it cut or not at all. 0 when the row holds none.
+double upwardRowMinimum(const Impl& d, const Row& r) {
+    double least = 0;
+    for (int ci : r.cells)
+        if (d.cells[ci].upward) least = std::max(least, longestLine(d.cells[ci]) + 2 * kCellPadding);
+    return least;
 }
 
 class Writer {
@@ -259,6 +295,10 @@ private:
                 o += "<w:trPr><w:trHeight w:val=\"";
                 num(o, twips(r.height));
                 o += "\" w:hRule=\"exact\"/></w:trPr>";
+            } else if (const double least = upwardRowMinimum(d_, r); least > 0) {
+                o += "<w:trPr><w:trHeight w:val=\"";
+                num(o, twips(std::ceil(least)));
+                o += "\" w:hRule=\"atLeast\"/></w:trPr>";
             }
             int g = 0;
             for (int ci : r.cells) {

@@ -223,6 +223,32 @@ TEST_F(DocumentWriter, RowColumnAndCellFormats) {
     EXPECT_EQ(table.cell(3, 2).paragraphs[0].runs[0].size, 11);
 }
 
+// A row of automatic height is written at least as tall as its longest
+// upward line, so a word processor that does not grow a row for turned text
+// still shows it whole; rows of a set height and rows without turned text
+// are left as they are.
+TEST_F(DocumentWriter, UpwardTextGivesAnAutomaticRowItsLeastHeight) {
+    Document doc;
+    doc.setFontSize(9);
+    docs::Table t = doc.addTable(3, 3);
+    doc.typeInCell(t, 1, 1, "SNo");
+    doc.typeInCell(t, 1, 2, "Term-1 Marks");
+    doc.typeInCell(t, 2, 1, "A much longer line of text");
+    doc.typeInCell(t, 3, 1, "Short");
+    t.row(1).setTextUpward();
+    t.row(3).setHeight(20).setTextUpward();
+    const auto back = roundTrip(doc);
+    const auto& rows = back.tables[0].rows;
+    EXPECT_EQ(rows[0].heightRule, "atLeast");
+    // "Term-1 Marks": 12 characters at 9 points, with the cell's padding.
+    EXPECT_GE(rows[0].height, 12 * 9 * 0.5);
+    EXPECT_LE(rows[0].height, 12 * 9 * 0.7 + 12);
+    EXPECT_EQ(rows[1].heightRule, "");
+    EXPECT_EQ(rows[1].height, 0);
+    EXPECT_EQ(rows[2].heightRule, "exact");
+    EXPECT_EQ(rows[2].height, 20);
+}
+
 // A word processor renumbers the cells of a row after a horizontal merge;
 // printouts address the second merge by the new numbers.
 TEST_F(DocumentWriter, MergedHeaderIsAddressedAsRenumbered) {

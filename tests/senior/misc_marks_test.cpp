@@ -309,6 +309,7 @@ TEST_F(MiscMarksTest, WordListPrintsTheStoredRowsOfTheLoadedSelection)
     EXPECT_EQ(t.width(), 690);
     EXPECT_EQ(t.style, "TableGrid");
     EXPECT_EQ(t.align, "center");
+    EXPECT_EQ(t.rows[0].heightRule, "atLeast");   // tall enough for the upward headings
     const QStringList rows[] = {
         {"SNo", "Adm No", "Student Name", "Sub-1 Name", "Term-1 Marks", "Term-2 Marks", "Total Marks", "Sub-2 Name",
          "Term-1 Marks", "Term-2 Marks", "Total Marks", "Sub-3 Name", "Term-1 Marks", "Term-2 Marks", "Total Marks"},
