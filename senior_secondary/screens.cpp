@@ -2,6 +2,7 @@
 
 #include "senior_marks/marks_entry_screen.h"
 #include "senior_marks/misc_marks_screen.h"
+#include "senior_results/results_screen.h"
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
 #include "senior_shell/subject_settings_screen.h"
@@ -25,4 +26,6 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmOriginalMarksEntry11", [] { return new senior::frmOriginalMarksEntry(11); });
     host.add("frmOriginalMarksEntry12", [] { return new senior::frmOriginalMarksEntry(12); });
     host.add("frmMiscSubjectMarksEntry11", [] { return new senior::frmMiscSubjectMarksEntry11; });
+    host.add("frmReportcards11", [] { return new senior::frmReportCards(11); });
+    host.add("frmReportCards12", [] { return new senior::frmReportCards(12); });
 }
