@@ -24,7 +24,7 @@ QString maxText(const CardRows& card, const QString& exam, int s)
 {
     const QVariant name = card.marks.value(subjectName(s));
     if (name.isNull()) return {};
-    return cce::decimalText(GetMaxMarks(card.classLevel, exam, name.toString(), QStringLiteral("TT")));
+    return cce::decimalText(card.maxMarks(s, exam, QStringLiteral("TT")));
 }
 
 void setWidths(const docs::Table& t, const QList<double>& widths)
@@ -263,9 +263,7 @@ TermTotals termTotals(const CardRows& card, int term)
     TermTotals totals;
     const QString exam = QStringLiteral("Term%1").arg(term);
     for (int s = 1; s <= 5; ++s) {
-        const QVariant name = card.marks.value(subjectName(s));
-        if (!name.isNull())
-            totals.maxTotal += GetMaxMarks(card.classLevel, exam, name.toString(), QStringLiteral("TT"));
+        totals.maxTotal += card.maxMarks(s, exam, QStringLiteral("TT"));
         totals.obtained += card.results.number(QStringLiteral("Term%1TTSub%2").arg(term).arg(s));
     }
     return totals;

@@ -26,6 +26,11 @@ double CardRow::number(const QString& column) const
     return ok && std::isfinite(d) ? d : 0;
 }
 
+double CardRows::maxMarks(int s, const QString& exam, const QString& part) const
+{
+    return s >= 1 && s <= 6 ? maxima[std::size_t(s - 1)].max(exam, part) : 0;
+}
+
 QString cardText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) return {};
@@ -85,6 +90,10 @@ CardRows readCardRows(int classLevel, const CurrentRows& current)
     out.profile = CardRow(*profile);
     out.marks = CardRow(*marks);
     out.results = CardRow(*results);
+    for (int s = 1; s <= 6; ++s) {
+        const QVariant name = out.marks.value(QStringLiteral("SubName_Sub%1").arg(s));
+        if (!name.isNull()) out.maxima[std::size_t(s - 1)] = SubjectMaxima::read(out.classLevel, name.toString());
+    }
     out.miscMaxMarks = database().scalar(QStringLiteral("SELECT MiscSubjectMaxMarks FROM Settings11 ORDER BY rowid LIMIT 1"));
     out.school = printing::readSchoolParticulars(mainDatabase(), printing::seniorSecondaryRead());
     return out;

@@ -1,10 +1,12 @@
 #pragma once
 #include "db/error.h"
 #include "printing/school_particulars.h"
+#include "senior_shell/result_rules.h"
 
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 // What a report card of classes 11 and 12 is a function of: the current
@@ -41,6 +43,12 @@ struct CardRows {
     CardRow results;   // WeightageMarks11/12
     QVariant miscMaxMarks;   // Settings11.MiscSubjectMaxMarks
     printing::SchoolParticulars school;
+    // The maxima of the subject in slot s (maxima[s - 1]), read with the rows;
+    // all 0 for a slot whose name holds nothing or names no subject.
+    std::array<SubjectMaxima, 6> maxima{};
+    // The maximum of slot s (1 to 6) for an exam and part, as GetMaxMarks
+    // gives it for the slot's subject name.
+    double maxMarks(int s, const QString& exam, const QString& part) const;
 };
 
 // A stored value as a card prints it: nothing gives an empty text, a number

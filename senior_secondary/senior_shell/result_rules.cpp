@@ -86,12 +86,40 @@ QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, do
 
 double GetMaxMarks(int ClassLevel, const QString& Exam, const QString& SubName, const QString& Part)
 {
-    const auto row = subjectRow(ClassLevel, SubName);
-    if (!row) return 0;
+    return SubjectMaxima::read(ClassLevel, SubName).max(Exam, Part);
+}
+
+SubjectMaxima SubjectMaxima::read(int ClassLevel, const QString& SubName)
+{
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const QString& e : kExams)
+            for (const QString& p : kParts) c << e + p + "MM";
+        return c << "TheoryTotal" << "PracTotal" << "TotalTotal";
+    }();
+    if (ClassLevel != 11 && ClassLevel != 12)
+        throw db::Error(-1, QString("There is no class %1 in this program.").arg(ClassLevel));
+    // Only the maxima, read by position: the lookup a card makes for each
+    // subject it prints.
+    QSqlQuery q = database().exec(QString("SELECT %1 FROM %2 WHERE SubjectName = ? ORDER BY rowid LIMIT 1")
+                                      .arg(columns.join(", "), subjectTable(ClassLevel)),
+                                  {SubName});
+    SubjectMaxima out;
+    if (!q.next()) return out;
+    out.found_ = true;
+    for (int i = 0; i < columns.size(); ++i) out.values_.insert(columns[i], q.value(i).toDouble());
+    return out;
+}
+
+double SubjectMaxima::max(const QString& Exam, const QString& Part) const
+{
+    if (!found_) return 0;
     if (Part != "TH" && Part != "PR" && Part != "TT") return 0;
-    if (kExams.contains(Exam, Qt::CaseSensitive)) return num(*row, Exam + Part + "MM");
-    if (Exam == "Term1") return termOne(*row, Part);
-    if (Exam == "Term2") return num(*row, Part == "TH" ? "TheoryTotal" : Part == "PR" ? "PracTotal" : "TotalTotal");
+    if (kExams.contains(Exam, Qt::CaseSensitive)) return values_.value(Exam + Part + "MM");
+    if (Exam == "Term1")
+        return values_.value("FA1" + Part + "MM") + values_.value("FA2" + Part + "MM") + values_.value("SA1" + Part + "MM");
+    if (Exam == "Term2")
+        return values_.value(Part == "TH" ? "TheoryTotal" : Part == "PR" ? "PracTotal" : "TotalTotal");
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 // The pass and fail rules, maximum-mark lookup, result line and class-12
@@ -23,6 +24,19 @@ QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, do
 // The maximum marks of a subject for `Exam` ("FA1" ... "SA2", "Term1",
 // "Term2") and `Part` ("TH", "PR", "TT"); 0 when there is none.
 double GetMaxMarks(int ClassLevel, const QString& Exam, const QString& SubName, const QString& Part);
+
+// A subject's maxima read once (one query), for a printout that asks for many
+// of them: max() gives what GetMaxMarks gives for the same exam and part, 0
+// for every one when the class has no subject of that name.
+class SubjectMaxima {
+public:
+    static SubjectMaxima read(int ClassLevel, const QString& SubName);
+    double max(const QString& Exam, const QString& Part) const;
+
+private:
+    bool found_ = false;
+    QHash<QString, double> values_;   // column -> stored maximum (nothing: 0)
+};
 
 // The class-12 section after a class-11 one: "11-C" gives "12-C"; a name not
 // of four characters gives "12".
