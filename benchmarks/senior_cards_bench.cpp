@@ -1,0 +1,139 @@
+// Quellan's report cards of a class-section of 60 (class 12, six subjects,
+// three misc subjects, every mark and result stored): each student's rows
+// read afresh, the card built with its maximum-mark lookups, and the .docx
+// written, one file per card.
+#include "db/installation.h"
+#include "install/installer.h"
+#include "senior_cards/report_cards.h"
+#include "senior_shell/senior_database.h"
+#include "senior_shell/senior_schema.h"
+#include "senior_students/senior_register.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QStringList kSubjects{"English", "Physics", "Chemistry", "Maths", "Biology", "Music"};
+
+void addSubjects(db::Database& d)
+{
+    for (int i = 0; i < kSubjects.size(); ++i) {
+        QStringList cols{"SubID", "SubjectName", "PRPassNeeded", "TheoryTotal", "PracTotal", "TotalTotal"};
+        QVariantList vals{QString("00%1").arg(i + 1), kSubjects[i], "No", 140, 60, 200};
+        const QList<double> theory{20, 20, 50, 20, 20, 50}, practical{5, 5, 20, 5, 5, 20};
+        for (int e = 0; e < 6; ++e) {
+            cols << senior::kExams[e] + "THMM" << senior::kExams[e] + "PRMM" << senior::kExams[e] + "TTMM";
+            vals << theory[e] << practical[e] << theory[e] + practical[e];
+        }
+        QStringList marks;
+        for (int k = 0; k < cols.size(); ++k) marks << "?";
+        d.exec(QString("INSERT INTO SubjectSettings12 (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), vals);
+    }
+}
+
+void setRow(db::Database& d, const QString& table, const QString& admNo, const QVariantMap& values)
+{
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        sets << db::quoteIdent(it.key()) + " = ?";
+        params << it.value();
+    }
+    params << admNo;
+    d.exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ?").arg(table, sets.join(", ")), params);
+}
+
+struct ClassOf60 {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::vector<senior::CurrentRows> students;
+};
+
+ClassOf60 makeClassOf60()
+{
+    ClassOf60 c;
+    c.dir = std::make_unique<QTemporaryDir>();
+    install::Options o;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(c.dir->path(), o);
+    db::Installation::setFolder(c.dir->path());
+    db::Database& d = senior::database();
+    db::Transaction t(d);
+    addSubjects(d);
+    d.exec("UPDATE Settings11 SET MiscSubjectMaxMarks = 50");
+    for (int i = 0; i < 60; ++i) {
+        const senior::SeniorStudent s{QString("S%1").arg(i, 2, 10, QChar('0')), QString("Student %1").arg(i), "12-A",
+                                      "Science", "12 Science", double(i + 1), kSubjects};
+        QVariantMap p = senior::profileColumns(s);
+        for (auto [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"MotherName", "Mother"}, {"FatherName", "Father"}, {"Gender", "Female"}, {"DOB", "01/02/2008"},
+                 {"House", "Blue"}, {"Community", "Gen"}, {"Religion", "Other"}, {"AADHAR", "1234 5678 9012"},
+                 {"CBSERegNo", "B123"}, {"Email", "a@b.c"}, {"Mobile", "9999999999"}, {"Address", "House 12, Long Road"},
+                 {"Term1Meetings", 100}, {"Term1Attendance", 93}, {"Term1AttendancePercent", 93},
+                 {"Term2Meetings", 200}, {"Term2Attendance", 180}, {"Term2AttendancePercent", 90},
+                 {"TotalMiscSubjects", 3}, {"MiscSubName1", "Yoga"}, {"MiscSubName2", "Art"}, {"MiscSubName3", "Music"},
+                 {"MiscSub1T1", 40}, {"MiscSub1T2", 42}, {"MiscSub1Total", 82}})
+            p.insert(k, v);
+        QStringList marks;
+        for (int k = 0; k < p.size(); ++k) marks << "?";
+        d.exec(QString("INSERT INTO StudentProfile12 (%1) VALUES (%2)").arg(p.keys().join(", "), marks.join(", ")),
+               p.values());
+        senior::writeMarksAndResults(d, 12, {}, s);
+        QVariantMap m, r;
+        for (int sl = 1; sl <= 6; ++sl) {
+            for (const QString& e : senior::kExams) {
+                m[QString("%1TH_Sub%2").arg(e).arg(sl)] = 15;
+                m[QString("%1PR_Sub%2").arg(e).arg(sl)] = 4;
+                m[QString("%1TT_Sub%2").arg(e).arg(sl)] = 19;
+            }
+            for (int term = 1; term <= 2; ++term) {
+                r[QString("Term%1THSub%2").arg(term).arg(sl)] = 45 * term;
+                r[QString("Term%1PRSub%2").arg(term).arg(sl)] = 12 * term;
+                r[QString("Term%1TTSub%2").arg(term).arg(sl)] = 57 * term;
+                r[QString("Term%1ResultSub%2").arg(term).arg(sl)] = "Passed";
+            }
+        }
+        r["Term1Remarks"] = "Performed Well. Can do better.";
+        r["Term2Remarks"] = "Passed";
+        setRow(d, "OriginalMarks12", s.AdmNo, m);
+        setRow(d, "WeightageMarks12", s.AdmNo, r);
+    }
+    t.commit();
+    using Member = std::optional<qint64> senior::CurrentRows::*;
+    const std::pair<const char*, Member> tables[] = {{"StudentProfile12", &senior::CurrentRows::profile},
+                                                     {"OriginalMarks12", &senior::CurrentRows::marks},
+                                                     {"WeightageMarks12", &senior::CurrentRows::results}};
+    c.students.resize(60);
+    for (const auto& [table, member] : tables) {
+        QSqlQuery q = d.exec(QString("SELECT rowid FROM %1 ORDER BY RollNo, AdmNo, rowid").arg(table));
+        for (std::size_t i = 0; q.next() && i < c.students.size(); ++i) c.students[i].*member = q.value(0).toLongLong();
+    }
+    return c;
+}
+
+template <class Build>
+void writeCards(benchmark::State& state, Build build)
+{
+    ClassOf60 c = makeClassOf60();
+    QTemporaryDir out;
+    for (auto _ : state) {
+        int k = 0;
+        for (const senior::CurrentRows& rows : c.students) {
+            const senior::SeniorCard card = build(senior::readCardRows(12, rows));
+            if (!card.doc.save(out.filePath(QString("card%1.docx").arg(k++)))) state.SkipWithError("not written");
+        }
+    }
+    state.counters["cards"] = double(c.students.size());
+    senior::closeDatabase();
+}
+
+void BM_Term1CardsOf60(benchmark::State& state) { writeCards(state, senior::term1ReportCard); }
+BENCHMARK(BM_Term1CardsOf60)->Unit(benchmark::kMillisecond);
+
+void BM_Term2CardsOf60(benchmark::State& state) { writeCards(state, senior::term2ReportCard); }
+BENCHMARK(BM_Term2CardsOf60)->Unit(benchmark::kMillisecond);
+
+} // namespace
