@@ -21,30 +21,36 @@ Binder::Binder(db::DataControl* control, QObject* parent) : QObject(parent), con
 
 void Binder::bind(QWidget* widget, const QString& field)
 {
-    bindings_.push_back({widget, field});
     auto write = [this, field](const QVariant& v) {
         if (showing_ || control_->bof() || control_->eof()) return;
         showing_ = true;
         control_->setField(field, v);
         showing_ = false;
     };
+    QList<QMetaObject::Connection> edits;
     if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-        connect(e, &QLineEdit::textEdited, this, [write](const QString& t) { write(t); });
+        edits << connect(e, &QLineEdit::textEdited, this, [write](const QString& t) { write(t); });
     } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
         if (c->isEditable())
-            connect(c, &QComboBox::editTextChanged, this, [write](const QString& t) { write(t); });
-        connect(c, &QComboBox::textActivated, this, [write](const QString& t) { write(t); });
+            edits << connect(c, &QComboBox::editTextChanged, this, [write](const QString& t) { write(t); });
+        edits << connect(c, &QComboBox::textActivated, this, [write](const QString& t) { write(t); });
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
-        connect(p, &QPlainTextEdit::textChanged, this, [write, p] { write(p->toPlainText()); });
+        edits << connect(p, &QPlainTextEdit::textChanged, this, [write, p] { write(p->toPlainText()); });
     } else if (auto* t = qobject_cast<QTextEdit*>(widget)) {
-        connect(t, &QTextEdit::textChanged, this, [write, t] { write(t->toPlainText()); });
+        edits << connect(t, &QTextEdit::textChanged, this, [write, t] { write(t->toPlainText()); });
     } else if (auto* k = qobject_cast<QCheckBox*>(widget)) {
-        connect(k, &QCheckBox::toggled, this, [write](bool on) { write(on ? 1 : 0); });
+        edits << connect(k, &QCheckBox::toggled, this, [write](bool on) { write(on ? 1 : 0); });
     }
+    bindings_.push_back({widget, field, edits});
     if (!control_->fieldNames().isEmpty()) showOne(widget, field);
 }
 
-void Binder::clear() { bindings_.clear(); }
+void Binder::clear()
+{
+    for (const auto& b : bindings_)
+        for (const auto& c : b.edits) disconnect(c);
+    bindings_.clear();
+}
 
 void Binder::show()
 {

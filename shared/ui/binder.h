@@ -2,6 +2,7 @@
 #include "ui/text.h"
 #include "db/data_control.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -19,6 +20,8 @@ class Binder : public QObject {
 public:
     explicit Binder(db::DataControl* control, QObject* parent = nullptr);
     void bind(QWidget* widget, const QString& field);
+    // Forgets every binding: the widgets stop showing and writing their
+    // fields, so a widget bound afresh writes only its new field.
     void clear();
     // Shows the current row again in every bound widget.
     void show();
@@ -29,6 +32,7 @@ private:
     struct Binding {
         QPointer<QWidget> widget;
         QString field;
+        QList<QMetaObject::Connection> edits{};   // the widget's writes into the row
     };
     db::DataControl* control_;
     std::vector<Binding> bindings_;

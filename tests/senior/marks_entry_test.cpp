@@ -227,6 +227,25 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
     EXPECT_EQ(stored("A1", "FA3TT_Sub4").toDouble(), 100);
 }
 
+TEST_F(MarksEntryTest, AnotherExamLoadedOnTheSameScreenWritesOnlyItsOwnColumns)
+{
+    frmOriginalMarksEntry s(11);
+    go(s, "11-A", "Commerce", "FA-1");
+    setTextAsEdited(th(s, 1), "40");
+    s.Command2->click();
+    ASSERT_EQ(stored("A1", "FA1TH_Sub1").toDouble(), 40);
+
+    // The same boxes now show SA-1: what is typed there is an SA-1 mark only.
+    go(s, "11-A", "Commerce", "SA-1");
+    setTextAsEdited(th(s, 1), "65");
+    messages->clear();
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{kSaved});
+    EXPECT_EQ(stored("A1", "SA1TH_Sub1").toDouble(), 65);
+    EXPECT_EQ(stored("A1", "FA1TH_Sub1").toDouble(), 40);
+    EXPECT_EQ(stored("A1", "FA1TT_Sub1").toDouble(), 40);
+}
+
 TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
 {
     kx().exec("UPDATE OriginalMarks11 SET FA1TH_Sub1 = 30, FA1PR_Sub1 = 10, FA1TT_Sub1 = 40 WHERE AdmNo = 'A1'");
