@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "senior_marks/marks_entry_screen.h"
+#include "senior_cards/report_cards.h"
 #include "senior_marks/misc_marks_screen.h"
 #include "senior_results/results_screen.h"
 #include "senior_shell/max_marks_screen.h"
@@ -9,6 +10,30 @@
 #include "senior_students/attendance_screen.h"
 #include "senior_students/profile_screen.h"
 #include "senior_students/student_entry_screen.h"
+
+namespace {
+
+// A result screen with its two report-card buttons: each prints the card of
+// the rows the screen stands on.
+senior::frmReportCards* resultScreen(int classLevel)
+{
+    auto* s = new senior::frmReportCards(classLevel);
+    auto current = [s] {
+        auto row = [](const db::DataControl* d) {
+            return d->bof() || d->eof() ? std::nullopt : std::optional<qint64>(d->rowid());
+        };
+        return senior::CurrentRows{row(s->AdoStudentProfile), row(s->AdoOriginalMarks), row(s->AdoWeightageMarks)};
+    };
+    s->Command2->setEnabled(true);
+    s->Command9->setEnabled(true);
+    QObject::connect(s->Command2, &QPushButton::clicked, s,
+                     [s, current] { senior::printTerm1ReportCard(s->classLevel(), current()); });
+    QObject::connect(s->Command9, &QPushButton::clicked, s,
+                     [s, current] { senior::printTerm2ReportCard(s->classLevel(), current()); });
+    return s;
+}
+
+} // namespace
 
 // One line per screen.
 void registerQuellanScreens(ui::ScreenHost& host)
@@ -26,6 +51,6 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmOriginalMarksEntry11", [] { return new senior::frmOriginalMarksEntry(11); });
     host.add("frmOriginalMarksEntry12", [] { return new senior::frmOriginalMarksEntry(12); });
     host.add("frmMiscSubjectMarksEntry11", [] { return new senior::frmMiscSubjectMarksEntry11; });
-    host.add("frmReportcards11", [] { return new senior::frmReportCards(11); });
-    host.add("frmReportCards12", [] { return new senior::frmReportCards(12); });
+    host.add("frmReportcards11", [] { return resultScreen(11); });
+    host.add("frmReportCards12", [] { return resultScreen(12); });
 }

@@ -4,12 +4,18 @@
 #include "senior_cards/report_cards.h"
 #include "senior_support.h"
 
+#include "screens.h"
+#include "senior_results/results_screen.h"
+#include "senior_shell/senior_main_window.h"
+
 #include "db/installation.h"
 #include "handover_capture.h"
 #include "printing/school_header.h"
 #include "senior_students/senior_tables.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using testing_support::SeniorTest;
 
@@ -448,6 +454,53 @@ TEST_F(SeniorCardsTest, Term2ClosingOfClass11AndItsOverallLine)
     EXPECT_EQ(printing::signatureLine(55).size(), 22 + 55 + 18);
     const office::Document d2 = card(2, 11, "A2");
     EXPECT_EQ(d2.outline()[indexOf(d2, "Overall Result:")], "Overall Result: Failed and Detained");
+}
+
+// ---- The result screens' buttons ---------------------------------------------------
+
+// Through the menus: the class's result screen, GO, Prepare Result, then each
+// card of the shown student.
+TEST_F(SeniorCardsTest, ResultScreensPrintBothCardsOfTheShownStudent)
+{
+    for (int c : {11, 12}) {
+        QVariantMap marks;
+        for (int s = 1; s <= 5; ++s)
+            for (auto [exam, tt] : {std::pair{"FA1", 20}, {"FA2", 10}, {"SA1", 50}, {"FA3", 0}, {"FA4", 0}, {"SA2", 0}}) {
+                marks[QString("%1TH_Sub%2").arg(exam).arg(s)] = tt;
+                marks[QString("%1PR_Sub%2").arg(exam).arg(s)] = 0;
+                marks[QString("%1TT_Sub%2").arg(exam).arg(s)] = tt;
+            }
+        addCardStudent(c, QString("P%1").arg(c), {}, marks);
+    }
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    for (auto [c, item] : {std::pair{11, "mnuresultandreportcard11"}, {12, "mnureportcardsandperformance12"}}) {
+        w.menuAction(item)->trigger();
+        auto* s = qobject_cast<senior::frmReportCards*>(w.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(s, nullptr);
+        s->Combo1->setEditText(QString("%1-A").arg(c));
+        s->Command3->click();
+        s->Command8->click();
+        ASSERT_TRUE(s->Command2->isVisibleTo(s) && s->Command2->isEnabled());
+        messages->clear();
+        const office::Document t1 = testing_support::printedDocument([&] { s->Command2->click(); });
+        EXPECT_EQ(t1.pageBreakCount(), 0);
+        EXPECT_EQ(t1.outline().back(), printing::signatureLine(81));
+        const office::Document t2 = testing_support::printedDocument([&] { s->Command9->click(); });
+        EXPECT_EQ(t2.pageBreakCount(), 1);
+        EXPECT_EQ(t2.outline().back(), "[Page: 02/02]");
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+        // The sums Prepare Result stored: 80 of 100 in each of five subjects.
+        const QString term1 = t1.outline()[indexOf(t1, "Overall")], term2 = t2.outline()[indexOf(t2, "Overall")];
+        if (c == 11) {
+            EXPECT_EQ(term1, "Overall Result: Qualified [400 /  500 =  80%      Division: 1st    Rank:       ]");
+            EXPECT_EQ(term2, "Overall Result: Qualified and Promoted [400 /  500 =  80%      Division: 1st    Rank:"
+                             "       ]");
+        } else {
+            EXPECT_EQ(term1, "Overall Remarks: Performed Well. Can do better.  [400 / 500 = 80%]");
+            EXPECT_TRUE(term2.endsWith("  [400 / 500 = 80%]")) << term2.toStdString();
+        }
+    }
 }
 
 // ---- What goes wrong ----------------------------------------------------------------
