@@ -8,7 +8,6 @@
 #include "printing/school_header.h"
 #include "shell/class_lists.h"
 
-#include <QMetaType>
 #include <cmath>
 
 namespace report_cards {
@@ -28,19 +27,7 @@ QString classGroupText(ClassGroup group)
     return {};
 }
 
-QString cardText(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull()) return {};
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: return cce::decimalText(value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return QString::number(value.toLongLong());
-    default: return value.toString();
-    }
-}
+QString cardText(const QVariant& value) { return printing::valueText(value); }
 
 namespace {
 

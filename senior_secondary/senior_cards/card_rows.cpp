@@ -1,11 +1,10 @@
 #include "senior_cards/card_rows.h"
 
-#include "cce/rounding.h"
 #include "db/class_rows.h"
+#include "printing/blocks.h"
 #include "senior_shell/senior_database.h"
 #include "senior_students/senior_tables.h"
 
-#include <QMetaType>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -31,19 +30,7 @@ double CardRows::maxMarks(int s, const QString& exam, const QString& part) const
     return s >= 1 && s <= 6 ? maxima[std::size_t(s - 1)].max(exam, part) : 0;
 }
 
-QString cardText(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull()) return {};
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: return cce::decimalText(value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return QString::number(value.toLongLong());
-    default: return value.toString();
-    }
-}
+QString cardText(const QVariant& value) { return printing::valueText(value); }
 
 QString NoCurrentStudent::noRecordMessage() { return QStringLiteral("There is no record for selected class and stream."); }
 

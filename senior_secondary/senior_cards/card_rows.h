@@ -51,8 +51,9 @@ struct CardRows {
     double maxMarks(int s, const QString& exam, const QString& part) const;
 };
 
-// A stored value as a card prints it: nothing gives an empty text, a number
-// its plain decimal form with "." (45, 93.6, 0.5), a text as stored.
+// A stored value as a card prints it (printing::valueText): nothing gives an
+// empty text, a number its plain decimal form with "." (45, 93.6, 0.5), a
+// text as stored.
 QString cardText(const QVariant& value);
 
 // There is no current student to print.

@@ -1,8 +1,24 @@
 #include "printing/blocks.h"
 
+#include "cce/rounding.h"
+
 #include <algorithm>
 
 namespace printing {
+
+QString valueText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return cce::decimalText(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QString::number(value.toLongLong());
+    default: return value.toString();
+    }
+}
 
 docs::Table addTitleBar(docs::Document& doc, const TitleBar& bar)
 {

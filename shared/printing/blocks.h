@@ -4,12 +4,20 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 // Blocks printouts assemble besides the school header and the signature row:
 // a shaded title bar, label/value lines and grids, a grade table, and the
 // count of blocks on a page.
 namespace printing {
+
+// ---- Stored values ----------------------------------------------------------------
+
+// A stored value as a printout prints it: nothing gives an empty text, a
+// number its plain decimal form with "." whatever the locale (45, 93.6, 0.5),
+// a text as stored.
+QString valueText(const QVariant& value);
 
 // ---- Title bar -----------------------------------------------------------------
 

@@ -566,13 +566,23 @@ TEST_F(SeniorCardsTest, RowsOfAnotherStudentOrNoStudentGiveOneMessageAndNoCard)
         }
 }
 
-TEST_F(SeniorCardsTest, ACardThatCannotBeOpenedIsReported)
+TEST_F(SeniorCardsTest, ACardThatCannotBeBuiltOrOpenedIsReported)
 {
     addCardStudent(11, "A1");
+    {
+        docs::HandOverRecorder handed;
+        handed.setOpenSucceeds(false);
+        EXPECT_FALSE(senior::printTerm1ReportCard(11, current(11, "A1")));
+        EXPECT_EQ(handed.errors().size(), 1);
+    }
+    // A settings table that cannot be read: one error box, no document.
+    kx().exec("ALTER TABLE Settings11 RENAME TO Settings11Old");
     docs::HandOverRecorder handed;
-    handed.setOpenSucceeds(false);
-    EXPECT_FALSE(senior::printTerm1ReportCard(11, current(11, "A1")));
-    EXPECT_EQ(handed.errors().size(), 1);
+    messages->clear();
+    EXPECT_FALSE(senior::printTerm2ReportCard(11, current(11, "A1")));
+    EXPECT_TRUE(handed.entries().empty());
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Print : Term-2 Report Card")) << messages->texts()[0].toStdString();
 }
 
 } // namespace
