@@ -6,6 +6,8 @@
 #include <QTest>
 
 using senior::frmOriginalMarksEntry;
+using testing_support::go;
+using testing_support::listedAdmNos;
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
 
@@ -19,42 +21,17 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        for (int c : {11, 12}) {
-            addSubject(c, "English", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "001");
-            addSubject(c, "Physics", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "002");
-            addSubject(c, "Chemistry", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "003");
-            addSubject(c, "Maths", "No", {80, 80, 80, 80, 80, 80}, {20, 20, 20, 20, 20, 20}, "004");
-            addSubject(c, "Biology", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "005");
-        }
-        addStudent(11, "A2", "Asha", "11-A", 2);
-        addStudent(11, "A1", "Arun", "11-A", 1, "Commerce");
-        addStudent(11, "B1", "Bala", "11-B", 1);
-        addStudent(11, "N1", "Nina", "11", 3);
-        addStudent(12, "Z1", "Zoya", "12-A", 1);
+        addMainSubjects();
+        addStudents();
     }
-    void go(frmOriginalMarksEntry& s, const QString& cls, const QString& stream, const QString& exam)
-    {
-        s.Combo1->setEditText(cls);
-        s.Combo3->setEditText(stream);
-        s.Combo2->setEditText(exam);
-        s.Command1->click();
-    }
-    QStringList listed(frmOriginalMarksEntry& s)
-    {
-        QStringList out;
-        for (int r = 0; r < s.AdoOriginalMarks->recordCount(); ++r)
-            out << s.AdoOriginalMarks->fieldAt(r, "AdmNo").toString();
-        return out;
-    }
+    QStringList listed(frmOriginalMarksEntry& s) { return listedAdmNos(*s.AdoOriginalMarks); }
     QVariant stored(const QString& admNo, const QString& column, int classLevel = 11)
     {
-        return kx().scalar(QString("SELECT %1 FROM OriginalMarks%2 WHERE AdmNo = ?").arg(column).arg(classLevel),
-                           {admNo});
+        return SeniorTest::stored(QString("OriginalMarks%1").arg(classLevel), admNo, column);
     }
     QString storedType(const QString& admNo, const QString& column)
     {
-        return kx().scalar(QString("SELECT typeof(%1) FROM OriginalMarks11 WHERE AdmNo = ?").arg(column), {admNo})
-            .toString();
+        return SeniorTest::storedType("OriginalMarks11", admNo, column);
     }
     // Theory and practical box of slot s (1-6).
     QLineEdit* th(frmOriginalMarksEntry& s, int slot) { return s.markBoxes[3 * (slot - 1)]; }

@@ -8,6 +8,7 @@
 
 using senior::frmOriginalMarksEntry;
 using testing_support::exportedSheet;
+using testing_support::go;
 using testing_support::printedDocument;
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
@@ -23,19 +24,12 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
+        addMainSubjects();
         for (int c : {11, 12}) {
-            addSubject(c, "English", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "001");
-            addSubject(c, "Physics", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "002");
-            addSubject(c, "Chemistry", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "003");
-            addSubject(c, "Maths", "No", {80, 80, 80, 80, 80, 80}, {20, 20, 20, 20, 20, 20}, "004");
-            addSubject(c, "Biology", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "005");
             addSubject(c, "Accounts", "No", {80, 80, 80, 80, 80, 90}, {20, 20, 20, 20, 20, 10}, "006");
             addSubject(c, "Music", "No", {50, 50, 50, 50, 50, 50}, {0, 0, 0, 0, 0, 0}, "007");
         }
-        addStudent(11, "A2", "Asha", "11-A", 2);
-        addStudent(11, "A1", "Arun", "11-A", 1, "Commerce");
-        addStudent(11, "B1", "Bala", "11-B", 1);
-        addStudent(12, "Z1", "Zoya", "12-A", 1);
+        addStudents({"A2", "A1", "B1", "Z1"});
         // Asha: Accounts in slot 2 and a sixth subject without practical work.
         kx().exec("UPDATE OriginalMarks11 SET SubName_Sub2 = 'Accounts', SubName_Sub6 = 'Music', "
                   "ClassName = 'Rose' WHERE AdmNo = 'A2'");
@@ -47,13 +41,6 @@ protected:
                   "FA1TH_Sub1 = 12 WHERE AdmNo = 'Z1'");
         mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill School', SchoolAddress1 = 'Main Road', "
                       "SchoolAddress2 = '', SchoolAddress3 = 'Town', SessionY = '2025-26'");
-    }
-    void go(frmOriginalMarksEntry& s, const QString& cls, const QString& stream, const QString& exam)
-    {
-        s.Combo1->setEditText(cls);
-        s.Combo3->setEditText(stream);
-        s.Combo2->setEditText(exam);
-        s.Command1->click();
     }
     QLineEdit* th(frmOriginalMarksEntry& s, int slot) { return s.markBoxes[3 * (slot - 1)]; }
     static QString text(const office::Sheet& sheet, int row, int column)

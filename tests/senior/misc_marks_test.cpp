@@ -10,6 +10,7 @@
 #include <QTest>
 
 using senior::frmMiscSubjectMarksEntry11;
+using testing_support::listedAdmNos;
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
 
@@ -22,11 +23,7 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        addStudent(11, "A2", "Asha", "11-A", 2);
-        addStudent(11, "A1", "Arun", "11-A", 1, "Commerce");
-        addStudent(11, "B1", "Bala", "11-B", 1);
-        addStudent(11, "N1", "Nina", "11", 3);
-        addStudent(12, "Z1", "Zoya", "12-A", 1);
+        addStudents();
         kx().exec("UPDATE Settings11 SET MiscSub1 = 'Yoga', MiscSub2 = '', MiscSub4 = 'Art', MiscSubjectMaxMarks = 50");
     }
     void go(frmMiscSubjectMarksEntry11& s, const QString& cls, const QString& stream)
@@ -35,21 +32,14 @@ protected:
         s.Combo5->setEditText(stream);
         s.Command3->click();
     }
-    QStringList listed(frmMiscSubjectMarksEntry11& s)
-    {
-        QStringList out;
-        for (int r = 0; r < s.AdoStudentProfile11->recordCount(); ++r)
-            out << s.AdoStudentProfile11->fieldAt(r, "AdmNo").toString();
-        return out;
-    }
+    QStringList listed(frmMiscSubjectMarksEntry11& s) { return listedAdmNos(*s.AdoStudentProfile11); }
     QVariant stored(const QString& admNo, const QString& column)
     {
-        return kx().scalar(QString("SELECT %1 FROM StudentProfile11 WHERE AdmNo = ?").arg(column), {admNo});
+        return SeniorTest::stored("StudentProfile11", admNo, column);
     }
     QString storedType(const QString& admNo, const QString& column)
     {
-        return kx().scalar(QString("SELECT typeof(%1) FROM StudentProfile11 WHERE AdmNo = ?").arg(column), {admNo})
-            .toString();
+        return SeniorTest::storedType("StudentProfile11", admNo, column);
     }
     QStringList items(QComboBox* c)
     {

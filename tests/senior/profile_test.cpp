@@ -27,13 +27,7 @@ protected:
         s.Combo2->setEditText(stream);
         s.Command3->click();
     }
-    QStringList listed(frmStudentProfile& s)
-    {
-        QStringList out;
-        for (int r = 0; r < s.AdoStudentProfile->recordCount(); ++r)
-            out << s.AdoStudentProfile->fieldAt(r, "AdmNo").toString();
-        return out;
-    }
+    QStringList listed(frmStudentProfile& s) { return testing_support::listedAdmNos(*s.AdoStudentProfile); }
 };
 
 TEST_F(ProfileTest, GoListsTheChosenStudentsInRollOrder)

@@ -22,20 +22,13 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        for (int c : {11, 12}) {
-            addSubject(c, "English", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "001");
-            addSubject(c, "Physics", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "002");
-            addSubject(c, "Chemistry", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "003");
-            addSubject(c, "Maths", "No", {80, 80, 80, 80, 80, 80}, {20, 20, 20, 20, 20, 20}, "004");
-            addSubject(c, "Biology", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "005");
+        addMainSubjects();
+        for (int c : {11, 12})
             addSubject(c, "Computer", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "006");
-        }
     }
     void setMarks(int c, const QString& admNo, const QVariantMap& values)
     {
-        for (auto it = values.begin(); it != values.end(); ++it)
-            kx().exec(QString("UPDATE OriginalMarks%1 SET %2 = ? WHERE AdmNo = ?").arg(c).arg(it.key()),
-                      {it.value(), admNo});
+        setColumns(QString("OriginalMarks%1").arg(c), admNo, values);
     }
     // The same marks in every exam of `slot`.
     void setSlot(int c, const QString& admNo, int slot, SlotMarks m)
@@ -55,7 +48,7 @@ protected:
     }
     QVariant stored(int c, const QString& admNo, const QString& column)
     {
-        return kx().scalar(QString("SELECT %1 FROM WeightageMarks%2 WHERE AdmNo = ?").arg(column).arg(c), {admNo});
+        return SeniorTest::stored(QString("WeightageMarks%1").arg(c), admNo, column);
     }
     senior::PreparedResult prepare(int c, const QString& admNo)
     {

@@ -11,6 +11,8 @@
 #include <QTest>
 
 using senior::frmReportCards;
+using testing_support::go;
+using testing_support::listedAdmNos;
 using testing_support::SeniorTest;
 
 namespace {
@@ -23,32 +25,11 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        for (int c : {11, 12}) {
-            addSubject(c, "English", "No", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "001");
-            addSubject(c, "Physics", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "002");
-            addSubject(c, "Chemistry", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "003");
-            addSubject(c, "Maths", "No", {80, 80, 80, 80, 80, 80}, {20, 20, 20, 20, 20, 20}, "004");
-            addSubject(c, "Biology", "Yes", {70, 70, 70, 70, 70, 70}, {30, 30, 30, 30, 30, 30}, "005");
-        }
-        addStudent(11, "A2", "Asha", "11-A", 2);
-        addStudent(11, "A1", "Arun", "11-A", 1, "Commerce");
-        addStudent(11, "B1", "Bala", "11-B", 1);
-        addStudent(11, "N1", "Nina", "11", 3);
+        addMainSubjects();
+        addStudents({"A2", "A1", "B1", "N1"});
         addStudent(11, "A0", "Anil", "11-A", 2);   // same roll as Asha: admission number decides
     }
-    void go(frmReportCards& s, const QString& cls, const QString& stream)
-    {
-        s.Combo1->setEditText(cls);
-        s.Combo2->setEditText(stream);
-        s.Command3->click();
-    }
-    QStringList listed(frmReportCards& s)
-    {
-        QStringList out;
-        for (int r = 0; r < s.AdoOriginalMarks->recordCount(); ++r)
-            out << s.AdoOriginalMarks->fieldAt(r, "AdmNo").toString();
-        return out;
-    }
+    QStringList listed(frmReportCards& s) { return listedAdmNos(*s.AdoOriginalMarks); }
     // The student each of the three lists stands on.
     QString onShow(frmReportCards& s)
     {
@@ -58,7 +39,7 @@ protected:
     }
     void setMark(int c, const QString& admNo, const QString& column, const QVariant& value)
     {
-        kx().exec(QString("UPDATE OriginalMarks%1 SET %2 = ? WHERE AdmNo = ?").arg(c).arg(column), {value, admNo});
+        setColumns(QString("OriginalMarks%1").arg(c), admNo, {{column, value}});
     }
     // Good marks in every exam of slots 1-5.
     void goodMarks(int c, const QString& admNo)

@@ -9,13 +9,7 @@ using testing_support::SeniorTest;
 
 namespace {
 
-class ResultsTest : public SeniorTest {
-protected:
-    QVariant stored(const QString& table, const QString& admNo, const QString& column)
-    {
-        return kx().scalar(QString("SELECT %1 FROM %2 WHERE AdmNo = ?").arg(column, table), {admNo});
-    }
-};
+class ResultsTest : public SeniorTest {};
 
 TEST_F(ResultsTest, TheResultColumnsComeWithTheInstalledDatabaseEmptyForANewStudent)
 {

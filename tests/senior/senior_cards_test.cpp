@@ -31,11 +31,7 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        for (int c : {11, 12}) {
-            int id = 1;
-            for (const char* s : {"English", "Physics", "Chemistry", "Maths", "Biology"})
-                addSubject(c, s, "No", kTheory, kPractical, QString("00%1").arg(id++));
-        }
+        addMainSubjects(kTheory, kPractical);
         mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill View School', SchoolAddress1 = 'Main Road', "
                       "SchoolAddress2 = 'Riverside', SchoolAddress3 = NULL, SessionY = '2016-17'");
     }
@@ -60,22 +56,9 @@ protected:
         for (auto it = marks.begin(); it != marks.end(); ++it) m[it.key()] = it.value();
         for (auto it = results.begin(); it != results.end(); ++it) r[it.key()] = it.value();
         const senior::StudentTables t = senior::studentTables(c);
-        set(t.profile, admNo, profile);
-        set(t.marks, admNo, m);
-        set(t.results, admNo, r);
-    }
-
-    void set(const QString& table, const QString& admNo, const QVariantMap& values)
-    {
-        if (values.isEmpty()) return;
-        QStringList sets;
-        QVariantList params;
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            sets << db::quoteIdent(it.key()) + " = ?";
-            params << it.value();
-        }
-        params << admNo;
-        kx().exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ?").arg(table, sets.join(", ")), params);
+        setColumns(t.profile, admNo, profile);
+        setColumns(t.marks, admNo, m);
+        setColumns(t.results, admNo, r);
     }
 
     std::optional<qint64> rowid(const QString& table, const QString& admNo)
