@@ -55,13 +55,14 @@ School makeClassOf60()
     return s;
 }
 
+// `onlyAssessment`: the one assessment a printout reads, as its print reads it.
 template <class Write>
-void writeClass(benchmark::State& state, const printing::WholeClassRun& run, Write write)
+void writeClass(benchmark::State& state, const printing::WholeClassRun& run, Write write, int onlyAssessment = 0)
 {
     School s = makeClassOf60();
     const QString path = s.dir->filePath("cards.docx");
     for (auto _ : state) {
-        const primary_cards::PrimaryClassCards cards = primary_cards::readPrimaryCards(*s.database, kClass);
+        const primary_cards::PrimaryClassCards cards = primary_cards::readPrimaryCards(*s.database, kClass, onlyAssessment);
         const docs::Document doc = printing::wholeClassDocument(
             int(cards.students.size()),
             [&](docs::Document& d, int i) { write(d, cards, cards.students[std::size_t(i)]); }, run);
@@ -89,7 +90,8 @@ void BM_GradeSlipsOfClassOf60(benchmark::State& state)
     writeClass(state, primary_cards::gradeSlipRun(kClass, "FA-2"),
                [](docs::Document& d, const primary_cards::PrimaryClassCards& cards, const db::StudentRows& student) {
                    return primary_cards::WriteGradeSlip(d, cards, student, 2, "FA-2");
-               });
+               },
+               2);
 }
 BENCHMARK(BM_GradeSlipsOfClassOf60)->Unit(benchmark::kMillisecond);
 

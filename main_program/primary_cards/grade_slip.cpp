@@ -172,11 +172,21 @@ bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const d
     return pictures;
 }
 
-printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam)
+printing::PageSetUp slipPage()
 {
     printing::PageSetUp page = printing::legalPortrait();
     page.margins = {50, 50, 50, 50};
-    return {.page = page, .perPage = 1, .description = QStringLiteral("Primary Grade Slips ") + exam + ' ' + classSec};
+    return page;
+}
+
+docs::Document OpenSlipDocument() { return printing::newDocument(slipPage()); }
+
+printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam)
+{
+    return {.page = slipPage(),
+            .perPage = 1,
+            .description = QStringLiteral("Primary Grade Slips ") + exam + ' ' + classSec,
+            .open = OpenSlipDocument};
 }
 
 QString blankSlipExamBlanks()

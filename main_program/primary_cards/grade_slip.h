@@ -31,11 +31,21 @@ const std::vector<SlipBlock>& slipBlocks();
 // capitals; 0 when it names none.
 int slipAssessment(const QString& exam);
 
+// The pages of a grade slip's document: legal paper, margins of 50 points,
+// Tahoma.
+printing::PageSetUp slipPage();
+// Starts the document of one student's slip or of a class-section's slips,
+// its pages set up once as slipPage() says.
+docs::Document OpenSlipDocument();
+
 // Writes one student's grade slip of assessment `assessment` at the cursor of
-// a document set up with gradeSlipRun().page; `exam` is printed in the title as
-// given. Returns false when the school's logo could not be inserted.
+// a document started with OpenSlipDocument(); `exam` is printed in the title as
+// given. `student` needs its StudentProfile row and that assessment's row.
+// Returns false when the school's logo could not be inserted.
 bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student,
                     int assessment, const QString& exam);
+// The slips of a class-section (or of one student) as one document, started
+// with OpenSlipDocument().
 printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam);
 
 // The blank grade slip of a class-section: school lines, the class line with

@@ -184,14 +184,15 @@ std::optional<int> Form21::GoToStudent(const PrimaryClassCards& cards, const QSt
     return std::nullopt;
 }
 
-std::optional<PrimaryClassCards> Form21::readCards(const QString& heading)
+std::optional<PrimaryClassCards> Form21::readCards(const QString& heading, int onlyAssessment)
 {
     try {
         // The pre-primary database holds no SchoolInfo and no ClassDetails:
         // the school's particulars come from the main database, and the
         // signature row carries no names.
-        if (prePrimary_) return readPrimaryCards(context_.db(), loadedClass_, printedParticulars(context_));
-        return readPrimaryCards(context_.db(), loadedClass_);
+        if (prePrimary_)
+            return readPrimaryCards(context_.db(), loadedClass_, printedParticulars(context_), onlyAssessment);
+        return readPrimaryCards(context_.db(), loadedClass_, onlyAssessment);
     } catch (const db::RowsOutOfStep& e) {
         ui::Messages::show(e.description(), QStringLiteral("Attention"));
     } catch (const db::Error& e) {
@@ -229,7 +230,7 @@ void Form21::printForStudent(const QString& heading, printing::WholeClassRun run
 }
 
 void Form21::printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box,
-                         const CardWriter& write)
+                         const CardWriter& write, int onlyAssessment)
 {
     const QString name = box->currentText();
     if (!context_.checkClassAccess(loadedClass_)) return;
@@ -238,7 +239,7 @@ void Form21::printChosen(const QString& heading, printing::WholeClassRun run, co
     const int picked = box->currentIndex();
     if (picked >= 0 && box->itemText(picked) == name) admNo = box->itemData(picked).toString();
 
-    const std::optional<PrimaryClassCards> cards = readCards(heading);
+    const std::optional<PrimaryClassCards> cards = readCards(heading, onlyAssessment);
     if (!cards) return;
     int student = admNo.isEmpty() ? -1 : findStudentByAdmNo(*cards, admNo);
     if (student < 0) {
@@ -259,11 +260,11 @@ void Form21::printChosen(const QString& heading, printing::WholeClassRun run, co
     if (missing) ui::Messages::show(report_cards::missingLogoMessage(), QStringLiteral("Information"));
 }
 
-void Form21::printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write)
+void Form21::printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write, int onlyAssessment)
 {
     if (loadedClass_.isEmpty()) return;
     if (!context_.checkClassAccess(loadedClass_)) return;
-    const std::optional<PrimaryClassCards> cards = readCards(heading);
+    const std::optional<PrimaryClassCards> cards = readCards(heading, onlyAssessment);
     if (!cards) return;
     bool missing = false;
     run.noStudents = [this] {
@@ -307,7 +308,8 @@ void Form21::printGradeSlip()
     printChosen(kSlipHeading, gradeSlipRun(loadedClass_, examText), Combo3,
                 [&](docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student) {
                     return WriteGradeSlip(doc, cards, student, exam, examText);
-                });
+                },
+                exam);
 }
 
 void Form21::printGradeSlipsAll()
@@ -319,7 +321,8 @@ void Form21::printGradeSlipsAll()
     printForAll(kSlipHeading, gradeSlipRun(loadedClass_, examText),
                 [&](docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student) {
                     return WriteGradeSlip(doc, cards, student, exam, examText);
-                });
+                },
+                exam);
 }
 
 void Form21::printBlankSlip()

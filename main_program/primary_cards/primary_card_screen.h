@@ -66,12 +66,15 @@ private:
     void printForStudent(const QString& heading, printing::WholeClassRun run, CardWriter write,
                          const QString& selectionTitle);
     // The document of the student named in `box`, the choices already checked.
-    void printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box, const CardWriter& write);
-    void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write);
+    // `onlyAssessment` (1 to 6): a printout of that assessment alone, which
+    // reads no other assessment's rows.
+    void printChosen(const QString& heading, printing::WholeClassRun run, const QComboBox* box, const CardWriter& write,
+                     int onlyAssessment = 0);
+    void printForAll(const QString& heading, printing::WholeClassRun run, CardWriter write, int onlyAssessment = 0);
     void setPanelsVisible(bool visible);
     // The assessment of Combo2 (1..6), or 0 after "Select Exam from the list".
     int chosenExam();
-    std::optional<PrimaryClassCards> readCards(const QString& heading);
+    std::optional<PrimaryClassCards> readCards(const QString& heading, int onlyAssessment);
 
     app::Context context_;
     // The pre-primary program's copy of the screen: its own captions, and

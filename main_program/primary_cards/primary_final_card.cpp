@@ -94,20 +94,32 @@ const std::vector<CardArea>& finalCardAreas()
 }
 
 namespace {
-std::vector<db::StudentRows> readStudents(db::Database& database, const QString& classSec)
+std::vector<db::StudentRows> readStudents(db::Database& database, const QString& classSec, int onlyAssessment)
 {
+    const bool one = onlyAssessment >= 1 && onlyAssessment <= primary::kAssessments;
     std::vector<db::TableRead> reads{{QStringLiteral("StudentProfile"), profileColumns()}};
     const QStringList indicators = primary::allIndicatorColumns();
     for (int k = 1; k <= primary::kAssessments; ++k) {
+        if (one && k != onlyAssessment) continue;
         QStringList columns = indicators;
         if (primary::keepsRemarks(k)) columns << primary::kGeneralRemarks;
         reads.push_back({primary::assessmentTable(k), columns});
     }
-    return db::readStudentRows(database, reads, classSec);
+    std::vector<db::StudentRows> students = db::readStudentRows(database, reads, classSec);
+    if (!one) return students;
+    // The assessment read keeps its own index; the others stay empty rows,
+    // which refuse any column asked of them.
+    for (db::StudentRows& s : students) {
+        std::vector<db::ClassRow> rows(std::size_t(primary::kAssessments) + 1);
+        rows[kProfile] = std::move(s.rows[0]);
+        rows[std::size_t(onlyAssessment)] = std::move(s.rows[1]);
+        s.rows = std::move(rows);
+    }
+    return students;
 }
 } // namespace
 
-PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec)
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec, int onlyAssessment)
 {
     PrimaryClassCards cards;
     cards.classSec = classSec;
@@ -117,17 +129,17 @@ PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classS
     cards.principal = cards.school.Principal;
     const db::ClassDetailsRow details = db::readClassDetails(database, classSec);
     if (details.found) cards.classTeacher = report_cards::cardText(details.value(cce::classdetails::kClassTeacher));
-    cards.students = readStudents(database, classSec);
+    cards.students = readStudents(database, classSec, onlyAssessment);
     return cards;
 }
 
 PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec,
-                                   const printing::SchoolParticulars& school)
+                                   const printing::SchoolParticulars& school, int onlyAssessment)
 {
     PrimaryClassCards cards;
     cards.classSec = classSec;
     cards.school = school;
-    cards.students = readStudents(database, classSec);
+    cards.students = readStudents(database, classSec, onlyAssessment);
     return cards;
 }
 

@@ -42,13 +42,15 @@ struct PrimaryClassCards {
 // Reads the school's particulars, the class teacher's name and the seven
 // per-student tables paired student by student. Throws db::RowsOutOfStep
 // naming the student when a table lacks a student's row, db::Error when
-// reading fails.
-PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec);
+// reading fails. With `onlyAssessment` (1 to 6) only StudentProfile and that
+// assessment's table are read and paired, for a printout of one assessment:
+// the rows of the other assessments are left empty.
+PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec, int onlyAssessment = 0);
 // The same for a database that holds no SchoolInfo and no ClassDetails (the
 // pre-primary one): the cards take `school` as given, and their signature row
 // carries no names, only the captions.
 PrimaryClassCards readPrimaryCards(db::Database& database, const QString& classSec,
-                                   const printing::SchoolParticulars& school);
+                                   const printing::SchoolParticulars& school, int onlyAssessment = 0);
 
 // The first student, in roll order, whose name equals `name` apart from
 // letter case (nothing trimmed); -1 when none does.

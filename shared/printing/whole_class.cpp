@@ -26,7 +26,7 @@ private:
 docs::Document wholeClassDocument(int count, const std::function<void(docs::Document&, int)>& printOne,
                                   const WholeClassRun& run)
 {
-    docs::Document doc = newDocument(run.page);
+    docs::Document doc = run.open ? run.open() : newDocument(run.page);
     BlocksPerPage pages(doc, run.perPage);
     for (int i = 0; i < count; ++i) {
         pages.beforeBlock();

@@ -26,6 +26,10 @@ struct WholeClassRun {
     // Called once when the run ends, however it ends (a failure included), so
     // the screen returns to the student it showed.
     std::function<void()> returnToShown{};
+    // Starts the document when a printout has its own opening routine; it
+    // must set the pages up as `page` says. Empty: a new document set up as
+    // `page` says.
+    std::function<docs::Document()> open{};
 };
 
 enum class WholeClassStatus {

@@ -12,6 +12,8 @@
 #include "ui/widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 using namespace cards_testing;
 using primary_cards::Form21;
@@ -475,5 +477,98 @@ TEST_F(PrimaryCardScreen, theBlankGradeSlipListsTheStudentsGoLoaded)
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(t.text(r, c), expected[r - 1][c - 1]) << r << "," << c;
         for (int c = 4; c <= 8; ++c) EXPECT_EQ(t.text(r, c), "") << r << "," << c;
+    }
+}
+
+TEST_F(PrimaryCardScreen, slipsAndTheTerm1RunStopAtTheFirstStudentOutOfStep)
+{
+    mainDb().exec("DELETE FROM PrimaryEva2 WHERE AdmNo IN ('B2', 'B3')");
+    auto f = openOn("4-B");
+    f->Combo3->setEditText("Aman");
+    // A slip reads the profile and its own exam's rows only: another exam's
+    // gap does not stop it.
+    const struct {
+        const char* exam;
+        QPushButton* button;
+        int slips;   // 0: stopped
+    } cases[] = {
+        {"FA-2", f->Command4, 0}, {"fa-2", f->Command1, 0}, {"", f->Command20, 0},
+        {"", f->Command14, 0},    {"SA-1", f->Command4, 1}, {"SA-1", f->Command1, 3},
+    };
+    f->Combo4->setEditText("Aman");
+    for (const auto& c : cases) {
+        const std::string label = c.exam + (" / " + c.button->objectName().toStdString());
+        messages->clear();
+        const std::size_t before = handOvers.entries().size();
+        f->Combo2->setEditText(c.exam);
+        c.button->click();
+        if (c.slips == 0) {
+            ASSERT_EQ(messages->messages().size(), 1u) << label;
+            const QString text = messages->last().text;
+            EXPECT_TRUE(text.startsWith("The student Bela (Adm. No. B2) has no row in PrimaryEva2.")) << label;
+            EXPECT_FALSE(text.contains("Chitra")) << label;
+            EXPECT_EQ(messages->last().title, "Attention") << label;
+            EXPECT_EQ(handOvers.entries().size(), before) << label;
+            continue;
+        }
+        EXPECT_TRUE(messages->messages().empty()) << label;
+        ASSERT_EQ(handOvers.entries().size(), before + 1) << label;
+        const office::Document doc = readFile(handOvers.last().path);
+        EXPECT_EQ(nameLines(doc).size(), qsizetype(c.slips)) << label;
+        EXPECT_NEAR(doc.pageHeight, 1008, 1) << label;
+        EXPECT_NEAR(doc.marginLeft, 50, 0.5) << label;
+        EXPECT_NEAR(doc.marginTop, 50, 0.5) << label;
+    }
+}
+
+TEST_F(PrimaryCardScreen, aFailingReadEndsTheSlipOrTerm1RunWithOneBox)
+{
+    auto f = openOn("4-B");
+    mainDb().exec("ALTER TABLE PrimaryEva2 RENAME TO PrimaryEva2Moved");
+    f->Combo3->setEditText("Bela");
+    const QString slip = "Primary - Report Cards : Print Grade Slip";
+    const QString term1 = "Primary - Report Cards : Print Term-1";
+    const QString exam = "Select Exam from the list";
+    const struct {
+        const char* exam;
+        QPushButton* button;
+        QString shown;   // the heading of the box, or the one message
+        bool printed;
+    } cases[] = {
+        {"FA-2", f->Command4, slip, false},
+        {"FA-2", f->Command1, slip, false},
+        {"", f->Command20, term1, false},
+        // The exam is checked before anything is read.
+        {"FA-7", f->Command4, exam, false},
+        {" FA-2", f->Command1, exam, false},
+        // Another exam's slips do not read the failing table.
+        {"FA-1", f->Command4, "", true},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.exam + (" / " + c.button->objectName().toStdString());
+        messages->clear();
+        const std::size_t before = handOvers.entries().size();
+        f->Combo2->setEditText(c.exam);
+        c.button->click();
+        EXPECT_EQ(handOvers.entries().size(), before + (c.printed ? 1 : 0)) << label;
+        if (c.printed) {
+            EXPECT_TRUE(messages->messages().empty()) << label;
+            continue;
+        }
+        ASSERT_EQ(messages->messages().size(), 1u) << label;
+        const ui::Message& m = messages->last();
+        if (c.shown == exam) {
+            EXPECT_EQ(m.text, exam) << label;
+            EXPECT_EQ(m.title, "Selection Error") << label;
+            continue;
+        }
+        // Three lines: the print, the number, the description.
+        const QStringList lines = m.text.split('\n');
+        ASSERT_EQ(lines.size(), 3) << m.text.toStdString();
+        EXPECT_EQ(lines[0], c.shown) << label;
+        EXPECT_TRUE(QRegularExpression("^Error No: -?[0-9]+$").match(lines[1]).hasMatch()) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith("Error Description: ")) << label;
+        EXPECT_TRUE(lines[2].contains("PrimaryEva2")) << lines[2].toStdString();
+        EXPECT_EQ(m.title, QCoreApplication::applicationName()) << "no title of its own";
     }
 }
