@@ -203,32 +203,12 @@ QString prePrimaryExamBlanks()
 void WriteBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const QString& classText,
                     const std::vector<BlankSlipStudent>& students, const QString& examBlanks)
 {
-    doc.setFontSize(14);
-    doc.setAlignment(docs::Align::Center);
-    doc.setBold(true);
-    doc.type(school.SchoolName + QStringLiteral("\r"));
-    doc.setFontSize(12);
-    doc.setBold(false);
-    doc.type(school.SchoolAddress1 + QStringLiteral("\r") + school.SchoolAddress2 + QStringLiteral("\r") +
-             school.SchoolAddress3 + QStringLiteral("\r\r"));
-    doc.type(QStringLiteral("Class: ") + classText + examBlanks + QStringLiteral("\r\r"));
-
-    const int n = int(students.size());
-    docs::Table t = doc.addTable(n + 1, 8, docs::TableFit::Window);
-    t.setColumnWidths({40, 65, 150, 50, 50, 50, 50, 50}).setStyle(docs::TableStyle::Grid).setRowsCentered();
-    t.column(3).setAlignment(docs::Align::Left);
-    doc.typeInCell(t, 1, 1, QStringLiteral("Roll"));
-    doc.typeInCell(t, 1, 2, QStringLiteral("Adm. No."));
-    doc.typeInCell(t, 1, 3, QStringLiteral("Student Name"));
-    for (int k = 0; k < n; ++k) {
-        const BlankSlipStudent& s = students[std::size_t(k)];
-        doc.typeInCell(t, k + 2, 1, s.roll);
-        doc.typeInCell(t, k + 2, 2, s.admNo);
-        doc.typeInCell(t, k + 2, 3, s.name);
-    }
-    doc.leaveTable(t);
-    doc.type(QStringLiteral("\r\r\rName of Sub. Teacher: .................................           "
-                            "Signature:......................"));
+    report_cards::typeBlankSlip(doc, school,
+                                {.blankAfterAddress = true,
+                                 .line = QStringLiteral("Class: ") + classText + examBlanks,
+                                 .widths = {40, 65, 150, 50, 50, 50, 50, 50},
+                                 .headings = {"Roll", "Adm. No.", "Student Name"}},
+                                students);
 }
 
 printing::WholeClassRun blankSlipRun(const QString& classSec)

@@ -1,5 +1,6 @@
 #pragma once
 #include "primary_cards/primary_final_card.h"
+#include "report_cards/card_blocks.h"
 
 #include <QString>
 #include <vector>
@@ -50,9 +51,7 @@ printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exa
 
 // The blank grade slip of a class-section: school lines, the class line with
 // dotted blanks, one row per student (roll order) and the teacher line.
-struct BlankSlipStudent {
-    QString roll, admNo, name;
-};
+using BlankSlipStudent = report_cards::BlankSlipStudent;
 // The dotted blanks for the exam and the subject after the class line's class:
 // the primary classes' and the pre-primary classes' shorter ones.
 QString blankSlipExamBlanks();

@@ -496,4 +496,41 @@ void typeNamedSignatures(docs::Document& doc, const QString& classTeacher, const
     doc.leaveTable(t);
 }
 
+QString blankSlipTeacherLine()
+{
+    return QStringLiteral("Name of Sub. Teacher: ") + QString(33, '.') + QString(11, ' ') + QStringLiteral("Signature:") +
+           QString(22, '.');
+}
+
+void typeBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const BlankSlipForm& form,
+                   const std::vector<BlankSlipStudent>& students)
+{
+    doc.setFontName(QStringLiteral("Tahoma"));
+    doc.setFontSize(14);
+    doc.setAlignment(docs::Align::Center);
+    doc.setBold(true);
+    doc.type(school.SchoolName + '\r');
+    doc.setFontSize(12);
+    doc.setBold(false);
+    doc.type(school.SchoolAddress1 + '\r' + school.SchoolAddress2 + '\r' + school.SchoolAddress3 + '\r');
+    if (form.blankAfterAddress) doc.enter();
+    doc.type(form.line + QStringLiteral("\r\r"));
+
+    const int n = int(students.size());
+    docs::Table t = doc.addTable(n + 1, int(form.widths.size()), docs::TableFit::Window);
+    t.setStyle(docs::TableStyle::Grid).setRowsCentered();
+    setWidths(t, form.widths);
+    t.column(3).setAlignment(docs::Align::Left);
+    for (int c = 0; c < form.headings.size(); ++c) doc.typeInCell(t, 1, c + 1, form.headings[c]);
+    for (int k = 0; k < n; ++k) {
+        const BlankSlipStudent& s = students[std::size_t(k)];
+        const QString cells[3] = {s.roll, s.admNo, s.name};
+        for (int c = 0; c < 3; ++c)
+            if (!cells[c].isEmpty()) doc.typeInCell(t, k + 2, c + 1, cells[c]);
+    }
+    doc.leaveTable(t);
+    doc.enter(3);
+    doc.type(blankSlipTeacherLine());
+}
+
 } // namespace report_cards

@@ -175,4 +175,25 @@ void typeSignatures(docs::Document& doc, const QString& classTeacher, const QStr
 void typeNamedSignatures(docs::Document& doc, const QString& classTeacher, const QString& principal,
                          const QList<double>& widths = {150, 100, 150});
 
+// ---- Blank slips ------------------------------------------------------------------
+
+// A blank slip: the class list on which a subject teacher writes an exam's
+// marks or grades by hand. The school's name (14 pt, bold) and address lines
+// (12 pt), the slip's own line, a "Table Grid" table of one row per student
+// (Roll, Adm. No., Student Name, then the columns written in; rows centred,
+// names left), three empty lines and the teacher line.
+struct BlankSlipStudent {
+    QString roll, admNo, name;   // as printed; an empty one leaves its cell empty
+};
+struct BlankSlipForm {
+    bool blankAfterAddress = false;   // an empty line between the address and `line`
+    QString line;                     // below the address, followed by an empty line
+    QList<double> widths;             // points, one per column
+    QStringList headings;             // the header row from the left; the rest empty
+};
+// "Name of Sub. Teacher: ....   Signature:...." (98 characters).
+QString blankSlipTeacherLine();
+void typeBlankSlip(docs::Document& doc, const printing::SchoolParticulars& school, const BlankSlipForm& form,
+                   const std::vector<BlankSlipStudent>& students);
+
 } // namespace report_cards

@@ -3,6 +3,7 @@
 #include "docs/document.h"
 #include "printing/school_particulars.h"
 #include "printing/whole_class.h"
+#include "report_cards/card_blocks.h"
 
 // The blank mark slip: the class list on which a subject teacher writes the
 // marks of an examination by hand.
@@ -10,7 +11,7 @@ namespace secondary_cards {
 
 // The exam line (102 characters) and the teacher line (98 characters).
 QString blankSlipExamLine();
-QString blankSlipTeacherLine();
+using report_cards::blankSlipTeacherLine;
 
 // Writes the slip at the cursor of a document set up with blankSlipRun().page:
 // the school's name and address lines, the exam line, the table of the
