@@ -1,5 +1,7 @@
 // The key filter of number boxes, the lockable class-section list and the
-// default button of a screen, driven by real key events offscreen.
+// default button of a screen, driven by real key events offscreen; the error
+// box of a failing step.
+#include "db/error.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"
@@ -267,6 +269,31 @@ TEST(Controls, BuiltControlsCarryTheirNameTextAndPlaceAndShowTextsAsWritten)
     QTest::keyClicks(c->lineEdit(), "C");
     QTest::keyClick(c->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(c->count(), 2) << "typed text is never added to the list";
+}
+
+// ---- The error box ---------------------------------------------------------------
+
+TEST(ErrorBox, threeLinesWithTheNumberAsFailingLayerGaveIt)
+{
+    const struct {
+        int number;
+        const char* description;
+        const char* text;
+    } cases[] = {
+        {91, "Object missing", "Primary - Report Cards : Print Term-1\nError No: 91\nError Description: Object missing"},
+        {-2147217900, "", "Primary - Report Cards : Print Term-1\nError No: -2147217900\nError Description: "},
+    };
+    for (const auto& c : cases) {
+        ui::MessageRecorder messages;
+        ui::showErrorBox("Primary - Report Cards : Print Term-1", c.number, c.description);
+        EXPECT_FALSE(ui::guarded("Primary - Report Cards : Print Term-1",
+                                 [&] { throw db::Error(c.number, c.description); }));
+        ASSERT_EQ(messages.messages().size(), 2u);
+        for (const ui::Message& m : messages.messages()) {
+            EXPECT_EQ(m.text, c.text);
+            EXPECT_EQ(m.title, QCoreApplication::applicationName()) << "no title of its own";
+        }
+    }
 }
 
 } // namespace
