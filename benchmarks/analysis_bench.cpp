@@ -2,14 +2,12 @@
 // stored: the eleven analyses counted and scored on the screen, and the
 // printout of the grid (the school's particulars read, the document built
 // and written as a .docx file).
+#include "bench_support.h"
 #include "analysis/analysis_printout.h"
 #include "shell/vodeve_context.h"
 #include "analysis/result_analysis_screen.h"
-#include "db/installation.h"
-#include "install/installer.h"
 #include "shell/app_state.h"
 #include "shell/vodeve_context.h"
-#include "students/student_records.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -28,19 +26,12 @@ struct Installation {
 Installation makeInstallation()
 {
     Installation s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
+    s.dir = bench::makeInstallation();
     shell::loadStartup();
     shell::app().UserRole = "Admin";
     shell::app().CurrentClass = "All Classes";
     db::Database& d = shell::mainDb();
-    for (int roll = 1; roll <= 60; ++roll)
-        students::addStudent(d, students::Program::Main,
-                             {QString("Student %1").arg(roll), "9-A", QString("S%1").arg(roll), double(roll)});
+    bench::addMainStudents(d, "9-A", 60, bench::Names::ByRoll);
     d.exec("UPDATE ClassDetails SET TotalSubjects = 7 WHERE ClassName = '9-A'");
     const auto& codes = analysis::gradeCodes();
     for (const analysis::Button& b : analysis::buttons())

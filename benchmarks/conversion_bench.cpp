@@ -1,11 +1,9 @@
 // Conversion of one class-section of 60 students, and of a whole school of 60
 // class-sections of 40 students, on a real installation in a temporary folder.
+#include "bench_support.h"
 #include "cce/field_names.h"
 #include "conversion/conversion_run.h"
 #include "db/database.h"
-#include "db/installation.h"
-#include "install/installer.h"
-#include "students/student_tables.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,9 +12,7 @@
 
 namespace {
 
-struct School {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> database;
+struct School : bench::School {
     QStringList classes;
 };
 
@@ -24,14 +20,7 @@ struct School {
 // every student with a raw mark in every assessment of five subjects.
 School makeSchool(int classes, int perClass)
 {
-    School s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
-    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    School s{bench::makeSchool(), {}};
     db::Database& d = *s.database;
     db::Transaction tx(d);
     QSqlQuery names = d.exec("SELECT ClassName FROM ClassDetails ORDER BY ClassID LIMIT ?", {classes});
@@ -42,12 +31,10 @@ School makeSchool(int classes, int perClass)
         for (int n = 1; n <= 2; ++n) sets << db::quoteIdent(cce::original::summative(n, k)) + "=?";
     }
     int adm = 0;
-    for (const QString& cls : s.classes)
+    for (const QString& cls : s.classes) {
+        bench::addMainStudents(d, cls, perClass, bench::Names::ByAdmNo, adm + 1);
         for (int roll = 1; roll <= perClass; ++roll) {
             const QString admNo = QString("S%1").arg(++adm);
-            for (const QString& t : students::StudentTables(students::Program::Main))
-                d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
-                       {"Student " + admNo, cls, admNo, roll});
             QVariantList v;
             for (int k = 1; k <= 5; ++k) {
                 for (int n = 1; n <= 4; ++n) v << (adm * 7 + k * 3 + n) % 21;
@@ -56,6 +43,7 @@ School makeSchool(int classes, int perClass)
             v << admNo;
             d.exec("UPDATE OriginalMarks SET " + sets.join(',') + " WHERE AdmNo=?", v);
         }
+    }
     tx.commit();
     return s;
 }

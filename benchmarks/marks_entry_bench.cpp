@@ -1,11 +1,9 @@
 // The marks-entry screen on a class-section of 60 students: "Go" loading the
 // grid, and one typed mark committed (checked, totalled and stored).
-#include "db/installation.h"
+#include "bench_support.h"
 #include "shell/vodeve_context.h"
-#include "install/installer.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "shell/app_state.h"
-#include "students/student_records.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -23,18 +21,11 @@ struct Installation {
 Installation makeInstallation()
 {
     Installation s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
+    s.dir = bench::makeInstallation();
     shell::loadStartup();
     shell::app().UserRole = "Admin";
     shell::app().CurrentClass = "All Classes";
-    for (int roll = 1; roll <= 60; ++roll)
-        students::addStudent(shell::mainDb(), students::Program::Main,
-                             {QString("Student %1").arg(roll), "9-A", QString("S%1").arg(roll), double(roll)});
+    bench::addMainStudents(shell::mainDb(), "9-A", 60, bench::Names::ByRoll);
     // Nothing should be asked; were anything shown, it must not wait for a click.
     ui::Messages::setHook([](const ui::Message&) { return ui::Answer::Ok; });
     return s;

@@ -2,13 +2,11 @@
 // indicator graded in the six assessments: the rows read afresh, the 60 final
 // cards, Term-1 cards or grade slips built and the .docx written, on a real
 // installation (with its logos) in a temporary folder.
+#include "bench_support.h"
 #include "db/database.h"
-#include "db/installation.h"
-#include "install/installer.h"
 #include "primary_cards/grade_slip.h"
 #include "primary_cards/primary_final_card.h"
 #include "primary_entry/indicator_catalogue.h"
-#include "students/student_records.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -19,29 +17,20 @@ namespace {
 
 const QString kClass = QStringLiteral("3-A");
 
-struct School {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> database;
-};
+using bench::School;
 
 School makeClassOf60()
 {
-    School s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
-    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    School s = bench::makeSchool(bench::Pictures::With);
     db::Database& d = *s.database;
     db::Transaction tx(d);
     const QStringList columns = primary::allIndicatorColumns();
     QStringList sets;
     for (const QString& c : columns) sets << db::quoteIdent(c) + "=?";
     const QStringList codes = primary::mainGradeCodes();
+    bench::addMainStudents(d, kClass, 60);
     for (int roll = 1; roll <= 60; ++roll) {
         const QString admNo = QString("S%1").arg(roll);
-        students::addStudent(d, students::Program::Main, {"Student " + admNo, kClass, admNo, double(roll)});
         for (int k = 1; k <= primary::kAssessments; ++k) {
             QVariantList v;
             for (int i = 0; i < columns.size(); ++i) v << codes[(roll + k + i) % codes.size()];

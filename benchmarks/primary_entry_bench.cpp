@@ -1,12 +1,10 @@
 // The largest primary grading screen (English, 78 grade boxes) on a
 // class-section of 60 students: "Go" loading the six assessment tables and
 // binding the grid, and "Save" storing one student's six rows.
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "primary_entry/grading_screen.h"
 #include "shell/app_state.h"
 #include "shell/vodeve_context.h"
-#include "students/student_records.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -19,18 +17,11 @@ namespace {
 // A fresh installation with 60 students in 3-A, the administrator logged in.
 std::unique_ptr<QTemporaryDir> makeInstallation()
 {
-    auto dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir->path(), o);
-    db::Installation::setFolder(dir->path());
+    auto dir = bench::makeInstallation();
     shell::loadStartup();
     shell::app().UserRole = "Admin";
     shell::app().CurrentClass = "All Classes";
-    for (int roll = 1; roll <= 60; ++roll)
-        students::addStudent(shell::mainDb(), students::Program::Main,
-                             {QString("Student %1").arg(roll), "3-A", QString("S%1").arg(roll), double(roll)});
+    bench::addMainStudents(shell::mainDb(), "3-A", 60, bench::Names::ByRoll);
     // Were anything shown, it must not wait for a click.
     ui::Messages::setHook([](const ui::Message&) { return ui::Answer::Ok; });
     return dir;

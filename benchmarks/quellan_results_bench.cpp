@@ -1,7 +1,6 @@
 // Quellan's result screen: "GO" on a class-section of 60 students, and
 // "Prepare Result" of one student (worked out, checked and stored).
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "senior_marks/marks_tables.h"
 #include "senior_results/results_screen.h"
 #include "senior_shell/senior_database.h"
@@ -23,12 +22,7 @@ const QStringList kSubjects{"English", "Physics", "Chemistry", "Maths", "Biology
 // every mark of every exam entered.
 std::unique_ptr<QTemporaryDir> makeInstallation()
 {
-    auto dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir->path(), o);
-    db::Installation::setFolder(dir->path());
+    auto dir = bench::makeInstallation();
     db::Database& d = senior::database();
     db::Transaction t(d);
     for (int k = 0; k < kSubjects.size(); ++k) {
@@ -39,19 +33,12 @@ std::unique_ptr<QTemporaryDir> makeInstallation()
             cols << e + "THMM" << e + "PRMM" << e + "TTMM";
             vals << (sa ? 70 : 35) << (sa ? 30 : 15) << (sa ? 100 : 50);
         }
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i) marks << "?";
-        d.exec(QString("INSERT INTO SubjectSettings11 (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), vals);
+        bench::insertRow(d, "SubjectSettings11", cols, vals);
     }
     for (int i = 0; i < 60; ++i) {
         senior::SeniorStudent s{QString("S%1").arg(i, 3, 10, QChar('0')), QString("Student %1").arg(i), "11-A",
                                 "Science", "***", double(i + 1), kSubjects};
-        QVariantMap p = senior::profileColumns(s);
-        QStringList marks;
-        for (int k = 0; k < p.size(); ++k) marks << "?";
-        d.exec(QString("INSERT INTO StudentProfile11 (%1) VALUES (%2)").arg(p.keys().join(", "), marks.join(", ")),
-               p.values());
-        senior::writeMarksAndResults(d, 11, {}, s);
+        bench::addSeniorStudent(d, 11, s);
         QStringList sets;
         QVariantList vals;
         for (int slot = 1; slot <= 6; ++slot)

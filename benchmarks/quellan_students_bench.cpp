@@ -1,7 +1,6 @@
 // Quellan's students: importing 240 class-11 students into class 12, and
 // exporting 240 profiles to a workbook (read, built and written).
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "senior_shell/senior_database.h"
 #include "senior_students/profile_export.h"
 #include "senior_students/senior_register.h"
@@ -16,12 +15,7 @@ namespace {
 // A fresh installation with 240 class-11 students (six sections of 40).
 std::unique_ptr<QTemporaryDir> makeInstallation()
 {
-    auto dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir->path(), o);
-    db::Installation::setFolder(dir->path());
+    auto dir = bench::makeInstallation();
     db::Database& d = senior::database();
     db::Transaction t(d);
     for (int i = 0; i < 240; ++i) {
@@ -32,16 +26,11 @@ std::unique_ptr<QTemporaryDir> makeInstallation()
                                 "***",
                                 double(i % 40 + 1),
                                 {"English", "Physics", "Chemistry", "Maths", "Biology", "***"}};
-        QVariantMap p = senior::profileColumns(s);
-        p.insert("MotherName", "Mother " + s.StudentName);
-        p.insert("FatherName", "Father " + s.StudentName);
-        p.insert("DOB", "01/02/2008");
-        p.insert("Address", "House 12, Long Road, Some Town");
-        QStringList marks;
-        for (int k = 0; k < p.size(); ++k) marks << "?";
-        d.exec(QString("INSERT INTO StudentProfile11 (%1) VALUES (%2)").arg(p.keys().join(", "), marks.join(", ")),
-               p.values());
-        senior::writeMarksAndResults(d, 11, {}, s);
+        bench::addSeniorStudent(d, 11, s,
+                                {{"MotherName", "Mother " + s.StudentName},
+                                 {"FatherName", "Father " + s.StudentName},
+                                 {"DOB", "01/02/2008"},
+                                 {"Address", "House 12, Long Road, Some Town"}});
     }
     t.commit();
     return dir;

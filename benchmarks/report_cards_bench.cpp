@@ -2,17 +2,15 @@
 // class 9, converted and with every co-scholastic item graded: the rows read
 // afresh, the 60 two-page cards built and the .docx written, on a real
 // installation (with its logos) in a temporary folder.
+#include "bench_support.h"
 #include "cce/field_names.h"
 #include "coscholastic/coscholastic_items.h"
 #include "conversion/conversion_run.h"
 #include "db/database.h"
-#include "db/installation.h"
-#include "install/installer.h"
 #include "report_cards/final_card.h"
 #include "secondary_cards/school_copy_card.h"
 #include "secondary_cards/term1_card.h"
 #include "secondary_cards/mark_slips.h"
-#include "students/student_tables.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -24,20 +22,11 @@ namespace {
 
 const QString kClass = QStringLiteral("9-A");
 
-struct School {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> database;
-};
+using bench::School;
 
 School makeClassOf60()
 {
-    School s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
-    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    School s = bench::makeSchool(bench::Pictures::With);
     db::Database& d = *s.database;
     {
         db::Transaction tx(d);
@@ -50,11 +39,9 @@ School makeClassOf60()
         for (int i = 0; i < coscholastic::kItemCount; ++i)
             co << db::quoteIdent(coscholastic::indicatorColumn(i)) + "=?" << db::quoteIdent(coscholastic::gradeColumn(i)) + "=?";
         co << "CSA1Name=?" << "HPE1Name=?" << "TotalCoScholasticPoints=?" << "Goal=?" << "Strength=?";
+        bench::addMainStudents(d, kClass, 60);
         for (int roll = 1; roll <= 60; ++roll) {
             const QString admNo = QString("S%1").arg(roll);
-            for (const QString& t : students::StudentTables(students::Program::Main))
-                d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
-                       {"Student " + admNo, kClass, admNo, roll});
             d.exec("UPDATE StudentProfile SET Sex='Female', House='Red', DOB='01-02-2008', Address='12 Main Road', "
                    "MotherName='Rani', FatherName='Ravi', Height=4.5, Weight=40, Term1TotalAttendance=100, "
                    "Term1TotalMeeting=110, Term1Percent='90.9%', BestASLGrade='A2' WHERE AdmNo=?",

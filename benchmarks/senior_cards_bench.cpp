@@ -2,8 +2,7 @@
 // three misc subjects, every mark and result stored): each student's rows
 // read afresh, the card built with its maximum-mark lookups, and the .docx
 // written, one file per card.
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "senior_cards/report_cards.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_schema.h"
@@ -29,22 +28,8 @@ void addSubjects(db::Database& d)
             cols << senior::kExams[e] + "THMM" << senior::kExams[e] + "PRMM" << senior::kExams[e] + "TTMM";
             vals << theory[e] << practical[e] << theory[e] + practical[e];
         }
-        QStringList marks;
-        for (int k = 0; k < cols.size(); ++k) marks << "?";
-        d.exec(QString("INSERT INTO SubjectSettings12 (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")), vals);
+        bench::insertRow(d, "SubjectSettings12", cols, vals);
     }
-}
-
-void setRow(db::Database& d, const QString& table, const QString& admNo, const QVariantMap& values)
-{
-    QStringList sets;
-    QVariantList params;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        sets << db::quoteIdent(it.key()) + " = ?";
-        params << it.value();
-    }
-    params << admNo;
-    d.exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ?").arg(table, sets.join(", ")), params);
 }
 
 struct ClassOf60 {
@@ -55,11 +40,7 @@ struct ClassOf60 {
 ClassOf60 makeClassOf60()
 {
     ClassOf60 c;
-    c.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(c.dir->path(), o);
-    db::Installation::setFolder(c.dir->path());
+    c.dir = bench::makeInstallation(bench::Pictures::With);
     db::Database& d = senior::database();
     db::Transaction t(d);
     addSubjects(d);
@@ -67,21 +48,15 @@ ClassOf60 makeClassOf60()
     for (int i = 0; i < 60; ++i) {
         const senior::SeniorStudent s{QString("S%1").arg(i, 2, 10, QChar('0')), QString("Student %1").arg(i), "12-A",
                                       "Science", "12 Science", double(i + 1), kSubjects};
-        QVariantMap p = senior::profileColumns(s);
-        for (auto [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"MotherName", "Mother"}, {"FatherName", "Father"}, {"Gender", "Female"}, {"DOB", "01/02/2008"},
-                 {"House", "Blue"}, {"Community", "Gen"}, {"Religion", "Other"}, {"AADHAR", "1234 5678 9012"},
-                 {"CBSERegNo", "B123"}, {"Email", "a@b.c"}, {"Mobile", "9999999999"}, {"Address", "House 12, Long Road"},
-                 {"Term1Meetings", 100}, {"Term1Attendance", 93}, {"Term1AttendancePercent", 93},
-                 {"Term2Meetings", 200}, {"Term2Attendance", 180}, {"Term2AttendancePercent", 90},
-                 {"TotalMiscSubjects", 3}, {"MiscSubName1", "Yoga"}, {"MiscSubName2", "Art"}, {"MiscSubName3", "Music"},
-                 {"MiscSub1T1", 40}, {"MiscSub1T2", 42}, {"MiscSub1Total", 82}})
-            p.insert(k, v);
-        QStringList marks;
-        for (int k = 0; k < p.size(); ++k) marks << "?";
-        d.exec(QString("INSERT INTO StudentProfile12 (%1) VALUES (%2)").arg(p.keys().join(", "), marks.join(", ")),
-               p.values());
-        senior::writeMarksAndResults(d, 12, {}, s);
+        bench::addSeniorStudent(
+            d, 12, s,
+            {{"MotherName", "Mother"}, {"FatherName", "Father"}, {"Gender", "Female"}, {"DOB", "01/02/2008"},
+             {"House", "Blue"}, {"Community", "Gen"}, {"Religion", "Other"}, {"AADHAR", "1234 5678 9012"},
+             {"CBSERegNo", "B123"}, {"Email", "a@b.c"}, {"Mobile", "9999999999"}, {"Address", "House 12, Long Road"},
+             {"Term1Meetings", 100}, {"Term1Attendance", 93}, {"Term1AttendancePercent", 93},
+             {"Term2Meetings", 200}, {"Term2Attendance", 180}, {"Term2AttendancePercent", 90},
+             {"TotalMiscSubjects", 3}, {"MiscSubName1", "Yoga"}, {"MiscSubName2", "Art"}, {"MiscSubName3", "Music"},
+             {"MiscSub1T1", 40}, {"MiscSub1T2", 42}, {"MiscSub1Total", 82}});
         QVariantMap m, r;
         for (int sl = 1; sl <= 6; ++sl) {
             for (const QString& e : senior::kExams) {
@@ -98,8 +73,8 @@ ClassOf60 makeClassOf60()
         }
         r["Term1Remarks"] = "Performed Well. Can do better.";
         r["Term2Remarks"] = "Passed";
-        setRow(d, "OriginalMarks12", s.AdmNo, m);
-        setRow(d, "WeightageMarks12", s.AdmNo, r);
+        bench::setRow(d, "OriginalMarks12", s.AdmNo, m);
+        bench::setRow(d, "WeightageMarks12", s.AdmNo, r);
     }
     t.commit();
     using Member = std::optional<qint64> senior::CurrentRows::*;

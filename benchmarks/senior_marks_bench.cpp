@@ -1,8 +1,7 @@
 // Quellan's marks-entry screen on a class-section of 60 students: "Go"
 // loading the list with the first student's maxima, the marks spreadsheet of
 // the list and one single-exam card (read, built and written).
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "senior_marks/exam_card.h"
 #include "senior_marks/marks_entry_screen.h"
 #include "senior_marks/marks_export.h"
@@ -25,12 +24,7 @@ const QStringList kSubjects{"English", "Physics", "Chemistry", "Maths", "Biology
 // their maxima, and FA-1 marks stored for every student.
 std::unique_ptr<QTemporaryDir> makeInstallation()
 {
-    auto dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir->path(), o);
-    db::Installation::setFolder(dir->path());
+    auto dir = bench::makeInstallation();
     db::Database& d = senior::database();
     db::Transaction t(d);
     for (int s = 0; s < kSubjects.size(); ++s) {
@@ -40,9 +34,7 @@ std::unique_ptr<QTemporaryDir> makeInstallation()
             cols << e + "THMM" << e + "PRMM" << e + "TTMM";
             vals << 70 << 30 << 100;
         }
-        QStringList marks(cols.size(), "?");
-        d.exec(QString("INSERT INTO SubjectSettings11 (%1) VALUES (%2)").arg(cols.join(", "), marks.join(", ")),
-               vals);
+        bench::insertRow(d, "SubjectSettings11", cols, vals);
     }
     for (int i = 0; i < 60; ++i) {
         const senior::SeniorStudent s{QString("S%1").arg(i, 3, 10, QChar('0')),

@@ -3,13 +3,11 @@
 // co-scholastic item marked: the five tables
 // read from a real installation, the settings row and the school's
 // particulars read, the 60 two-page sheets built and the document written.
+#include "bench_support.h"
 #include "cce/field_names.h"
 #include "coscholastic/coscholastic_items.h"
 #include "db/database.h"
-#include "db/installation.h"
-#include "install/installer.h"
 #include "printing/whole_class.h"
-#include "students/student_tables.h"
 #include "tabulation/tabulation_rules.h"
 
 #include <QGuiApplication>
@@ -22,21 +20,11 @@ namespace {
 const QString kClass = QStringLiteral("7-A");
 const QString kClass10 = QStringLiteral("10-A");
 
-struct School {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> database;
-};
+using bench::School;
 
 School makeClassOf60(const QString& kClass)
 {
-    School s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
-    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    School s = bench::makeSchool();
     db::Database& d = *s.database;
     db::Transaction tx(d);
     QStringList settings{"TotalSubjects=7", "FA1MM=20", "FA2MM=20", "FA3MM=20", "FA4MM=20", "SA1MM=80", "SA2MM=80",
@@ -51,11 +39,9 @@ School makeClassOf60(const QString& kClass)
         cs << coscholastic::indicatorColumn(i) + "=?" << coscholastic::termMarkColumn(i, 1) + "=?"
            << coscholastic::termMarkColumn(i, 2) + "=?" << coscholastic::pointsColumn(i) + "=?"
            << coscholastic::gradeColumn(i) + "=?";
+    bench::addMainStudents(d, kClass, 60);
     for (int roll = 1; roll <= 60; ++roll) {
         const QString admNo = QString("S%1").arg(roll);
-        for (const QString& t : students::StudentTables(students::Program::Main))
-            d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
-                   {"Student " + admNo, kClass, admNo, roll});
         QVariantList v;
         for (int k = 1; k <= 7; ++k)
             for (cce::Exam e : cce::kExams) v << (cce::isFormative(e) ? 1 + (roll * 7 + k) % 20 : 5 + (roll * 13 + k) % 76);

@@ -1,12 +1,10 @@
 // The upscaling of one class-section of 60 students of class 10, converted
 // and with co-scholastic totals in every band, on a real installation in a
 // temporary folder (synchronous=FULL, as every connection runs).
+#include "bench_support.h"
 #include "cce/field_names.h"
 #include "conversion/conversion_run.h"
 #include "db/database.h"
-#include "db/installation.h"
-#include "install/installer.h"
-#include "students/student_tables.h"
 #include "upscaling/upscaling_run.h"
 
 #include <QGuiApplication>
@@ -18,21 +16,11 @@ namespace {
 
 const QString kClass = QStringLiteral("10-A");
 
-struct School {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> database;
-};
+using bench::School;
 
 School makeClassOf60()
 {
-    School s;
-    s.dir = std::make_unique<QTemporaryDir>();
-    install::Options o;
-    o.withDemoPictures = false;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(s.dir->path(), o);
-    db::Installation::setFolder(s.dir->path());
-    s.database = std::make_unique<db::Database>(db::Installation::databasePath(db::DatabaseFile::Main));
+    School s = bench::makeSchool();
     db::Database& d = *s.database;
     {
         db::Transaction tx(d);
@@ -41,11 +29,9 @@ School makeClassOf60()
             for (int n = 1; n <= 4; ++n) sets << db::quoteIdent(cce::original::formativeTotal(n, k)) + "=?";
             for (int n = 1; n <= 2; ++n) sets << db::quoteIdent(cce::original::summative(n, k)) + "=?";
         }
+        bench::addMainStudents(d, kClass, 60);
         for (int roll = 1; roll <= 60; ++roll) {
             const QString admNo = QString("S%1").arg(roll);
-            for (const QString& t : students::StudentTables(students::Program::Main))
-                d.exec("INSERT INTO " + db::quoteIdent(t) + " (StudentName, ClassSec, AdmNo, Roll) VALUES (?,?,?,?)",
-                       {"Student " + admNo, kClass, admNo, roll});
             QVariantList v;
             for (int k = 1; k <= 5; ++k) {
                 for (int n = 1; n <= 4; ++n) v << (roll * 7 + k * 3 + n) % 21;

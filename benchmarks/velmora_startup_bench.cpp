@@ -1,8 +1,7 @@
 // Velmora's start-up: from reading both databases to the maximised main
 // window with its panel shown, on a fresh connection each time as at a real
 // start.
-#include "db/installation.h"
-#include "install/installer.h"
+#include "bench_support.h"
 #include "screens.h"
 #include "ui/text_fit.h"
 #include "velmora_shell/velmora_database.h"
@@ -18,11 +17,7 @@ namespace {
 void BM_VelmoraStartUpToShownWindow(benchmark::State& state)
 {
     QApplication::setApplicationName("Velmora");
-    QTemporaryDir dir;
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir.path(), o);
-    db::Installation::setFolder(dir.path());
+    const auto dir = bench::makeInstallation(bench::Pictures::With);
     for (auto _ : state) {
         velmora::closeDatabase();
         ui::useScreenFont();
