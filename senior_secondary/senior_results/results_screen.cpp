@@ -289,7 +289,12 @@ void frmReportCards::prepareResult()
         ui::showErrorBox(windowTitle() + " : Prepare Result", e.code(), e.description());
         return;
     }
-    AdoWeightageMarks->reloadCurrent();
+    // The result is stored; a row that cannot be read back now shows what
+    // it showed, and the next "GO" shows the stored result.
+    try {
+        AdoWeightageMarks->reloadCurrent();
+    } catch (const db::Error&) {
+    }
     emit studentShown();
     ui::Messages::show("Result prepared and saved successfully.", "Congratulations");
 }

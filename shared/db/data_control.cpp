@@ -182,8 +182,13 @@ void DataControl::reloadCurrent()
     requireTable();
     dirty_.clear();
     if (bof() || eof()) return;
-    QSqlQuery q = db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE rowid=?").arg(kRowid, quoteIdent(table_)),
-                            {rows_[pos_][rowidCol_]});
+    // Only the row read at first: a rowid now carried by another student's
+    // row is not this row.
+    QString where = "rowid=?";
+    QVariantList params{rows_[pos_][rowidCol_]};
+    addRowGuard(where, params);
+    QSqlQuery q =
+        db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE %3").arg(kRowid, quoteIdent(table_), where), params);
     if (q.next()) {
         const QSqlRecord rec = q.record();
         for (int c = 0; c < names_.size(); ++c) {

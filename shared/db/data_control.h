@@ -75,7 +75,8 @@ public:
     void updateFields(const QVariantMap& values);
     // Reads the current row again from the table (by rowid), its edits
     // dropped: after a rollback has undone what update() stored, the row held
-    // shows what the table holds. A row no longer stored keeps its values.
+    // shows what the table holds. A row no longer stored (or whose rowid now
+    // belongs to another student's row) keeps its values.
     void reloadCurrent();
     // Inserts a row with `values` (other columns take the table's defaults),
     // appends it to the rows held and makes it current.

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <atomic>
+#include <optional>
 
 namespace db {
 
@@ -24,6 +25,14 @@ constexpr int kBusy = 5;   // the engine's "database is locked"
     QString text = e.text().trimmed();
     if (!context.isEmpty()) text += " (" + context + ")";
     throw Error(ok ? code : -1, text);
+}
+
+// A statement that returns rows: a SELECT, or one that starts with WITH.
+bool isRowQuery(const QString& sql)
+{
+    const QString s = sql.trimmed();
+    return s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           s.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -62,6 +71,20 @@ QSqlDatabase Database::handle() const { return QSqlDatabase::database(connection
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
 {
+    // The driver sizes a result's first row by the statement's columns as
+    // prepared, before its first step. When another program has changed a
+    // table's columns since this connection last read the schema, that step
+    // prepares the statement again, and a "*" that now stands for more or
+    // fewer columns overruns the row: memory is corrupted and the program
+    // dies. So a query with a "*" is prepared only after a read of the
+    // schema, which stays open (one view of the file) until the query's own
+    // first step has run.
+    std::optional<QSqlQuery> schema;
+    if (sql.contains(QLatin1Char('*')) && isRowQuery(sql)) {
+        schema.emplace(handle());
+        schema->setForwardOnly(true);
+        if (!schema->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) fail(schema->lastError(), sql);
+    }
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) fail(q.lastError(), sql);
