@@ -289,11 +289,15 @@ void frmReportCards::prepareResult()
         ui::showErrorBox(windowTitle() + " : Prepare Result", e.code(), e.description());
         return;
     }
-    // The result is stored; a row that cannot be read back now shows what
-    // it showed, and the next "GO" shows the stored result.
-    try {
-        AdoWeightageMarks->reloadCurrent();
-    } catch (const db::Error&) {
+    // The result is stored. The grid shows what was summed beside the sums:
+    // the marks as stored now (a correction saved on the marks screen since
+    // GO included). A row that cannot be read back now shows what it showed,
+    // and the next "GO" shows the stored result.
+    for (db::DataControl* d : {AdoOriginalMarks, AdoWeightageMarks}) {
+        try {
+            d->reloadCurrent();
+        } catch (const db::Error&) {
+        }
     }
     emit studentShown();
     ui::Messages::show("Result prepared and saved successfully.", "Congratulations");

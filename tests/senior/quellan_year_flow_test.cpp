@@ -298,3 +298,34 @@ INSTANTIATE_TEST_SUITE_P(EachClass, QuellanYearFlow, testing::ValuesIn(kClasses)
                          });
 
 } // namespace
+
+namespace {
+
+// A mark corrected on the marks screen while the result screen stands on the
+// student: Prepare Result sums the stored marks, and the marks grid shows
+// those marks, not the ones GO read before the correction.
+TEST_F(QuellanYearFlowTest, PrepareResultShowsTheMarksItSummed)
+{
+    auto* result = open<frmReportCards>("mnuresultandreportcard11");
+    ASSERT_NE(result, nullptr);
+    testing_support::go(*result, "11-A", "Science");
+    ASSERT_EQ(result->Text23->text(), "11Q1");
+
+    auto* marks = open<frmOriginalMarksEntry>("mnumarksentry11");
+    testing_support::go(*marks, "11-A", "Science", "FA-1");
+    typeInto(marks->markBoxes[0], "52");
+    typeInto(marks->markBoxes[1], "25");
+    marks->Command2->click();
+    ASSERT_EQ(stored("OriginalMarks11", "11Q1", "FA1TT_Sub1").toDouble(), 77);
+
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(result->parentWidget()));
+    result->Command8->click();
+    EXPECT_EQ(stored("WeightageMarks11", "11Q1", "Term1TTSub1").toDouble(), 77);
+    EXPECT_EQ(result->Text1[121]->text(), "77");
+    // FA-1 English theory, practical and total beside the sums made of them.
+    EXPECT_EQ(result->Text1[1]->text(), "52");
+    EXPECT_EQ(result->Text1[7]->text(), "25");
+    EXPECT_EQ(result->Text1[13]->text(), "77");
+}
+
+} // namespace
