@@ -218,9 +218,9 @@ void frmReportCards::go()
     for (int n = 1; n <= 156; ++n) (n <= 108 ? marksBinder_ : resultsBinder_)->bind(Text1[n], resultBoxField(n));
     resultsBinder_->bind(Label11, "Term1Remarks");
     resultsBinder_->bind(Label12, "Term2Remarks");
-    follow();
     marksBinder_->show();
     resultsBinder_->show();
+    follow();
 
     // One message when a student lacks a row in one of the three tables:
     // what is shown of that student is not all theirs.
@@ -256,6 +256,14 @@ void frmReportCards::follow()
     const QVariant adm = AdoOriginalMarks->field("AdmNo");
     for (db::DataControl* d : {AdoWeightageMarks, AdoStudentProfile})
         if (!d->isEmpty()) d->findFirst("AdmNo", adm);
+    // A student without a results row has no sums, verdicts or remarks to
+    // show: the grid must not keep those of the row the results list stands on.
+    const db::DataControl* r = AdoWeightageMarks;
+    if (r->bof() || r->eof() || r->text("AdmNo").compare(adm.toString(), Qt::CaseInsensitive) != 0) {
+        for (int n = 109; n <= 156; ++n) Text1[n]->clear();
+        Label11->clear();
+        Label12->clear();
+    }
 }
 
 void frmReportCards::move(int to)

@@ -328,4 +328,33 @@ TEST_F(QuellanYearFlowTest, PrepareResultShowsTheMarksItSummed)
     EXPECT_EQ(result->Text1[13]->text(), "77");
 }
 
+// A student without a results row: the term grid and remarks show nothing of
+// theirs, never the sums and remarks of the student shown before.
+TEST_F(QuellanYearFlowTest, AStudentWithoutAResultsRowShowsNoOtherStudentsResult)
+{
+    setColumns("OriginalMarks11", "11Q1", {{"FA1TH_Sub1", 60}, {"FA1TT_Sub1", 60}});
+    kx().exec("DELETE FROM WeightageMarks11 WHERE AdmNo = '11Q2'");
+    auto* result = open<frmReportCards>("mnuresultandreportcard11");
+    ASSERT_NE(result, nullptr);
+    testing_support::go(*result, "11-A", "Science");
+    result->Command8->click();   // Prepare Result of Ravi
+    ASSERT_EQ(result->Text1[121]->text(), "60");
+    ASSERT_EQ(result->Label11->text(), "Not Qualified");
+
+    result->Command5->click();   // Next: Mira
+    ASSERT_EQ(result->Text23->text(), "11Q2");
+    EXPECT_EQ(result->Text1[121]->text(), "");
+    EXPECT_EQ(result->Text1[127]->text(), "");
+    EXPECT_EQ(result->Label11->text(), "");
+    EXPECT_EQ(result->Label12->text(), "");
+    messages->clear();
+    result->Command8->click();
+    EXPECT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(result->Text1[121]->text(), "");
+
+    result->Command7->click();   // First: Ravi's own again
+    EXPECT_EQ(result->Text1[121]->text(), "60");
+    EXPECT_EQ(result->Label11->text(), "Not Qualified");
+}
+
 } // namespace
