@@ -42,6 +42,21 @@ int countMiscSubjects(const std::array<QString, 3>& names)
     return n;
 }
 
+bool miscSubjectAfterAGap(const std::array<QString, 3>& names)
+{
+    bool gap = false;
+    for (const QString& name : names) {
+        if (name.isEmpty()) gap = true;
+        else if (gap) return true;
+    }
+    return false;
+}
+
+QString miscSubjectGapMessage()
+{
+    return "Choose the misc subjects from the first list on: a subject cannot follow an empty list.";
+}
+
 std::vector<QStringList> miscMarksRows(db::Database& database, const QString& classNo, const QString& stream)
 {
     QStringList columns{"AdmNo", "StudentName"};

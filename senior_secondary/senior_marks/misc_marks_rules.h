@@ -39,6 +39,12 @@ MiscCheck checkMiscMarks(const std::array<QString, 6>& typed, const QString& max
 // The number of subject texts that are not empty ("--" and a blank count).
 int countMiscSubjects(const std::array<QString, 3>& names);
 
+// True when a subject is chosen after an empty list: the cards print the
+// first TotalMiscSubjects slots, so a gap would leave a subject and its marks
+// off every card.
+bool miscSubjectAfterAGap(const std::array<QString, 3>& names);
+QString miscSubjectGapMessage();
+
 // One line of the list per student, read as stored: AdmNo, StudentName, then
 // per slot the subject name, Term-1, Term-2 and total marks (14 texts, a
 // field without a value empty, numbers in their shortest form).

@@ -199,6 +199,12 @@ bool frmMiscSubjectMarksEntry11::storeChecked()
         typed[2 * m] = markBoxes[3 * m]->text();
         typed[2 * m + 1] = markBoxes[3 * m + 1]->text();
     }
+    const std::array<QString, 3> names{subjects[0]->currentText(), subjects[1]->currentText(),
+                                       subjects[2]->currentText()};
+    if (miscSubjectAfterAGap(names)) {
+        ui::Messages::show(miscSubjectGapMessage(), "Sorry");
+        return false;
+    }
     const MiscCheck check = checkMiscMarks(typed, Label10->text());
     if (check.overMaximum) {
         ui::Messages::show(miscOverMaximumMessage(Label10->text()), "Sorry");
@@ -209,8 +215,6 @@ bool frmMiscSubjectMarksEntry11::storeChecked()
         ui::Messages::show("Only numeric entry is accepted.", "Sorry");
         return false;
     }
-    const std::array<QString, 3> names{subjects[0]->currentText(), subjects[1]->currentText(),
-                                       subjects[2]->currentText()};
     db::DataControl& c = *AdoStudentProfile11;
     return ui::storeRow(c, windowTitle() + " : Save", [&] {
         for (int m = 0; m < 3; ++m) {

@@ -127,7 +127,12 @@ TEST_F(MiscMarksTest, SaveHoldsEveryTermAgainstTheMaximumThenStoresTotalsAndCoun
         int count;
     } cases[] = {
         {"pinned sum", {"Yoga", "", ""}, {"12.5", "20"}, 50, "", {"32.5", "0", "0"}, 1},
-        {"equal to the maximum", {"Yoga", "", "Art"}, {"50", "50", "", "", "10", ""}, 50, "", {"100", "0", "10"}, 2},
+        {"equal to the maximum", {"Yoga", "Art", ""}, {"50", "50", "10", ""}, 50, "", {"100", "10", "0"}, 2},
+        // The cards print the first TotalMiscSubjects slots: a gap would drop Art.
+        {"a subject after an empty list", {"Yoga", "", "Art"}, {"50", "50", "", "", "10", ""}, 50,
+         "Choose the misc subjects from the first list on: a subject cannot follow an empty list.", {}, 0},
+        {"a subject after an empty first list", {"", "Art"}, {}, 50,
+         "Choose the misc subjects from the first list on: a subject cannot follow an empty list.", {}, 0},
         {"above the maximum", {"Yoga"}, {"50.5", "1"}, 50,
          "Marks for misc subject for a term cannot be more than 50.", {}, 0},
         {"above it in a slot without a subject", {"Yoga"}, {"1", "1", "", "", "", "51"}, 50,
