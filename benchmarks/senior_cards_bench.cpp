@@ -1,7 +1,7 @@
 // Quellan's report cards of a class-section of 60 (class 12, six subjects,
 // three misc subjects, every mark and result stored): each student's rows
-// read afresh, the card built with its maximum-mark lookups, and the .docx
-// written, one file per card.
+// read afresh, the stored result checked against the marks, the card built
+// with its maximum-mark lookups, and the .docx written, one file per card.
 #include "bench_support.h"
 #include "senior_cards/report_cards.h"
 #include "senior_shell/senior_database.h"
@@ -72,7 +72,7 @@ ClassOf60 makeClassOf60()
             }
         }
         r["Term1Remarks"] = "Performed Well. Can do better.";
-        r["Term2Remarks"] = "Passed";
+        r["Term2Remarks"] = "Qualified. Best Wishes for Board Exam.";
         bench::setRow(d, "OriginalMarks12", s.AdmNo, m);
         bench::setRow(d, "WeightageMarks12", s.AdmNo, r);
     }
@@ -97,7 +97,9 @@ void writeCards(benchmark::State& state, Build build)
     for (auto _ : state) {
         int k = 0;
         for (const senior::CurrentRows& rows : c.students) {
-            const senior::SeniorCard card = build(senior::readCardRows(12, rows));
+            const senior::CardRows read = senior::readCardRows(12, rows);
+            if (!senior::resultIsCurrent(read)) state.SkipWithError("result not prepared");
+            const senior::SeniorCard card = build(read);
             if (!card.doc.save(out.filePath(QString("card%1.docx").arg(k++)))) state.SkipWithError("not written");
         }
     }

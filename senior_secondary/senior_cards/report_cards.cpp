@@ -4,6 +4,7 @@
 #include "printing/page_setup.h"
 #include "printing/school_header.h"
 #include "senior_cards/card_blocks.h"
+#include "senior_results/result_preparation.h"
 #include "ui/messages.h"
 
 namespace senior {
@@ -42,11 +43,24 @@ void typeOverall(docs::Document& doc, const CardRows& rows, int term)
 
 using Build = SeniorCard (*)(const CardRows&);
 
+QString staleResultMessage(const CardRows& rows)
+{
+    return "The result of " +
+           db::describeStudent(rows.profile.text(QStringLiteral("StudentName")),
+                               rows.profile.text(QStringLiteral("AdmNo"))) +
+           " is not prepared from the marks as they are now. Click Prepare Result, then print the card.";
+}
+
 bool printCard(int classLevel, const CurrentRows& current, Build build, const QString& heading)
 {
     SeniorCard card;
     try {
-        card = build(readCardRows(classLevel, current));
+        const CardRows rows = readCardRows(classLevel, current);
+        if (!resultIsCurrent(rows)) {
+            ui::Messages::show(staleResultMessage(rows), QStringLiteral("Attention"));
+            return false;
+        }
+        card = build(rows);
     } catch (const NoCurrentStudent& e) {
         ui::Messages::show(e.description(), QStringLiteral("Sorry"));
         return false;
@@ -65,6 +79,13 @@ bool printCard(int classLevel, const CurrentRows& current, Build build, const QS
 }
 
 } // namespace
+
+bool resultIsCurrent(const CardRows& rows)
+{
+    const PreparedResult now =
+        workOutResult(rows.classLevel, [&](const QString& c) { return rows.marks.value(c); });
+    return now.isStoredIn([&](const QString& c) { return rows.results.value(c); });
+}
 
 QString missingLogoMessage()
 {

@@ -19,15 +19,24 @@ struct SeniorCard {
 SeniorCard term1ReportCard(const CardRows& rows);
 SeniorCard term2ReportCard(const CardRows& rows);
 
+// Whether the sums, verdicts and remarks stored for the student are what
+// Prepare Result would store from the marks and subject settings as they are
+// now. A card prints them beside the marks, so a mark or a setting changed
+// since (or a student never prepared) would give totals that disagree with
+// the marks. Reading the settings can throw db::Error.
+bool resultIsCurrent(const CardRows& rows);
+
 // The message shown once when a card is printed without the school's logo.
 QString missingLogoMessage();
 
 // Print : Term-1 / Term-2 Report Card of a result screen: reads the current
 // student's rows afresh, builds the card and hands it over. No current
 // student, rows of different students (the message names the student), a
-// failed read, and a card that cannot be written or opened are each reported
-// in one message, and no document is handed over; a missing logo is reported
-// once and the card still goes out. Returns whether the card was handed over.
+// stored result that is not current (see resultIsCurrent; the message names
+// the student and asks for Prepare Result), a failed read, and a card that
+// cannot be written or opened are each reported in one message, and no
+// document is handed over; a missing logo is reported once and the card still
+// goes out. Returns whether the card was handed over.
 bool printTerm1ReportCard(int classLevel, const CurrentRows& current);
 bool printTerm2ReportCard(int classLevel, const CurrentRows& current);
 

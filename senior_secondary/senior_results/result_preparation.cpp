@@ -55,6 +55,23 @@ QVariantMap PreparedResult::columns() const
     return out;
 }
 
+bool PreparedResult::isStoredIn(const std::function<QVariant(const QString&)>& stored) const
+{
+    const QVariantMap values = columns();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QVariant v = stored(it.key());
+        if (v.isNull()) return false;
+        if (it.value().typeId() == QMetaType::Double) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (!ok || d != it.value().toDouble()) return false;
+        } else if (v.toString() != it.value().toString()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString term1Remark(int classLevel, const std::array<QString, 6>& verdicts)
 {
     const bool all = passes(verdicts, 5) == 5;
@@ -93,6 +110,7 @@ double markValue(const QVariant& value)
 
 PreparedResult workOutResult(int classLevel, const std::function<QVariant(const QString&)>& field)
 {
+    OneSettingsReading settings;   // each subject's settings read once
     PreparedResult r;
     auto mark = [&](int exam, int part, int slot) {
         return markValue(field(markColumn(kExams[exam], kParts[part], slot + 1)));

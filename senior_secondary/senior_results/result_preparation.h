@@ -23,6 +23,11 @@ struct PreparedResult {
 
     // The 50 result columns of WeightageMarks11/12 and their values.
     QVariantMap columns() const;
+
+    // Whether a results row (`stored` gives a column of it) holds this result
+    // in all 50 columns: a sum by the number stored, a verdict or remark as
+    // the exact text; a column that holds nothing never matches.
+    bool isStoredIn(const std::function<QVariant(const QString&)>& stored) const;
 };
 
 // The remarks of a class from the verdicts of its six slots. Only "Passed",

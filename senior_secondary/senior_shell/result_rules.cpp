@@ -12,17 +12,37 @@ namespace senior {
 
 namespace {
 
+// The readings kept while a OneSettingsReading lives, by class and name.
+thread_local QHash<QString, std::optional<QSqlRecord>>* kept = nullptr;
+
+// One reading of the subject's settings row: only the columns the verdicts
+// look at.
+std::optional<QSqlRecord> readSubjectRow(int classLevel, const QString& subName)
+{
+    static const QString columns = [] {
+        QStringList c{"PRPassNeeded", "TheoryTotal", "PracTotal", "TotalTotal", "SA2TTMM"};
+        for (const char* e : {"FA1", "FA2", "SA1"})
+            for (const QString& p : kParts) c << e + p + "MM";
+        return c.join(", ");
+    }();
+    QSqlQuery q = database().exec(QString("SELECT %1 FROM %2 WHERE SubjectName = ? ORDER BY rowid LIMIT 1")
+                                      .arg(columns, subjectTable(classLevel)),
+                                  {subName});
+    if (!q.next()) return std::nullopt;
+    return q.record();
+}
+
 // The subject's settings row as read now, or none when the class has no
 // subject of that name (compared as the database compares text, ignoring case).
 std::optional<QSqlRecord> subjectRow(int classLevel, const QString& subName)
 {
     if (classLevel != 11 && classLevel != 12)
         throw db::Error(-1, QString("There is no class %1 in this program.").arg(classLevel));
-    QSqlQuery q = database().exec(
-        QString("SELECT * FROM %1 WHERE SubjectName = ? ORDER BY rowid LIMIT 1").arg(subjectTable(classLevel)),
-        {subName});
-    if (!q.next()) return std::nullopt;
-    return q.record();
+    if (!kept) return readSubjectRow(classLevel, subName);
+    const QString key = QString::number(classLevel) + QLatin1Char('|') + subName;
+    auto it = kept->constFind(key);
+    if (it == kept->constEnd()) it = kept->insert(key, readSubjectRow(classLevel, subName));
+    return *it;
 }
 
 // A maximum as stored; an empty one counts as 0.
@@ -42,6 +62,18 @@ double percent(double marks, double maximum) { return cce::fifteenDigits(marks /
 bool noMarks(const QString& subName, double tt) { return subName == "***" || tt <= 0; }
 
 } // namespace
+
+OneSettingsReading::OneSettingsReading() : outer_(kept == nullptr)
+{
+    if (outer_) kept = new QHash<QString, std::optional<QSqlRecord>>();
+}
+
+OneSettingsReading::~OneSettingsReading()
+{
+    if (!outer_) return;
+    delete kept;
+    kept = nullptr;
+}
 
 QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT)
 {

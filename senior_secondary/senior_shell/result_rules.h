@@ -5,7 +5,8 @@
 // The pass and fail rules, maximum-mark lookup, result line and class-12
 // section naming of classes 11 and 12. No widgets and no state: every settings
 // lookup runs its own bound query on the program's database, so a change of
-// the subject settings applies from the next call. A database failure throws
+// the subject settings applies from the next call (within a
+// OneSettingsReading, from the next one). A database failure throws
 // db::Error (no result is returned with it).
 namespace senior {
 
@@ -20,6 +21,21 @@ QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, do
 // sums of all six assessments; SA1TT and SA2TT the SA totals.
 QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT, double SA1TT,
                            double SA2TT);
+
+// While one lives (on this thread), the verdicts read each subject's settings
+// row once and use that reading for every later verdict of the same subject:
+// the verdicts of one student's result, worked out from one reading of the
+// settings. Nested ones share the outermost one's readings.
+class OneSettingsReading {
+public:
+    OneSettingsReading();
+    ~OneSettingsReading();
+    OneSettingsReading(const OneSettingsReading&) = delete;
+    OneSettingsReading& operator=(const OneSettingsReading&) = delete;
+
+private:
+    bool outer_;
+};
 
 // The maximum marks of a subject for `Exam` ("FA1" ... "SA2", "Term1",
 // "Term2") and `Part` ("TH", "PR", "TT"); 0 when there is none.

@@ -328,6 +328,65 @@ TEST_F(QuellanYearFlowTest, PrepareResultShowsTheMarksItSummed)
     EXPECT_EQ(result->Text1[13]->text(), "77");
 }
 
+// A mark corrected and saved after Prepare Result: neither card prints the
+// new mark beside the old sums until the result is prepared again; a student
+// never prepared gets no card either.
+TEST_F(QuellanYearFlowTest, CardsWaitForPrepareResultAfterAMarkIsCorrected)
+{
+    setColumns("OriginalMarks11", "11Q1", {{"FA1TH_Sub1", 50}, {"FA1PR_Sub1", 20}, {"FA1TT_Sub1", 70}});
+    auto* result = open<frmReportCards>("mnuresultandreportcard11");
+    ASSERT_NE(result, nullptr);
+    testing_support::go(*result, "11-A", "Science");
+    ASSERT_EQ(result->Text23->text(), "11Q1");
+    result->Command8->click();   // Prepare Result of Ravi
+    EXPECT_EQ(printedDocument([&] { result->Command2->click(); }).tables.at(3).text(3, 9), "70");
+
+    auto* marks = open<frmOriginalMarksEntry>("mnumarksentry11");
+    testing_support::go(*marks, "11-A", "Science", "FA-1");
+    typeInto(marks->markBoxes[0], "52");
+    typeInto(marks->markBoxes[1], "25");
+    marks->Command2->click();
+    ASSERT_EQ(stored("OriginalMarks11", "11Q1", "FA1TT_Sub1").toDouble(), 77);
+
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(result->parentWidget()));
+    const QString stale = "The result of Ravi (Adm. No. 11Q1) is not prepared from the marks as they are now. "
+                          "Click Prepare Result, then print the card.";
+    for (QPushButton* card : {result->Command2, result->Command9}) {
+        messages->clear();
+        docs::HandOverRecorder handed;
+        card->click();
+        EXPECT_TRUE(handed.entries().empty()) << card->objectName().toStdString();
+        ASSERT_EQ(messages->messages().size(), 1u);
+        EXPECT_EQ(messages->last().title, "Attention");
+        EXPECT_EQ(messages->last().text, stale);
+    }
+
+    result->Command8->click();
+    messages->clear();
+    const office::Document t1 = printedDocument([&] { result->Command2->click(); });
+    const office::Document t2 = printedDocument([&] { result->Command9->click(); });
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+    ASSERT_GE(t1.tables.size(), 4u);
+    EXPECT_EQ(t1.tables[2].text(3, 3), "52");   // FA-1 English theory, practical, total
+    EXPECT_EQ(t1.tables[2].text(3, 4), "25");
+    EXPECT_EQ(t1.tables[2].text(3, 5), "77");
+    EXPECT_EQ(t1.tables[3].text(3, 9), "77");   // the Term-1 total made of them
+    ASSERT_GE(t2.tables.size(), 9u);
+    EXPECT_EQ(t2.tables[2].text(3, 5), "77");
+    EXPECT_EQ(t2.tables[8].text(3, 5), "77");   // the year's total
+
+    result->Command5->click();   // Next: Mira, never prepared
+    ASSERT_EQ(result->Text23->text(), "11Q2");
+    messages->clear();
+    docs::HandOverRecorder handed;
+    result->Command2->click();
+    result->Command9->click();
+    EXPECT_TRUE(handed.entries().empty());
+    const QString never = "The result of Mira (Adm. No. 11Q2) is not prepared from the marks as they are now. "
+                          "Click Prepare Result, then print the card.";
+    EXPECT_EQ(messages->texts(), (QStringList{never, never}));
+}
+
 // A student without a results row: the term grid and remarks show nothing of
 // theirs, never the sums and remarks of the student shown before.
 TEST_F(QuellanYearFlowTest, AStudentWithoutAResultsRowShowsNoOtherStudentsResult)

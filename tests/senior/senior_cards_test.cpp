@@ -2,6 +2,7 @@
 // student a result screen stands on and read back from the .docx handed over.
 #include "senior_cards/card_blocks.h"
 #include "senior_cards/report_cards.h"
+#include "senior_results/result_preparation.h"
 #include "senior_support.h"
 
 #include "screens.h"
@@ -36,29 +37,31 @@ protected:
                       "SchoolAddress2 = 'Riverside', SchoolAddress3 = NULL, SessionY = '2016-17'");
     }
 
-    // A student with marks and a prepared result: Term-1 totals 337, year
-    // totals 412 over subjects 1 to 5.
-    void addCardStudent(int c, const QString& admNo, const QVariantMap& profile = {}, const QVariantMap& marks = {},
-                        const QVariantMap& results = {})
+    // A student with marks and a prepared result. Each of subjects 1 to 5:
+    // FA-1 18 (theory 18, practical 0), no FA-2 marks, SA-1 theory 41.5 and
+    // practical 7.5 (8.5 for subjects 4 and 5), SA-2 15 (theory): Term-1
+    // totals 67, 67, 67, 68, 68 (337 of 500), year totals 82, 82, 82, 83, 83
+    // (412), every subject passed. `marks` replaces or adds marks before the
+    // result is prepared.
+    void addCardStudent(int c, const QString& admNo, const QVariantMap& profile = {}, const QVariantMap& marks = {})
     {
         addStudent(c, admNo, "asha rao", QString("%1-A").arg(c), profile.value("RollNo", 1).toDouble());
-        QVariantMap m{{"FA1TH_Sub1", 18}, {"FA1PR_Sub1", 0}, {"FA1TT_Sub1", 18}, {"SA1TH_Sub2", 41.5}};
-        QVariantMap r;
-        const QList<int> term1{67, 67, 67, 68, 68}, term2{82, 82, 82, 83, 83};
+        QVariantMap m;
+        const QList<double> term1{67, 67, 67, 68, 68};
         for (int s = 1; s <= 5; ++s) {
-            r[QString("Term1TTSub%1").arg(s)] = term1[s - 1];
-            r[QString("Term2TTSub%1").arg(s)] = term2[s - 1];
-            r[QString("Term1ResultSub%1").arg(s)] = "Passed";
-            r[QString("Term2ResultSub%1").arg(s)] = "Passed";
+            const double t1 = term1[s - 1];
+            for (auto [exam, th, pr, tt] : {std::tuple{"FA1", 18.0, 0.0, 18.0}, {"SA1", 41.5, t1 - 59.5, t1 - 18},
+                                            {"SA2", 15.0, 0.0, 15.0}}) {
+                m[QString("%1TH_Sub%2").arg(exam).arg(s)] = th;
+                m[QString("%1PR_Sub%2").arg(exam).arg(s)] = pr;
+                m[QString("%1TT_Sub%2").arg(exam).arg(s)] = tt;
+            }
         }
-        r["Term1Remarks"] = c == 11 ? "Qualified" : "Performed Well. Can do better.";
-        r["Term2Remarks"] = c == 11 ? "Qualified and Promoted" : "Passed";
         for (auto it = marks.begin(); it != marks.end(); ++it) m[it.key()] = it.value();
-        for (auto it = results.begin(); it != results.end(); ++it) r[it.key()] = it.value();
         const senior::StudentTables t = senior::studentTables(c);
         setColumns(t.profile, admNo, profile);
         setColumns(t.marks, admNo, m);
-        setColumns(t.results, admNo, r);
+        senior::prepareResult(kx(), c, admNo, admNo, admNo);
     }
 
     std::optional<qint64> rowid(const QString& table, const QString& admNo)
@@ -140,7 +143,9 @@ TEST_F(SeniorCardsTest, Term1CardIsOneA4PageFromHeaderToSignature)
 
 TEST_F(SeniorCardsTest, Term1MarksTablesShowMaximaMarksAndVerdictsUnderMergedHeadings)
 {
-    addCardStudent(11, "A1", {}, {}, {{"Term1THSub1", 50}, {"Term1PRSub1", 17}, {"Term1ResultSub2", "Not Passed"}});
+    // English: Term-1 theory 18 + 32, practical 0 + 17; Physics: a Term-1
+    // total of 18 + 10 of 100.
+    addCardStudent(11, "A1", {}, {{"SA1TH_Sub1", 32}, {"SA1PR_Sub1", 17}, {"SA1TT_Sub2", 10}});
     const office::Document d = card(1, 11, "A1");
     const office::Table& fa = d.tables[2];
     EXPECT_EQ(fa.style, "TableGrid");
@@ -225,9 +230,8 @@ TEST_F(SeniorCardsTest, AttendanceIsPrintedAsStored)
 TEST_F(SeniorCardsTest, Term1OverallLineOfEachClass)
 {
     addCardStudent(11, "A1");
-    addCardStudent(11, "A2", {{"RollNo", 2}}, {}, {{"Term1Remarks", "Not Qualified"}});
+    addCardStudent(11, "A2", {{"RollNo", 2}}, {{"SA1TT_Sub3", 0}});   // Chemistry 18 of 100: not passed
     addCardStudent(12, "B1");
-    addCardStudent(12, "B2", {{"RollNo", 2}}, {}, {{"Term1Remarks", QVariant()}, {"Term1TTSub3", QVariant()}});
     auto line = [&](int c, const QString& adm) {
         const office::Document d = card(1, c, adm);
         const int i = indexOf(d, "Overall");
@@ -237,8 +241,22 @@ TEST_F(SeniorCardsTest, Term1OverallLineOfEachClass)
               "Overall Result: Qualified [337 /  500 =  67.4%      Division: 1st    Rank:       ]");
     EXPECT_EQ(line(11, "A2"), "Overall Result: Not Qualified");
     EXPECT_EQ(line(12, "B1"), "Overall Remarks: Performed Well. Can do better.  [337 / 500 = 67.4%]");
-    // A remark and a total that hold nothing: no remark, the total counts 0.
-    EXPECT_EQ(line(12, "B2"), "Overall Remarks:   [270 / 500 = 54%]");
+
+    // A remark and a total that hold nothing are never what Prepare Result
+    // stores, so the buttons refuse them; the card built from such rows prints
+    // no remark and counts the total 0.
+    addCardStudent(12, "B2", {{"RollNo", 2}});
+    setColumns("WeightageMarks12", "B2", {{"Term1Remarks", QVariant()}, {"Term1TTSub3", QVariant()}});
+    {
+        docs::HandOverRecorder handed;
+        EXPECT_FALSE(senior::printTerm1ReportCard(12, current(12, "B2")));
+        EXPECT_TRUE(handed.entries().empty());
+    }
+    const office::Document b2 = testing_support::printedDocument([&] {
+        senior::SeniorCard built = senior::term1ReportCard(senior::readCardRows(12, current(12, "B2")));
+        EXPECT_TRUE(built.doc.handOver(built.description).ok);
+    });
+    EXPECT_EQ(b2.outline().value(indexOf(b2, "Overall")), "Overall Remarks:   [270 / 500 = 54%]");
 
     // The line is bold and left; two empty lines follow on class 11, three on 12.
     const office::Document d11 = card(1, 11, "A1"), d12 = card(1, 12, "B1");
@@ -340,9 +358,13 @@ TEST_F(SeniorCardsTest, MiscSubjectsTablesOfBothCards)
 
 TEST_F(SeniorCardsTest, Term2CardIsTwoPagesWithSixAssessmentTablesAndTheYearResult)
 {
+    // Physics needs a practical pass: its year theory 18 of 82.5 and its SAs
+    // 10 of 62.5 fail it (its totals stay 67 and 82); Music has no settings
+    // row, so "--", and 90 in SA-2.
+    kx().exec("UPDATE SubjectSettings12 SET PRPassNeeded = 'Yes' WHERE SubjectName = 'Physics'");
     addCardStudent(12, "B1", {{"Subject6", "Music"}, {"CBSERegNo", QVariant()}, {"AADHAR", "1234"}},
-                   {{"SubName_Sub6", "Music"}, {"FA3TH_Sub1", 7.5}},
-                   {{"Term2TTSub6", 90}, {"Term2ResultSub2", "[F-TH][SAs<25%]"}});
+                   {{"SubName_Sub6", "Music"}, {"FA3TH_Sub1", 7.5}, {"SA2TT_Sub6", 90}, {"SA1TH_Sub2", 0},
+                    {"SA1TT_Sub2", 10}, {"FA2TT_Sub2", 39}, {"SA2TH_Sub2", 0}, {"SA2TT_Sub2", 0}, {"FA3TT_Sub2", 15}});
     const office::Document d = card(2, 12, "B1");
     EXPECT_EQ(d.pageBreakCount(), 1);
 
@@ -407,9 +429,9 @@ TEST_F(SeniorCardsTest, Term2CardIsTwoPagesWithSixAssessmentTablesAndTheYearResu
         EXPECT_EQ(year.text(3, col), text) << col;
     EXPECT_EQ(year.text(4, 6), "[F-TH][SAs<25%]");
     EXPECT_EQ(year.text(8, 5), "90");
-    // The sixth subject is not counted in the totals.
+    // The sixth subject is not counted in the totals; four subjects passed.
     const int overall = indexOf(d, "Overall Remarks:");
-    EXPECT_EQ(lines[overall], "Overall Remarks: Passed  [412 / 500 = 82.4%]");
+    EXPECT_EQ(lines[overall], "Overall Remarks: Needs extra attention in few subject.  [412 / 500 = 82.4%]");
 
     // The closing blocks: legend, empty lines, signature, an empty line (class
     // 12), the second page's label.
@@ -423,7 +445,10 @@ TEST_F(SeniorCardsTest, Term2CardIsTwoPagesWithSixAssessmentTablesAndTheYearResu
 TEST_F(SeniorCardsTest, Term2ClosingOfClass11AndItsOverallLine)
 {
     addCardStudent(11, "A1");
-    addCardStudent(11, "A2", {{"RollNo", 2}}, {}, {{"Term2Remarks", "Failed and Detained"}});
+    // English, Physics and Chemistry without SA marks: 18 of 100 in the year.
+    addCardStudent(11, "A2", {{"RollNo", 2}},
+                   {{"SA1TT_Sub1", 0}, {"SA2TT_Sub1", 0}, {"SA1TT_Sub2", 0}, {"SA2TT_Sub2", 0}, {"SA1TT_Sub3", 0},
+                    {"SA2TT_Sub3", 0}});
     const office::Document d = card(2, 11, "A1");
     EXPECT_EQ(d.pageBreakCount(), 1);
     EXPECT_GE(indexOf(d, "FINAL RESULT [ALL FAs + SAs]"), 0);
@@ -488,10 +513,89 @@ TEST_F(SeniorCardsTest, ResultScreensPrintBothCardsOfTheShownStudent)
 
 // ---- What goes wrong ----------------------------------------------------------------
 
+// The sums, verdicts and remarks stored must be what Prepare Result would store
+// from the marks and subject settings as they are now, else neither button
+// prints: one message, nothing handed over.
+TEST_F(SeniorCardsTest, AResultNotPreparedFromTheMarksAsTheyAreNowGivesNoCard)
+{
+    struct Case {
+        const char* what;
+        QString table;
+        QVariantMap values;
+        bool printed;
+    };
+    const std::vector<Case> cases{
+        {"prepared", "WeightageMarks12", {}, true},
+        {"a sum stored as a whole number", "WeightageMarks12", {{"Term1TTSub1", 67}}, true},
+        {"a sum written as the text of its number", "WeightageMarks12", {{"Term2THSub2", "74.5"}}, true},
+        {"a mark changed since", "OriginalMarks12", {{"FA1TT_Sub1", 20}}, false},
+        {"a mark that was empty", "OriginalMarks12", {{"FA2PR_Sub5", 0.5}}, false},
+        {"a sum off by a little", "WeightageMarks12", {{"Term2TTSub4", 83.0001}}, false},
+        {"a sum that holds nothing", "WeightageMarks12", {{"Term1PRSub6", QVariant()}}, false},
+        {"a verdict in another case", "WeightageMarks12", {{"Term1ResultSub2", "passed"}}, false},
+        {"a remark with a blank after it",
+         "WeightageMarks12",
+         {{"Term2Remarks", "Qualified. Best Wishes for Board Exam. "}},
+         false},
+        {"a verdict that holds nothing", "WeightageMarks12", {{"Term2ResultSub6", QVariant()}}, false},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        const QString adm = QString("S%1").arg(++k);
+        addCardStudent(12, adm, {{"RollNo", k}});
+        if (!c.values.isEmpty()) setColumns(c.table, adm, c.values);
+        for (bool term1 : {true, false}) {
+            messages->clear();
+            docs::HandOverRecorder handed;
+            const senior::CurrentRows rows = current(12, adm);
+            const bool printed =
+                term1 ? senior::printTerm1ReportCard(12, rows) : senior::printTerm2ReportCard(12, rows);
+            EXPECT_EQ(printed, c.printed) << c.what << " " << term1;
+            EXPECT_EQ(handed.entries().size(), c.printed ? 1u : 0u) << c.what;
+            if (c.printed) continue;
+            ASSERT_EQ(messages->messages().size(), 1u) << c.what;
+            EXPECT_EQ(messages->last().title, "Attention");
+            EXPECT_EQ(messages->last().text,
+                      QString("The result of asha rao (Adm. No. %1) is not prepared from the marks as they are now. "
+                              "Click Prepare Result, then print the card.")
+                          .arg(adm));
+        }
+        if (c.printed) continue;
+        // Prepared again, the cards go out with the sums of the marks as they are.
+        senior::prepareResult(kx(), 12, adm, adm, adm);
+        messages->clear();
+        EXPECT_EQ(card(1, 12, adm).tables.size(), 4u) << c.what;
+        EXPECT_EQ(card(2, 12, adm).tables.size(), 9u) << c.what;
+        EXPECT_TRUE(messages->texts().isEmpty()) << c.what;
+    }
+
+    // A student never prepared, and a subject's settings changed after Prepare
+    // Result (English's year total now 400: 82 of it fails).
+    addStudent(12, "N1", "Bina", "12-A", 20);
+    addCardStudent(12, "N2", {{"RollNo", 21}});
+    kx().exec("UPDATE SubjectSettings12 SET TotalTotal = 400 WHERE SubjectName = 'English'");
+    for (auto [adm, name] : {std::pair{"N1", "Bina"}, {"N2", "asha rao"}}) {
+        messages->clear();
+        docs::HandOverRecorder handed;
+        EXPECT_FALSE(senior::printTerm1ReportCard(12, current(12, adm)));
+        EXPECT_FALSE(senior::printTerm2ReportCard(12, current(12, adm)));
+        EXPECT_TRUE(handed.entries().empty());
+        ASSERT_EQ(messages->texts().size(), 2) << adm;
+        const QString start = QString("The result of %1 (Adm. No. %2) is not prepared").arg(name, adm);
+        EXPECT_TRUE(messages->texts()[0].startsWith(start)) << messages->texts()[0].toStdString();
+        EXPECT_EQ(messages->texts()[1], messages->texts()[0]);
+    }
+}
+
 TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
 {
-    kx().exec("UPDATE SubjectSettings11 SET FA1TTMM = NULL, FA2TTMM = NULL, SA1TTMM = NULL, TotalTotal = NULL");
-    kx().exec("UPDATE SubjectSettings12 SET FA1TTMM = NULL, FA2TTMM = NULL, SA1TTMM = NULL, TotalTotal = NULL");
+    // No total maxima; theory and practical are passed on their own maxima, so
+    // Term 1 is passed. The year's verdicts cannot be worked out without the
+    // SA maxima: "--" in every subject.
+    for (const char* table : {"SubjectSettings11", "SubjectSettings12"})
+        kx().exec(QString("UPDATE %1 SET FA1TTMM = NULL, FA2TTMM = NULL, SA1TTMM = NULL, TotalTotal = NULL, "
+                          "PRPassNeeded = 'Yes'")
+                      .arg(table));
     addCardStudent(11, "A1");
     addCardStudent(12, "B1");
     const office::Document a = card(1, 11, "A1");
@@ -500,7 +604,7 @@ TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
     const office::Document b = card(1, 12, "B1");
     EXPECT_EQ(b.outline()[indexOf(b, "Overall")], "Overall Remarks: Performed Well. Can do better.");
     const office::Document c = card(2, 12, "B1");
-    EXPECT_EQ(c.outline()[indexOf(c, "Overall")], "Overall Remarks: Passed");
+    EXPECT_EQ(c.outline()[indexOf(c, "Overall")], "Overall Remarks: Needs lots of hard work and sincere effort .");
     EXPECT_EQ(c.outline().back(), "[Page: 02/02]");
     EXPECT_TRUE(messages->texts().isEmpty());
 }
