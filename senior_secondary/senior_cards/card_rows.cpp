@@ -10,10 +10,19 @@
 
 namespace senior {
 
+CardRow::CardRow(QSqlRecord record) : record_(std::move(record))
+{
+    positions_.reserve(record_.count());
+    for (int i = 0; i < record_.count(); ++i) {
+        const QString name = record_.fieldName(i).toLower();
+        if (!positions_.contains(name)) positions_.insert(name, i);
+    }
+}
+
 QVariant CardRow::value(const QString& column) const
 {
-    const int i = record_.indexOf(column);
-    return i < 0 ? QVariant() : record_.value(i);
+    const auto it = positions_.constFind(column.toLower());
+    return it == positions_.constEnd() ? QVariant() : record_.value(*it);
 }
 
 QString CardRow::text(const QString& column) const { return cardText(value(column)); }

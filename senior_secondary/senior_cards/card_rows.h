@@ -3,6 +3,7 @@
 #include "printing/school_particulars.h"
 #include "senior_shell/result_rules.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -25,7 +26,7 @@ struct CurrentRows {
 class CardRow {
 public:
     CardRow() = default;
-    explicit CardRow(QSqlRecord record) : record_(std::move(record)) {}
+    explicit CardRow(QSqlRecord record);
     QVariant value(const QString& column) const;
     // The value as a card prints it (see cardText).
     QString text(const QString& column) const;
@@ -34,6 +35,9 @@ public:
 
 private:
     QSqlRecord record_;
+    // Column positions by name without regard to case (the first of a name),
+    // so that the many look-ups of a card do not each search the record.
+    QHash<QString, int> positions_;
 };
 
 struct CardRows {
