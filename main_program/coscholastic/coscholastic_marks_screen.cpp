@@ -88,10 +88,7 @@ Form24::Form24(const app::Context& context, QWidget* parent) : QWidget(parent), 
         const bool left = h.firstItem < 10;
         const double top = (left ? leftTops[0] : rightTops[h.firstItem - 10]) - 360;
         QLabel* l = ui::label(this, member("Label1", h.label), items()[h.firstItem].section, left ? 240 : 7440,
-                              top + 30, 4095, 285, {.bold = true});
-        QFont f = l->font();
-        f.setUnderline(true);
-        l->setFont(f);
+                              top + 30, 4095, 285, {.bold = true, .underline = true});
         Label1[h.label] = l;
     }
     Combo2 = ui::comboBox(this, "Combo2", coScholasticActivities(), 8040, rightTops[6], 3495, 330);

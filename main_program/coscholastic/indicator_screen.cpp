@@ -97,10 +97,7 @@ Form37::Form37(const app::Context& context, QWidget* parent) : QWidget(parent), 
     }
     for (const HeadingPlace& h : kHeadings) {
         QLabel* l = ui::label(this, member("Label1", h.label), items()[h.firstItem].section, h.left, h.top, 4095, 285,
-                              {8.25, true});
-        QFont f = l->font();
-        f.setUnderline(true);
-        l->setFont(f);
+                              {8.25, true, true});
         Label1[h.label] = l;
     }
     Combo2 = ui::comboBox(this, "Combo2", coScholasticActivities(), 6840, kRows[kCSA1].top, 2295, 330);

@@ -23,11 +23,7 @@ QString member(const char* array, int index) { return QStringLiteral("%1(%2)").a
 
 QLabel* heading(QWidget* parent, const QString& name, const QString& text, const Rect& r)
 {
-    QLabel* l = ui::label(parent, name, text, r.l, r.t, r.w, r.h, {9.75, true});
-    QFont f = l->font();
-    f.setUnderline(true);
-    l->setFont(f);
-    return l;
+    return ui::label(parent, name, text, r.l, r.t, r.w, r.h, {9.75, true, true});
 }
 
 bool isMain(const app::Context& c) { return c.program == app::Program::Vodeve; }

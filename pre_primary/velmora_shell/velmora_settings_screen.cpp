@@ -39,10 +39,7 @@ Form1::Form1(db::Database& database, QWidget* parent) : QWidget(parent)
     Label1 = ui::titleBand(w, "Label1", "SETTINGS", 120, 120, 2400, 420, kLightBlue, 13.5, Qt::white, QFrame::Box);
 
     auto heading = [&](const char* name, const QString& text, double l, double t, double width) {
-        QLabel* h = ui::label(w, name, text, l, t, width, 285, {0, true});
-        QFont f = h->font();
-        f.setUnderline(true);
-        h->setFont(f);
+        QLabel* h = ui::label(w, name, text, l, t, width, 285, {0, true, true});
         h->setAlignment(Qt::AlignCenter);
         return h;
     };

@@ -32,10 +32,7 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
     ui::sizeTw(this, 9360, 4320);
     QWidget* w = this;
     auto heading = [&](const char* name, const QString& text, double l, double t, double width) {
-        QLabel* h = ui::label(w, name, text, l, t, width, 285, {0, true});
-        QFont f = h->font();
-        f.setUnderline(true);
-        h->setFont(f);
+        QLabel* h = ui::label(w, name, text, l, t, width, 285, {0, true, true});
         h->setAlignment(Qt::AlignCenter);
         return h;
     };

@@ -39,6 +39,11 @@ void setBold(QWidget* w, bool bold)
 void applyFont(QWidget* w, Font font)
 {
     if (font.points > 0 || font.bold) setPoints(w, font.points, font.bold);
+    if (font.underline) {
+        QFont f = w->font();
+        f.setUnderline(true);
+        w->setFont(f);
+    }
 }
 
 void setGround(QWidget* w, const QColor& ground)

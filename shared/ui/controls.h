@@ -27,6 +27,7 @@ QColor bgr(unsigned long colour);
 struct Font {
     double points = 0;
     bool bold = false;
+    bool underline = false;   // headings of a screen's groups
 };
 
 // Sets the point size (0 keeps it) and the weight of `w`'s font.

@@ -39,6 +39,12 @@ TEST_F(VelmoraSettingsTest, ShowsTheHousesAndMeetingsButNeverTheGradeCodes)
     EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
     for (QLineEdit* g : {f.Text6, f.Text5, f.Text4, f.Text3, f.Text2}) EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(f.Command1->text(), "Save");
+    // The groups' headings: bold and underlined.
+    for (const char* name : {"Label2", "Label9"}) {
+        const QLabel* h = f.findChild<QLabel*>(name);
+        ASSERT_NE(h, nullptr) << name;
+        EXPECT_TRUE(h->font().bold() && h->font().underline()) << name;
+    }
 }
 
 // Save writes the shown boxes as left, keeps the grade codes, confirms each
