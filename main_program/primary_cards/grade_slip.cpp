@@ -108,18 +108,10 @@ bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const d
     doc.setAlignment(docs::Align::Center);
     doc.setBold(false);
 
-    report_cards::TitleBlockStyle header;
-    header.nameSize = 12;
-    header.sizeAfterName = 12;
-    header.contactLines = false;
-    header.affiliation = false;
-    header.blankAfterName = false;
-    header.addressBold = false;
-    header.schemeLogo = false;
-    header.title = QStringLiteral("GRADE SLIP  :  ") + exam + QStringLiteral("  [") + cards.school.SessionY +
-                   QStringLiteral("]");
-    header.spacerAfter = false;
-    const bool pictures = report_cards::typeTitleBlock(doc, cards.school, header);
+    const bool pictures = report_cards::typeTitleBlock(
+        doc, cards.school,
+        termHeaderStyle(QStringLiteral("GRADE SLIP  :  ") + exam + QStringLiteral("  [") + cards.school.SessionY +
+                        QStringLiteral("]")));
     doc.setBold(false);
     doc.enter();
 

@@ -307,12 +307,8 @@ docs::Table MakeTableT1(docs::Document& doc, const QString& subTitle, int rows)
     return t;
 }
 
-bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student)
+report_cards::TitleBlockStyle termHeaderStyle(const QString& title)
 {
-    const db::ClassRow& profile = student.rows[kProfile];
-    doc.setAlignment(docs::Align::Center);
-    doc.setBold(false);
-
     report_cards::TitleBlockStyle header;
     header.nameSize = 12;
     header.sizeAfterName = 12;
@@ -321,9 +317,20 @@ bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, 
     header.blankAfterName = false;
     header.addressBold = false;
     header.schemeLogo = false;
-    header.title = QStringLiteral("REPORT CARD : TERM-1 ") + printing::sessionInBrackets(cards.school.SessionY);
+    header.title = title;
     header.spacerAfter = false;
-    const bool pictures = report_cards::typeTitleBlock(doc, cards.school, header);
+    return header;
+}
+
+bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student)
+{
+    const db::ClassRow& profile = student.rows[kProfile];
+    doc.setAlignment(docs::Align::Center);
+    doc.setBold(false);
+
+    const bool pictures = report_cards::typeTitleBlock(
+        doc, cards.school,
+        termHeaderStyle(QStringLiteral("REPORT CARD : TERM-1 ") + printing::sessionInBrackets(cards.school.SessionY)));
     doc.setBold(false);
     doc.enter();
 

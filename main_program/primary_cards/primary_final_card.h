@@ -4,6 +4,7 @@
 #include "docs/document.h"
 #include "printing/school_particulars.h"
 #include "printing/whole_class.h"
+#include "report_cards/card_blocks.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,10 @@ std::vector<Term1Block> term1Blocks();
 // (header included) by 4 columns with the header row "Domain", "FA-1",
 // "FA-2", "SA-1". The cursor stays in the table.
 docs::Table MakeTableT1(docs::Document& doc, const QString& subTitle, int rows);
+
+// The header of the Term-1 card and of the grade slip: the school's name at
+// 12 points, the address lines regular, no scheme logo, then `title`.
+report_cards::TitleBlockStyle termHeaderStyle(const QString& title);
 
 // Writes one student's Term-1 card at the cursor of a document set up with
 // term1CardRun().page: one legal page. Returns false when the school's logo

@@ -29,9 +29,7 @@ QString classGroupText(ClassGroup group)
 
 QString cardText(const QVariant& value) { return printing::valueText(value); }
 
-namespace {
-
-std::optional<double> numberOf(const QVariant& v)
+std::optional<double> cardNumber(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return std::nullopt;
     bool ok = false;
@@ -40,14 +38,12 @@ std::optional<double> numberOf(const QVariant& v)
     return d;
 }
 
-QString field(const db::ClassRow& row, const QString& column) { return cardText(row.value(column)); }
+QString cardField(const db::ClassRow& row, const QString& column) { return cardText(row.value(column)); }
 
 void setWidths(const docs::Table& t, const QList<double>& widths)
 {
     for (int c = 0; c < widths.size() && c < t.columnCount(); ++c) t.setColumnWidth(c + 1, widths[c]);
 }
-
-} // namespace
 
 // ---- Document idioms ---------------------------------------------------------------
 
@@ -138,25 +134,25 @@ void PrintProfileTable(docs::Document& doc, const db::ClassRow& profile, const Q
     doc.typeInCell(t, 1, 1, QStringLiteral("Student Name:"));
     doc.moveToCell(t, 1, 2);
     doc.setBold(true);
-    doc.type(field(profile, "StudentName").toUpper());
+    doc.type(cardField(profile, "StudentName").toUpper());
     doc.typeInCell(t, 2, 1, QStringLiteral("Class & Section:"));
-    doc.typeInCell(t, 2, 2, field(profile, "ClassSec"));
+    doc.typeInCell(t, 2, 2, cardField(profile, "ClassSec"));
     doc.typeInCell(t, 3, 1, QStringLiteral("Admission No:"));
-    doc.typeInCell(t, 3, 2, field(profile, "AdmNo"));
+    doc.typeInCell(t, 3, 2, cardField(profile, "AdmNo"));
     doc.typeInCell(t, 4, 1, QStringLiteral("Mother's Name:"));
-    doc.typeInCell(t, 4, 2, QStringLiteral("Mrs. ") + field(profile, "MotherName"));
+    doc.typeInCell(t, 4, 2, QStringLiteral("Mrs. ") + cardField(profile, "MotherName"));
     doc.typeInCell(t, 5, 1, QStringLiteral("Father's Name:"));
-    doc.typeInCell(t, 5, 2, QStringLiteral("Mr. ") + field(profile, "FatherName"));
+    doc.typeInCell(t, 5, 2, QStringLiteral("Mr. ") + cardField(profile, "FatherName"));
     doc.typeInCell(t, 1, 3, QStringLiteral("Roll No:"));
-    doc.typeInCell(t, 1, 4, field(profile, "Roll"));
+    doc.typeInCell(t, 1, 4, cardField(profile, "Roll"));
     doc.typeInCell(t, 2, 3, QStringLiteral("Gender:"));
-    doc.typeInCell(t, 2, 4, field(profile, "Sex"));
+    doc.typeInCell(t, 2, 4, cardField(profile, "Sex"));
     doc.typeInCell(t, 3, 3, QStringLiteral("House:"));
-    doc.typeInCell(t, 3, 4, field(profile, "House"));
+    doc.typeInCell(t, 3, 4, cardField(profile, "House"));
     doc.typeInCell(t, 4, 3, QStringLiteral("Date of Birth:"));
-    doc.typeInCell(t, 4, 4, field(profile, "DOB"));
+    doc.typeInCell(t, 4, 4, cardField(profile, "DOB"));
     doc.typeInCell(t, 5, 3, QStringLiteral("Address:"));
-    doc.typeInCell(t, 5, 4, field(profile, "Address"));
+    doc.typeInCell(t, 5, 4, cardField(profile, "Address"));
     doc.leaveTable(t);
 }
 
@@ -172,10 +168,10 @@ void PrintHealthStatusTable(docs::Document& doc, const db::ClassRow& profile, co
     setWidths(t, style.widths);
     if (style.rowsCentred) t.setRowsCentered();
     const QString cells[2][6] = {
-        {"Height [ft]:", field(profile, "Height"), "Vision L:", field(profile, "VisionL"), "Vision R:",
-         field(profile, "VisionR")},
-        {"Weight [kg]:", field(profile, "Weight"), "Blood Group:", field(profile, "BloodGroup"), "Dental Hygiene:",
-         field(profile, "DentalHygiene")}};
+        {"Height [ft]:", cardField(profile, "Height"), "Vision L:", cardField(profile, "VisionL"), "Vision R:",
+         cardField(profile, "VisionR")},
+        {"Weight [kg]:", cardField(profile, "Weight"), "Blood Group:", cardField(profile, "BloodGroup"), "Dental Hygiene:",
+         cardField(profile, "DentalHygiene")}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 6; ++c) doc.typeInCell(t, r + 1, c + 1, cells[r][c]);
     doc.leaveTable(t);
@@ -190,10 +186,10 @@ void typeAttendanceTable(docs::Document& doc, const db::ClassRow& profile, const
     t.setStyle(docs::TableStyle::Grid).setRowsCentered();
     const QString cells[3][4] = {
         {"Attendance", "Total Attendance", "Total Meetings", "Percent"},
-        {"Term-1", field(profile, "Term1TotalAttendance"), field(profile, "Term1TotalMeeting"),
-         field(profile, "Term1Percent")},
-        {"Term-2", field(profile, "Term2TotalAttendance"), field(profile, "Term2TotalMeeting"),
-         field(profile, "Term2Percent")}};
+        {"Term-1", cardField(profile, "Term1TotalAttendance"), cardField(profile, "Term1TotalMeeting"),
+         cardField(profile, "Term1Percent")},
+        {"Term-2", cardField(profile, "Term2TotalAttendance"), cardField(profile, "Term2TotalMeeting"),
+         cardField(profile, "Term2Percent")}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) doc.typeInCell(t, r + 1, c + 1, cells[r][c]);
     t.row(1).shade(kSkyBlue).setBold(true);
@@ -202,8 +198,8 @@ void typeAttendanceTable(docs::Document& doc, const db::ClassRow& profile, const
 
 QString miscGrade(const QVariant& mark, const QVariant& maximum)
 {
-    const std::optional<double> m = numberOf(mark);
-    const std::optional<double> max = numberOf(maximum);
+    const std::optional<double> m = cardNumber(mark);
+    const std::optional<double> max = cardNumber(maximum);
     if (!m || !max || *max == 0) return {};
     return cce::gradeOf(cce::roundHalfEven(*m / *max * 100, 1));
 }
@@ -264,9 +260,9 @@ void PrintNameLine(docs::Document& doc, const db::ClassRow& profile, double font
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(fontSize);
     doc.setBold(true);
-    doc.type(QStringLiteral("Student Name: ") + field(profile, "StudentName") +
-             QStringLiteral("         Class & Section: ") + field(profile, "ClassSec") +
-             QStringLiteral("         Roll: ") + field(profile, "Roll") + QStringLiteral("\r\r"));
+    doc.type(QStringLiteral("Student Name: ") + cardField(profile, "StudentName") +
+             QStringLiteral("         Class & Section: ") + cardField(profile, "ClassSec") +
+             QStringLiteral("         Roll: ") + cardField(profile, "Roll") + QStringLiteral("\r\r"));
     doc.setBold(false);
 }
 
@@ -275,7 +271,7 @@ void PrintNameLine(docs::Document& doc, const db::ClassRow& profile, double font
 std::optional<int> totalSubjects(const QVariantMap& details)
 {
     const QVariant v = details.value(cce::classdetails::kTotalSubjects);
-    const std::optional<double> n = numberOf(v);
+    const std::optional<double> n = cardNumber(v);
     if (!n || *n != std::floor(*n) || *n < 0 || *n > cce::kSubjectSlots) return std::nullopt;
     return int(*n);
 }
@@ -311,10 +307,10 @@ void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMa
                                Family::FA4, Family::SA2, Family::Term2, Family::FATotal, Family::SATotal};
     for (int k = 1; k <= subjects; ++k) {
         doc.typeInCell(t, k + 1, 1, cardText(details.value(cce::classdetails::subject(k))));
-        for (int c = 0; c < 10; ++c) doc.typeInCell(t, k + 1, c + 2, field(grades, cce::converted::column(families[c], k)));
+        for (int c = 0; c < 10; ++c) doc.typeInCell(t, k + 1, c + 2, cardField(grades, cce::converted::column(families[c], k)));
         doc.typeInCell(t, k + 1, 12,
-                       field(grades, upscaled ? cce::grades::overallUP(k) : cce::converted::column(Family::Overall, k)));
-        doc.typeInCell(t, k + 1, 13, field(grades, upscaled ? cce::grades::gradePointUP(k) : cce::grades::gradePoint(k)));
+                       cardField(grades, upscaled ? cce::grades::overallUP(k) : cce::converted::column(Family::Overall, k)));
+        doc.typeInCell(t, k + 1, 13, cardField(grades, upscaled ? cce::grades::gradePointUP(k) : cce::grades::gradePoint(k)));
     }
     doc.leaveTable(t);
     TypeSpacerLine(doc);
@@ -323,20 +319,20 @@ void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMa
     using namespace cce::grades;
     const QString five = QStringLiteral("     ");
     if (!upscaled) {
-        printing::typeLabelValues(doc, {{"CGPA : ", field(grades, kCGPA) + five},
-                                        {"Overall Grade : ", field(grades, kOverallGTotal) + five},
-                                        {"Result : ", field(grades, kResult) + QStringLiteral("\r\r")}});
+        printing::typeLabelValues(doc, {{"CGPA : ", cardField(grades, kCGPA) + five},
+                                        {"Overall Grade : ", cardField(grades, kOverallGTotal) + five},
+                                        {"Result : ", cardField(grades, kResult) + QStringLiteral("\r\r")}});
     } else {
-        printing::typeLabelValues(doc, {{"CGPA : ", field(grades, kCGPAUP) + five},
-                                        {"Overall Grade : ", field(grades, kOverallGTotalUP) + five},
-                                        {"Result : ", field(grades, kResultUP) + QStringLiteral("    ")}});
-        const QString eiop = field(grades, kEIOPSubUP);
+        printing::typeLabelValues(doc, {{"CGPA : ", cardField(grades, kCGPAUP) + five},
+                                        {"Overall Grade : ", cardField(grades, kOverallGTotalUP) + five},
+                                        {"Result : ", cardField(grades, kResultUP) + QStringLiteral("    ")}});
+        const QString eiop = cardField(grades, kEIOPSubUP);
         if (eiop != QStringLiteral("--")) doc.type(QStringLiteral("[") + eiop + QStringLiteral("]"));
         doc.type(QStringLiteral("\r\r"));
         doc.type(QStringLiteral("Grade in Assessment of Speaking and Listening Skills in English (ASL): ") +
-                 field(profile, "BestASLGrade") + '\r');
-        doc.type(QStringLiteral("*Up Scaled in ") + field(co, "Upscale") + QStringLiteral(" Subject(s)   ") +
-                 field(co, "UpSub1Name") + QStringLiteral("   ") + field(co, "UpSub2Name") + '\r');
+                 cardField(profile, "BestASLGrade") + '\r');
+        doc.type(QStringLiteral("*Up Scaled in ") + cardField(co, "Upscale") + QStringLiteral(" Subject(s)   ") +
+                 cardField(co, "UpSub1Name") + QStringLiteral("   ") + cardField(co, "UpSub2Name") + '\r');
         doc.type(QStringLiteral("E1@ or E2@ indicates that candidate obtained less than 25% marks in SA.\r\r"));
     }
     doc.setBold(false);
@@ -372,9 +368,9 @@ std::vector<CoBlock> otherCoScholasticBlocks(const db::ClassRow& co)
          {item("1) Towards Teachers:", "AV1"), item("2) Towards Schoolmates:", "AV2"),
           item("3) Towards School Programs:", "AV3"), item("4) Towards Value Systems:", "AV4")}},
         {"3A) CO SCHOLASTIC ACTIVITIES",
-         {item("1) " + field(co, coscholastic::kCSA1Name), "CSA1"), item("2) " + field(co, coscholastic::kCSA2Name), "CSA2")}},
+         {item("1) " + cardField(co, coscholastic::kCSA1Name), "CSA1"), item("2) " + cardField(co, coscholastic::kCSA2Name), "CSA2")}},
         {"3B) HEALTH & PHY. EDUCATION",
-         {item("1) " + field(co, coscholastic::kHPE1Name), "HPE1"), item("2) " + field(co, coscholastic::kHPE2Name), "HPE2")}},
+         {item("1) " + cardField(co, coscholastic::kHPE1Name), "HPE1"), item("2) " + cardField(co, coscholastic::kHPE2Name), "HPE2")}},
     };
 }
 
@@ -404,7 +400,7 @@ docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows)
 void PrintCoScholasticRow(docs::Document& doc, const docs::Table& t, int r, const CoItem& item, const db::ClassRow& co)
 {
     doc.typeInCell(t, r, 1, item.label);
-    doc.typeInCell(t, r, 2, field(co, item.indicatorColumn));
+    doc.typeInCell(t, r, 2, cardField(co, item.indicatorColumn));
     const QVariant grade = co.value(item.gradeColumn);
     if (!grade.isNull()) {
         doc.typeInCell(t, r, 3, cardText(grade));
@@ -428,7 +424,7 @@ void typeCoScholasticBar(docs::Document& doc, double fontSize)
 
 void typeCoScholasticTotal(docs::Document& doc, const db::ClassRow& co, ClassGroup group)
 {
-    doc.type(QStringLiteral("Total Grade Points [Co-Scholastic]: ") + field(co, coscholastic::kTotalCoScholasticPoints) +
+    doc.type(QStringLiteral("Total Grade Points [Co-Scholastic]: ") + cardField(co, coscholastic::kTotalCoScholasticPoints) +
              '\r');
     TypeThinSpacer(doc, group);
 }
@@ -455,10 +451,10 @@ void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassG
     doc.setAlignment(docs::Align::Left);
     docs::Table t = doc.addTable(4, 2);
     t.setColumnWidths({135, 375}).setStyle(docs::TableStyle::Grid).setRowsCentered();
-    const QString rows[4][2] = {{"My Goals:", field(co, coscholastic::kGoal)},
-                                {"Strength:", field(co, coscholastic::kStrength)},
-                                {"Interest/Hobbies:", field(co, coscholastic::kInterest)},
-                                {"Responsibility/Achievement:", field(co, coscholastic::kResponsibility)}};
+    const QString rows[4][2] = {{"My Goals:", cardField(co, coscholastic::kGoal)},
+                                {"Strength:", cardField(co, coscholastic::kStrength)},
+                                {"Interest/Hobbies:", cardField(co, coscholastic::kInterest)},
+                                {"Responsibility/Achievement:", cardField(co, coscholastic::kResponsibility)}};
     for (int r = 0; r < 4; ++r) {
         doc.typeInCell(t, r + 1, 1, rows[r][0]);
         doc.typeInCell(t, r + 1, 2, rows[r][1]);

@@ -29,6 +29,12 @@ QString classGroupText(ClassGroup group);   // "1-8", "9-10" or ""
 // A stored value as a card prints it: numbers in their plain decimal form, a
 // text as stored, nothing for a value that holds nothing.
 QString cardText(const QVariant& value);
+// A stored value as a number: none for a missing value or one that is no number.
+std::optional<double> cardNumber(const QVariant& value);
+// The card text of one column of a student's row.
+QString cardField(const db::ClassRow& row, const QString& column);
+// Sets the widths of a table's columns from the first, as many as both have.
+void setWidths(const docs::Table& t, const QList<double>& widths);
 
 constexpr long kSkyBlue = 16763904;
 

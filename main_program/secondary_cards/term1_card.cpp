@@ -11,27 +11,14 @@
 
 namespace secondary_cards {
 
+using report_cards::cardField;
+using report_cards::cardNumber;
 using report_cards::cardText;
+using report_cards::setWidths;
 using report_cards::ClassGroup;
 using report_cards::kSkyBlue;
 
 namespace {
-
-std::optional<double> numberOf(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
-
-QString field(const db::ClassRow& row, const QString& column) { return cardText(row.value(column)); }
-
-void setWidths(const docs::Table& t, const QList<double>& widths)
-{
-    for (int c = 0; c < widths.size() && c < t.columnCount(); ++c) t.setColumnWidth(c + 1, widths[c]);
-}
 
 // The Term-1 captions of the co-scholastic items, by item code.
 struct Term1Label {
@@ -90,8 +77,8 @@ void typeAttendance(docs::Document& doc, const db::ClassRow& profile)
     docs::Table t = doc.addTable(2, 4, docs::TableFit::Window);
     t.setColumnWidths({80, 110, 80, 80}).setStyle(docs::TableStyle::Grid).setRowsCentered();
     const QString cells[2][4] = {{"Attendance", "Total Attendance", "Total Meetings", "Percent"},
-                                 {"Term-1", field(profile, "Term1TotalAttendance"), field(profile, "Term1TotalMeeting"),
-                                  field(profile, "Term1Percent")}};
+                                 {"Term-1", cardField(profile, "Term1TotalAttendance"), cardField(profile, "Term1TotalMeeting"),
+                                  cardField(profile, "Term1Percent")}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) doc.typeInCell(t, r + 1, c + 1, cells[r][c]);
     t.row(1).shade(kSkyBlue).setBold(true);
@@ -163,14 +150,14 @@ Term1TableStyle cardTableStyle()
 
 QString halfMark(const QVariant& term1)
 {
-    const std::optional<double> m = numberOf(term1);
+    const std::optional<double> m = cardNumber(term1);
     return m ? cce::decimalText(*m / 2) : QString();
 }
 
 CoPoints coPoints(const QVariant& mark, const QVariant& maximum)
 {
-    const std::optional<double> m = numberOf(mark);
-    const std::optional<double> max = numberOf(maximum);
+    const std::optional<double> m = cardNumber(mark);
+    const std::optional<double> max = cardNumber(maximum);
     if (!m || !max || *max == 0) return {};
     const double points = cce::roundHalfEven(*m / *max * 5, 1);
     return {cce::decimalText(points), cce::CoGrade(points)};
@@ -178,8 +165,8 @@ CoPoints coPoints(const QVariant& mark, const QVariant& maximum)
 
 CoPoints miscPercent(const QVariant& mark, const QVariant& maximum)
 {
-    const std::optional<double> m = numberOf(mark);
-    const std::optional<double> max = numberOf(maximum);
+    const std::optional<double> m = cardNumber(mark);
+    const std::optional<double> max = cardNumber(maximum);
     if (!m || !max || *max == 0) return {};
     const double percent = cce::roundHalfEven(*m / *max * 100, 1);
     return {cce::decimalText(percent), cce::gradeOf(percent)};
@@ -191,7 +178,7 @@ std::vector<Term1CoRow> term1CoRows(ClassGroup group, const db::ClassRow& co)
     if (group == ClassGroup::None) return rows;
     const auto add = [&](const Term1Label& l) {
         const QString item = QString::fromLatin1(l.item);
-        const QString label = *l.label ? QString::fromUtf8(l.label) : field(co, item + QStringLiteral("Name"));
+        const QString label = *l.label ? QString::fromUtf8(l.label) : cardField(co, item + QStringLiteral("Name"));
         rows.push_back({QString::fromLatin1(l.code), label, coscholastic::termMarkColumn(coscholastic::itemIndex(item), 1)});
     };
     if (group == ClassGroup::UpTo8)
@@ -243,9 +230,9 @@ void typeTerm1MarksTable(docs::Document& doc, const Term1TableStyle& style, cons
         const QString term1 = cce::converted::column(cce::Family::Term1, k);
         QStringList cells = {QString::number(k), cardText(details.value(cce::classdetails::subject(k)))};
         for (Exam e : {Exam::FA1, Exam::FA2, Exam::SA1})
-            cells << field(original, cce::original::examMark(e, k)) << field(converted, cce::converted::examMark(e, k))
-                  << field(grades, cce::converted::examMark(e, k));
-        cells << halfMark(converted.value(term1)) << field(converted, term1) << field(grades, term1);
+            cells << cardField(original, cce::original::examMark(e, k)) << cardField(converted, cce::converted::examMark(e, k))
+                  << cardField(grades, cce::converted::examMark(e, k));
+        cells << halfMark(converted.value(term1)) << cardField(converted, term1) << cardField(grades, term1);
         for (int c = 0; c < 14; ++c)
             if (!cells[c].isEmpty()) doc.typeInCell(t, k + 1, c + 1, cells[c]);
         doc.moveToCell(t, k + 1, 2);
