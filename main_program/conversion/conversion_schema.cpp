@@ -4,18 +4,6 @@
 
 namespace conversion {
 
-namespace {
-
-// The order in which the viewers and registers show the families: each
-// assessment, then each term, then the formative, summative and whole-year
-// totals.
-constexpr cce::Family kShownOrder[] = {cce::Family::FA1, cce::Family::FA2,     cce::Family::SA1,
-                                       cce::Family::Term1, cce::Family::FA3,   cce::Family::FA4,
-                                       cce::Family::SA2, cce::Family::Term2,   cce::Family::FATotal,
-                                       cce::Family::SATotal, cce::Family::Overall};
-
-} // namespace
-
 std::vector<db::TableDef> conversionTables()
 {
     using namespace cce;
@@ -23,7 +11,7 @@ std::vector<db::TableDef> conversionTables()
     cm.name = QStringLiteral("ConvertedMarks");
     db::TableDef gr;
     gr.name = QStringLiteral("Grades");
-    for (Family f : kShownOrder) {
+    for (Family f : cce::kShownFamilies) {
         for (int k = 1; k <= kSubjectSlots; ++k) {
             cm.columns.push_back(db::number(converted::column(f, k), 0));
             gr.columns.push_back(db::text(converted::column(f, k)));

@@ -1,26 +1,13 @@
 #include "shell/class_lists.h"
 
-#include "cce/numbers.h"
-#include "cce/rounding.h"
 #include "shell/app_state.h"
 #include "ui/messages.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace shell {
 
 namespace {
 void refuseAccess() { ui::Messages::show(refusal(), "Information"); }
 } // namespace
-
-int classNumber(const QString& className)
-{
-    if (className.size() <= 2) return 0;
-    const double n = cce::roundHalfEven(cce::leadingNumber(className.left(className.size() - 2)), 0);
-    if (!std::isfinite(n)) return 0;
-    return int(std::clamp(n, -1e9, 1e9));   // an absurdly long number is still a (large) class number
-}
 
 QStringList MakeClassList(const QString& listType)
 {

@@ -1,15 +1,14 @@
 #pragma once
 #include "app/program_context.h"
+#include "cce/numbers.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace shell {
 
-// Class number of a class-section: the name without its last two characters,
-// read as the number it begins with, rounded halves to even; 0 when there is
-// none (a name of two characters or fewer, a pre-primary name).
-int classNumber(const QString& className);
+// Class number of a class-section (see cce::classNumber).
+using cce::classNumber;
 
 // The 60 slots filtered to "All Classes", "Primary Classes" or "Secondary
 // Classes" ("" for a slot not listed); any other list type gives 60 empties.

@@ -25,6 +25,8 @@ bool failsSummativeCheck(double sa1, double sa2)
     return cce::roundHalfEven(mean, 0) < 25;
 }
 
+double workTableMark(double mark) { return cce::roundHalfEven(mark, 1); }
+
 namespace {
 
 // Orders two optional values as the database does: nothing below any value.
@@ -96,8 +98,8 @@ std::vector<SubjectLine> subjectLines(const StudentMarks& marks, const ClassSett
 {
     std::vector<SubjectLine> lines;
     for (int k = 1; k <= kMainSubjects; ++k)
-        lines.push_back({k, settings.subjects[k - 1], marks.gradePoint[k - 1], marks.overall[k - 1],
-                         marks.summative[k - 1], marks.formative[k - 1]});
+        lines.push_back({k, settings.subjects[k - 1], marks.gradePoint[k - 1], workTableMark(marks.overall[k - 1]),
+                         workTableMark(marks.summative[k - 1]), workTableMark(marks.formative[k - 1])});
     return lines;
 }
 
@@ -128,8 +130,9 @@ StudentUpscaling upscaleStudent(const StudentMarks& marks, const ClassSettings& 
     checked.gradePoint = u.gradePoint;
     u.ranked = rankSubjects(subjectLines(checked, settings));
     const QStringList chosen = chooseSubjects(u.ranked, u.allowance);
-    u.upSub1Name = chosen.value(0);
-    u.upSub2Name = chosen.value(1);
+    // A name not chosen is empty text, never no value.
+    u.upSub1Name = chosen.value(0, QStringLiteral(""));
+    u.upSub2Name = chosen.value(1, QStringLiteral(""));
 
     // Raising: always from the plain grade, so a second run writes the same.
     for (const QString& name : {u.upSub1Name, u.upSub2Name}) {

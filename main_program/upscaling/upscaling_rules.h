@@ -40,8 +40,8 @@ inline const QString kFailedGradeUP = QStringLiteral("E2@");
 
 // ---- Ranking and choice -------------------------------------------------------
 
-// One main subject of a student as the work table holds it. A value that is
-// not stored is nothing.
+// One main subject of a student as the work table holds it: the marks with
+// one decimal. A value that is not stored is nothing.
 struct SubjectLine {
     int slot = 0;                        // 1..5 (the work table's SNo)
     QString name;                        // Subject<k> of the class-section
@@ -50,6 +50,11 @@ struct SubjectLine {
     std::optional<double> summative;     // Sub<k>SATotal
     std::optional<double> formative;     // Sub<k>FATotal
 };
+
+// A converted mark as the work table holds it and the ranking compares it:
+// one decimal, halves to even, on its 15-digit decimal form, so that binary
+// noise (62.39999999999999 against 62.4) never decides which subject is raised.
+double workTableMark(double mark);
 
 // The lines in ranking order: the lowest grade point first, then the higher
 // overall mark, the higher summative mark, the higher formative mark (a value
@@ -106,7 +111,7 @@ struct StudentUpscaling {
     std::array<QString, kSlots> gradeUP;             // Sub<k>OverallUP
     std::array<int, kSlots> gradePointUP{};          // Sub<k>GPUP
     std::vector<SubjectLine> ranked;                 // the five main subjects in ranking order
-    QString upSub1Name, upSub2Name;
+    QString upSub1Name, upSub2Name;                  // empty text (not null) when not chosen
     double cgpaUP = 0;
     QString overallGTotalUP;
     QString result, resultUP;
@@ -114,7 +119,7 @@ struct StudentUpscaling {
 };
 
 // The five main subjects of a student as the work table lists them, in slot
-// order.
+// order, the marks as workTableMark() gives them.
 std::vector<SubjectLine> subjectLines(const StudentMarks& marks, const ClassSettings& settings);
 
 // The whole upscaling of one student: the allowance (a total in no band counts

@@ -28,7 +28,11 @@ const QString& headingOf(Step step)
     return kRunHeading;
 }
 
-bool isUpscaledClass(int classNumber) { return classNumber == 9 || classNumber == 10; }
+bool isUpscaledClass(const QString& classSec)
+{
+    const int n = cce::classNumber(classSec);
+    return n == 9 || n == 10;
+}
 
 QString notUpscaledClassMessage(const QString& classSec)
 {
@@ -64,12 +68,12 @@ Outcome noStudents(const QString& classSec)
     return o;
 }
 
-Outcome refused(const QString& message)
+Outcome refused(const QString& message, const QString& title = QStringLiteral("Attention"))
 {
     Outcome o;
     o.kind = Outcome::Kind::Refused;
     o.message = message;
-    o.title = QStringLiteral("Attention");
+    o.title = title;
     return o;
 }
 
@@ -155,6 +159,7 @@ Outcome upscaleClassSection(db::Database& d, const QString& classSec)
     try {
         // An empty class-section selects nobody: it never matches an unnamed slot.
         if (classSec.trimmed().isEmpty()) return noStudents(classSec);
+        if (!isUpscaledClass(classSec)) return refused(notUpscaledClassMessage(classSec), kNotUpscaledClassTitle);
         // The checks read inside the transaction that writes: what they
         // checked is what the steps change, and a failure keeps nothing.
         db::Transaction tx(d);

@@ -28,16 +28,19 @@ const QString& headingOf(Step step);
 inline const QString kCompletedMessage = QStringLiteral("Upscaling completed sucessfully.");
 inline const QString kCompletedTitle = QStringLiteral("Congratulation");
 
-// Only classes 9 and 10 are upscaled: whether a class number is one of them,
-// and the one message that refuses a class-section of another class.
-bool isUpscaledClass(int classNumber);
+// Only classes 9 and 10 are upscaled: whether a class-section belongs to one
+// of them, and the one message (shown as "Information") that refuses a
+// class-section of another class. The screen's list and checks and the run
+// itself apply this rule.
+bool isUpscaledClass(const QString& classSec);
 QString notUpscaledClassMessage(const QString& classSec);
+inline const QString kNotUpscaledClassTitle = QStringLiteral("Information");
 
 struct Outcome {
     enum class Kind {
         Upscaled,     // every student's values were stored
         NoStudents,   // the class-section has no student rows: nothing changed
-        Refused       // a check failed before anything was written: nothing changed
+        Refused       // not class 9 or 10, or a check failed before anything was written: nothing changed
     };
     Kind kind = Kind::Upscaled;
     QString message;   // for NoStudents and Refused: the one message to show

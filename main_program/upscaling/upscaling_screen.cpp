@@ -4,7 +4,6 @@
 #include "cce/rounding.h"
 #include "db/class_rows.h"
 #include "app/class_combo.h"
-#include "shell/class_lists.h"
 #include "ui/binder.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
@@ -151,7 +150,7 @@ void Form9::fillClassList()
     app::ClassList list = context_.classes(app::ClassGroup::ByCceType);
     QStringList kept;
     for (const QString& name : list.names)
-        if (isUpscaledClass(shell::classNumber(name))) kept << name;
+        if (isUpscaledClass(name)) kept << name;
     list.names = kept;
     if (list.locked && !list.refused && !kept.contains(list.current)) {
         list.current = QStringLiteral("--");
@@ -182,8 +181,8 @@ void Form9::setGridColumns()
 bool Form9::mayUpscale(const QString& classSec)
 {
     if (!context_.checkClassAccess(classSec)) return false;
-    if (isUpscaledClass(shell::classNumber(classSec))) return true;
-    ui::Messages::show(notUpscaledClassMessage(classSec), QStringLiteral("Information"));
+    if (isUpscaledClass(classSec)) return true;
+    ui::Messages::show(notUpscaledClassMessage(classSec), kNotUpscaledClassTitle);
     return false;
 }
 
@@ -255,9 +254,14 @@ void Form9::fillDataGrid()
         l.name = subjects_[k - 1];
         if (const auto gp = storedNumber(AdoGrades->field(cce::grades::gradePoint(k))))
             l.gradePoint = int(std::clamp(cce::roundHalfEven(*gp, 0), -99.0, 99.0));
-        l.overall = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::Overall, k)));
-        l.summative = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::SATotal, k)));
-        l.formative = storedNumber(AdoConvertedMarks->field(cce::converted::column(cce::Family::FATotal, k)));
+        const auto mark = [&](cce::Family f) -> std::optional<double> {
+            const std::optional<double> v = storedNumber(AdoConvertedMarks->field(cce::converted::column(f, k)));
+            if (!v) return std::nullopt;
+            return workTableMark(*v);
+        };
+        l.overall = mark(cce::Family::Overall);
+        l.summative = mark(cce::Family::SATotal);
+        l.formative = mark(cce::Family::FATotal);
         lines.push_back(l);
     }
     for (const SubjectLine& l : rankSubjects(lines)) {

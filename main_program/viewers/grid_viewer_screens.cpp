@@ -54,9 +54,9 @@ ViewerDefinition gridDefinition(const QString& name, const QString& caption, con
 
 } // namespace
 
-QString gridField(int family, int k)
+QString gridField(int column, int k)
 {
-    const cce::Family f = cce::kFamilies[std::size_t(family)];
+    const cce::Family f = cce::kShownFamilies[std::size_t(column)];
     return k == 8 ? cce::converted::average(f) : cce::converted::column(f, k);
 }
 

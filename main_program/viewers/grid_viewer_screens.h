@@ -19,8 +19,10 @@ struct GridLook {
     SheetLayout (*sheetLayout)() = nullptr;
 };
 
-// The eleven families of a grid, left to right, and their columns.
-QString gridField(int family, int k);   // family 0..10, k 1..7; k 8: the average
+// The field shown in column 0..10 of the grid (FA 1, FA 2, SA 1, Term 1,
+// FA 3, FA 4, SA 2, Term 2, All FA, All SA, Over All) for slot k 1..7; k 8:
+// the average of the column's family.
+QString gridField(int column, int k);
 
 class GridViewer : public ViewerBase {
     Q_OBJECT

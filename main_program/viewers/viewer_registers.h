@@ -35,7 +35,7 @@ void writeRegisterHeadings(sheets::Workbook& book, const BandedLayout& layout, c
 int bandColumn(const BandedLayout& layout, int k);
 
 // One student of the converted-marks register, as the screen's boxes show
-// the marks: family f (0..10) of slot k (1..7).
+// the marks: grid column c (0..10, FA-1 to Total) of slot k (1..7).
 struct ConvertedRegisterRow {
     QString roll, admNo, name;
     std::array<std::array<QString, 11>, kBands> marks;

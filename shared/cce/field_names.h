@@ -90,6 +90,12 @@ enum class Family { FA1, FA2, SA1, FA3, FA4, SA2, Term1, Term2, FATotal, SATotal
 inline constexpr std::array<Family, 11> kFamilies = {Family::FA1,   Family::FA2,     Family::SA1,     Family::FA3,
                                                      Family::FA4,   Family::SA2,     Family::Term1,   Family::Term2,
                                                      Family::FATotal, Family::SATotal, Family::Overall};
+// The same families in the order the screens, sheets, registers and cards
+// show them: each assessment of a term, then the term; then the formative,
+// summative and whole-year totals.
+inline constexpr std::array<Family, 11> kShownFamilies = {
+    Family::FA1, Family::FA2, Family::SA1,     Family::Term1,   Family::FA3,    Family::FA4,
+    Family::SA2, Family::Term2, Family::FATotal, Family::SATotal, Family::Overall};
 
 namespace converted {
 // Slot column of a family. The names are irregular: FA1Sub<k>, FA2Sub<k>Total,

@@ -1,6 +1,10 @@
 #include "cce/numbers.h"
 
+#include "cce/rounding.h"
+
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace cce {
 
@@ -19,6 +23,14 @@ std::optional<double> strictNumber(const QString& text)
     static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$");
     if (!re.match(t).hasMatch()) return std::nullopt;
     return t.toDouble();
+}
+
+int classNumber(const QString& classSec)
+{
+    if (classSec.size() <= 2) return 0;
+    const double n = roundHalfEven(leadingNumber(classSec.left(classSec.size() - 2)), 0);
+    if (!std::isfinite(n)) return 0;
+    return int(std::clamp(n, -1e9, 1e9));   // an absurdly long number is still a (large) class number
 }
 
 } // namespace cce

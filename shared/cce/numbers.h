@@ -11,4 +11,9 @@ double leadingNumber(const QString& text);
 // Empty text gives no value.
 std::optional<double> strictNumber(const QString& text);
 
+// Class number of a class-section: the name without its last two characters,
+// read as the number it begins with, rounded halves to even; 0 when there is
+// none (a name of two characters or fewer, a pre-primary name).
+int classNumber(const QString& classSec);
+
 } // namespace cce

@@ -176,3 +176,119 @@ TEST_F(UpscalingRun, aClassSectionWithoutStudentsChangesNothing)
     EXPECT_EQ(o.message, "No student record found for the Class : 10-C");
     EXPECT_EQ(upscaleClassSection(mainDb(), "").kind, Outcome::Kind::NoStudents);
 }
+
+// Aman (B1, first in roll order) with one subject to raise and English and
+// Social both graded B1 (the rest A1), under marks that differ only where a
+// case says: the key under test decides between them. Equal in every key,
+// slot order keeps English first; so every case but the tie and the
+// summative-before-formative one expects Social, which a key read wrongly
+// (or skipped) turns back into English.
+TEST_F(UpscalingRun, theRankingKeysDecideOneByOneInTheirOrder)
+{
+    struct Marks {
+        double overall, summative, formative;
+    };
+    const struct {
+        const char* what;
+        const char* englishGrade;
+        const char* socialGrade;
+        Marks english, social;
+        const char* raised;
+    } cases[] = {
+        {"the lower grade point first", "B1", "B2", {62.4, 60.1, 70.1}, {62.4, 60.1, 70.1}, "Social"},
+        {"then the higher overall mark", "B1", "B1", {62.3, 60.1, 70.1}, {62.4, 60.1, 70.1}, "Social"},
+        {"then the higher summative mark", "B1", "B1", {62.4, 60.1, 70.1}, {62.4, 60.2, 70.1}, "Social"},
+        {"then the higher formative mark", "B1", "B1", {62.4, 60.1, 70.1}, {62.4, 60.1, 70.2}, "Social"},
+        {"the summative mark before the formative", "B1", "B1", {62.4, 60.2, 70.1}, {62.4, 60.1, 70.2}, "English"},
+        // Both show 62.4: binary noise does not decide, the summative mark does.
+        {"overall marks equal at one decimal", "B1", "B1", {62.4, 60.1, 70.1}, {62.39999999999999, 60.2, 70.1},
+         "Social"},
+        {"summative marks equal at one decimal", "B1", "B1", {62.4, 60.1, 70.1}, {62.4, 60.09999999999999, 70.2},
+         "Social"},
+        {"equal in all four keys: slot order", "B1", "B1", {62.4, 60.1, 70.1}, {62.4, 60.1, 70.1}, "English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        setGrades(mainDb(), "B1", {c.englishGrade, "A1", "A1", "A1", c.socialGrade});
+        setColumns(mainDb(), "CoScholasticGrades", "B1", {{"TotalCoScholasticPoints", 45}});
+        setColumns(mainDb(), "ConvertedMarks", "B1",
+                   {{"Sub1Overall", c.english.overall}, {"Sub1SATotal", c.english.summative},
+                    {"Sub1FATotal", c.english.formative}, {"Sub5Overall", c.social.overall},
+                    {"Sub5SATotal", c.social.summative}, {"Sub5FATotal", c.social.formative}});
+        const Outcome o = upscaleClassSection(mainDb(), "10-B");
+        ASSERT_EQ(o.kind, Outcome::Kind::Upscaled) << o.message.toStdString();
+        EXPECT_EQ(value("CoScholasticGrades", "B1", "UpSub1Name").toString(), c.raised);
+        // Only the chosen subject's grade is raised.
+        const QStringList up = grades("B1", "Sub%1OverallUP");
+        const bool english = QString(c.raised) == "English";
+        EXPECT_EQ(up[0].endsWith('*'), english) << up[0].toStdString();
+        EXPECT_EQ(up[4].endsWith('*'), !english) << up[4].toStdString();
+    }
+}
+
+// Every column of the work table, from a student whose five subjects differ
+// in every value; the marks need rounding to their one decimal.
+TEST_F(UpscalingRun, theWorkTableHoldsEachSubjectsOwnValuesWithOneDecimal)
+{
+    setColumns(mainDb(), "ConvertedMarks", "B1",
+               {{"Sub1Overall", 71.25}, {"Sub1SATotal", 72.35}, {"Sub1FATotal", 73.45},
+                {"Sub2Overall", 81.04}, {"Sub2SATotal", 82.06}, {"Sub2FATotal", 83.5},
+                {"Sub3Overall", 28.749999999999996}, {"Sub3SATotal", 41}, {"Sub3FATotal", 42.15},
+                {"Sub4Overall", 91.9}, {"Sub4SATotal", 92.95}, {"Sub4FATotal", 93.85},
+                {"Sub5Overall", 62.39999999999999}, {"Sub5SATotal", 64.65}, {"Sub5FATotal", 66.75}});
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    QSqlQuery q = mainDb().exec("SELECT * FROM Upscale ORDER BY SNo");
+    QStringList work;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 7; ++i) row << (q.value(i).isNull() ? "NULL" : q.value(i).toString());
+        work << row.join(" | ");
+    }
+    EXPECT_EQ(work, QStringList({"1 | English | 5 |  | 71.2 | 72.4 | 73.4",
+                                 "2 | Hindi | 9 |  | 81 | 82.1 | 83.5",
+                                 "3 | Maths | 4 |  | 28.8 | 41 | 42.2",
+                                 "4 | Science | 10 |  | 91.9 | 93 | 93.8",
+                                 "5 | Social | 8 |  | 62.4 | 64.6 | 66.8"}));
+    // The numbers themselves are the one-decimal ones, not text that looks so.
+    EXPECT_EQ(mainDb().scalar("SELECT OverallMarks FROM Upscale WHERE SNo = 5").toDouble(), 62.4);
+}
+
+TEST_F(UpscalingRun, aNameNotChosenIsStoredAsEmptyText)
+{
+    ASSERT_EQ(upscaleClassSection(mainDb(), "10-B").kind, Outcome::Kind::Upscaled);
+    // Bela: one subject chosen; Chitra: none.
+    for (const auto& [admNo, column] : {std::pair{"B2", "UpSub2Name"}, {"B3", "UpSub1Name"}, {"B3", "UpSub2Name"}}) {
+        SCOPED_TRACE(std::string(admNo) + " " + column);
+        const QVariant v = value("CoScholasticGrades", admNo, column);
+        EXPECT_FALSE(v.isNull());
+        EXPECT_EQ(v.toString(), "");
+        EXPECT_EQ(mainDb().scalar(QString("SELECT typeof(%1) FROM CoScholasticGrades WHERE AdmNo = ?").arg(column),
+                                  {admNo}).toString(),
+                  "text");
+    }
+}
+
+TEST_F(UpscalingRun, aClassSectionOfAnotherClassIsRefusedWithTheScreensWords)
+{
+    for (const char* cls : {"8-A", "6-A"}) {
+        SCOPED_TRACE(cls);
+        setClassDetails(mainDb(), cls,
+                        {{"Subject1", "English"}, {"Subject2", "Hindi"}, {"Subject3", "Maths"}, {"Subject4", "Science"},
+                         {"Subject5", "Social"}, {"TotalSubjects", 5}});
+        addStudent(mainDb(), cls, 1, QString(cls) + "1", "Dev");
+        enterMarks(mainDb(), QString(cls) + "1", 4);
+        ASSERT_EQ(conversion::convertClassSection(mainDb(), cls).kind, conversion::Outcome::Kind::Converted);
+        setColumns(mainDb(), "CoScholasticGrades", QString(cls) + "1", {{"TotalCoScholasticPoints", 60}});
+        const Snapshot before = upscaling_testing::snapshot(mainDb(), cls);
+        const Outcome o = upscaleClassSection(mainDb(), cls);
+        EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+        EXPECT_EQ(o.message, QString("Grades are upscaled in classes 9 and 10 only. %1 is not a class-section of class "
+                                     "9 or 10.")
+                                 .arg(cls));
+        EXPECT_EQ(o.title, "Information");
+        EXPECT_TRUE(before == upscaling_testing::snapshot(mainDb(), cls));
+        EXPECT_TRUE(value("CoScholasticGrades", QString(cls) + "1", "Upscale").isNull());
+    }
+}
