@@ -12,6 +12,7 @@
 #include <QHeaderView>
 
 using namespace upscaling_testing;
+using conversion_testing::setColumns;
 using upscaling::Form9;
 
 namespace {
@@ -279,4 +280,22 @@ TEST_F(UpscalingScreen, goOnAClassSectionWithoutSettingsShowsOneErrorBoxAndLoads
         << messages->last().text.toStdString();
     EXPECT_TRUE(f->loadedClass().isEmpty());
     EXPECT_FALSE(f->Command7->isVisibleTo(f.get()));
+}
+
+TEST_F(UpscalingScreen, theGridRanksAndShowsTheMarksWithOneDecimalAsTheRunStoresThem)
+{
+    // English and Social both B1 and both showing 62.4; Social has the higher
+    // summative mark and ranks first, on the grid as in the run's choice.
+    setGrades(mainDb(), "B1", {"B1", "A1", "A1", "A1", "B1"});
+    setColumns(mainDb(), "CoScholasticGrades", "B1", {{"TotalCoScholasticPoints", 45}});
+    setColumns(mainDb(), "ConvertedMarks", "B1",
+               {{"Sub1Overall", 62.4}, {"Sub1SATotal", 60.1}, {"Sub1FATotal", 70.25},
+                {"Sub5Overall", 62.39999999999999}, {"Sub5SATotal", 60.2}, {"Sub5FATotal", 70.35}});
+    auto f = openOn("10-B");
+    f->Command7->click();
+    ASSERT_EQ(messages->last().text, "Upscaling completed sucessfully.");
+    EXPECT_EQ(f->Label19->text(), "Social");
+    const QStringList shown = grid(*f);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"5 Social 8 62.4 60.2 70.4", "1 English 8 62.4 60.1 70.2"}));
 }

@@ -43,15 +43,6 @@ protected:
         setRow("Grades", "A1", grades);
         loginAdmin();
     }
-    template <class F>
-    std::unique_ptr<F> openOn(const QString& cls)
-    {
-        auto f = std::make_unique<F>(shell::vodeveContext());
-        f->show();
-        f->Combo1->setEditText(cls);
-        f->Command9->click();
-        return f;
-    }
 };
 
 } // namespace

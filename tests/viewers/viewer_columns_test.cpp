@@ -4,7 +4,6 @@
 // column showing a neighbour's field is told apart from the right one.
 #include "viewer_test_support.h"
 
-#include "ui/widgets.h"
 #include "viewers/grid_viewer_screens.h"
 #include "viewers/original_marks_screen.h"
 
@@ -111,15 +110,6 @@ protected:
     }
     QString fieldOf(const QString& table, double shown) { return fieldOf(table, QString::number(shown)); }
 
-    template <class F>
-    std::unique_ptr<F> openOn(const QString& cls)
-    {
-        auto f = std::make_unique<F>(shell::vodeveContext());
-        f->show();
-        f->Combo1->setEditText(cls);
-        f->Command9->click();
-        return f;
-    }
 
     // Screen: the box of column c and row r is Text1(8c + r); the head is
     // the label above the column.

@@ -3,8 +3,10 @@
 #include "installation_fixture.h"
 #include "../marks_entry/printout_test_support.h"
 #include "shell/vodeve_context.h"
+#include "ui/widgets.h"
 
 #include <QVariantMap>
+#include <memory>
 
 namespace viewers_testing {
 
@@ -36,6 +38,16 @@ protected:
         for (auto it = values.begin(); it != values.end(); ++it)
             mainDb().exec("UPDATE ClassDetails SET " + db::quoteIdent(it.key()) + " = ? WHERE ClassName = ?",
                           {it.value(), cls});
+    }
+    // A viewer opened and "Go" clicked on `cls`.
+    template <class F>
+    std::unique_ptr<F> openOn(const QString& cls)
+    {
+        auto f = std::make_unique<F>(shell::vodeveContext());
+        f->show();
+        f->Combo1->setEditText(cls);
+        f->Command9->click();
+        return f;
     }
     // Five subjects, "--" in slots 6 and 7, the maxima 20 and 80.
     void setFiveSubjects(const QString& cls)
