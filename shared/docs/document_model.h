@@ -11,6 +11,7 @@
 namespace docs::detail {
 
 constexpr double kCellPadding = 5.4;   // points left and right inside a cell
+constexpr double kNarrowCellPadding = 1.4;   // the same in tables of narrow columns
 
 struct CharFormat {
     std::uint16_t halfPoints = 24;   // 12 pt

@@ -71,29 +71,49 @@ void hex6(std::string& out, std::int32_t rgb) {
     for (int shift = 20; shift >= 0; shift -= 4) out += digits[(rgb >> shift) & 0xF];
 }
 
-// How long a cell's longest line of text runs, in points: an estimate from
-// its characters at their sizes (Tahoma averages under 0.6 em a character,
-// bold a little more). Nested tables are not counted.
-double longestLine(const Cell& c) {
-    double longest = 0;
+// Estimates of text widths in points from characters at their sizes (Tahoma
+// averages under 0.6 em a character, bold a little more); a little wide
+// rather than narrow, so that what is measured to fit does fit.
+double characterWidth(const CharFormat& f) { return f.halfPoints / 2.0 * (f.bold ? 0.65 : 0.6); }
+bool startsCharacter(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }   // UTF-8 lead byte
+
+// How long a cell's longest line of text runs, and its longest word (a run
+// of characters between blanks and line ends, which a word processor never
+// breaks while it fits the cell), in points. Nested tables are not counted.
+struct CellMeasure {
+    double line = 0, word = 0;
+};
+CellMeasure measure(const Cell& c) {
+    CellMeasure m;
     for (const Block& b : c.blocks) {
         if (b.table >= 0) continue;
-        double line = 0;
+        double line = 0, word = 0;
+        auto endWord = [&] {
+            m.word = std::max(m.word, word);
+            word = 0;
+        };
         for (const Run& r : b.para.runs) {
-            if (r.kind != RunKind::Text) continue;
-            const double em = r.format.halfPoints / 2.0 * (r.format.bold ? 0.65 : 0.6);
+            if (r.kind != RunKind::Text) {
+                endWord();
+                continue;
+            }
+            const double em = characterWidth(r.format);
             for (const char ch : r.text) {
                 if (ch == '\v') {
-                    longest = std::max(longest, line);
+                    endWord();
+                    m.line = std::max(m.line, line);
                     line = 0;
-                } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {   // one per UTF-8 character
+                } else if (startsCharacter(ch)) {
                     line += em;
+                    if (ch == ' ' || ch == '\t') endWord();
+                    else word += em;
                 }
             }
         }
-        longest = std::max(longest, line);
+        endWord();
+        m.line = std::max(m.line, line);
     }
-    return longest;
+    return m;
 }
 
 // The least height of a row of automatic height that holds turned text:
@@ -102,8 +122,27 @@ double longestLine(const Cell& c) {
 double upwardRowMinimum(const Impl& d, const Row& r) {
     double least = 0;
     for (int ci : r.cells)
-        if (d.cells[ci].upward) least = std::max(least, longestLine(d.cells[ci]) + 2 * kCellPadding);
+        if (d.cells[ci].upward) least = std::max(least, measure(d.cells[ci]).line + 2 * kCellPadding);
     return least;
+}
+
+// The left and right margin of every cell of a table: the usual padding, or
+// the narrow one when a word or number of some cell would not fit its
+// column with the usual padding and be broken inside (as "100" in a 20-pt
+// column at 10 pt). The columns keep their widths either way.
+double cellMargin(const Impl& d, const TableData& t) {
+    for (const Row& r : t.rows) {
+        int g = 0;
+        for (int ci : r.cells) {
+            const Cell& c = d.cells[ci];
+            double w = 0;
+            for (int i = g; i < g + c.span && i < int(t.widths.size()); ++i) w += t.widths[i];
+            g += c.span;
+            if (c.vmerge == VMerge::Continue || c.upward) continue;
+            if (measure(c).word > w - 2 * kCellPadding) return kNarrowCellPadding;
+        }
+    }
+    return kCellPadding;
 }
 
 class Writer {
@@ -280,7 +319,12 @@ private:
             o += "</w:tblBorders>";
         }
         if (t.fit != TableFit::Contents) o += "<w:tblLayout w:type=\"fixed\"/>";
-        o += "<w:tblCellMar><w:left w:w=\"108\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
+        const long long margin = twips(cellMargin(d_, t));
+        o += "<w:tblCellMar><w:left w:w=\"";
+        num(o, margin);
+        o += "\" w:type=\"dxa\"/><w:right w:w=\"";
+        num(o, margin);
+        o += "\" w:type=\"dxa\"/></w:tblCellMar>"
              "<w:tblLook w:val=\"0000\" w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\""
              " w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
         for (double w : t.widths) {

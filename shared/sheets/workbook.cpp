@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -350,6 +351,45 @@ Workbook& Workbook::repeatRowsOnEveryPage(int first, int last) {
     return *this;
 }
 
+namespace {
+
+// The height a row needs for its turned texts: a spreadsheet gives a row of
+// no set height the height of one line, and text turned upward then runs out
+// of its cell into the rows above. Measured from the characters at their
+// sizes (a character averages under 0.6 em, bold a little more), with room
+// for the cell's padding; 0 when the row holds no turned text.
+double turnedTextHeight(const Book& d, int row) {
+    constexpr double kPadding = 6;
+    double least = 0;
+    for (auto it = d.cells.lower_bound({row, 0}); it != d.cells.end() && it->first.first == row; ++it) {
+        const detail::CellData& cell = it->second;
+        if (cell.format.rotation == 0 || !cell.value.isText() || d.hidden(row, it->first.second)) continue;
+        bool spansRows = false;
+        for (const detail::Area& a : d.merges)
+            if (a.r1 == row && a.c1 == it->first.second && a.r2 > a.r1) spansRows = true;
+        if (spansRows) continue;
+        double longest = 0;
+        for (const QString& line : cell.value.text().split(u'\n'))
+            longest = std::max(longest, double(line.size()));
+        const double em = cell.format.size * (cell.format.bold ? 0.65 : 0.6);
+        const double turned = std::abs(std::sin(cell.format.rotation * std::numbers::pi / 180));
+        least = std::max(least, std::ceil(longest * em * turned + kPadding));
+    }
+    return least;
+}
+
+// The heights of the rows as set, and the rows of no set height that hold
+// turned text made tall enough for it.
+std::map<int, double> rowHeightsToWrite(const Book& d) {
+    std::map<int, double> heights = d.rowHeights;
+    for (const auto& [at, cell] : d.cells)
+        if (cell.format.rotation != 0 && !d.rowHeights.contains(at.first))
+            if (const double h = turnedTextHeight(d, at.first); h > 0) heights[at.first] = h;
+    return heights;
+}
+
+} // namespace
+
 bool Workbook::save(const QString& path, QString* error) const {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
@@ -398,7 +438,7 @@ bool Workbook::save(const QString& path, QString* error) const {
             check(worksheet_set_column(ws, lxw_col_t(c - 1), lxw_col_t(c - 1),
                                        col.width < 0 ? LXW_DEF_COL_WIDTH : col.width, fmt));
         }
-        for (const auto& [r, h] : d_->rowHeights) check(worksheet_set_row(ws, lxw_row_t(r - 1), h, nullptr));
+        for (const auto& [r, h] : rowHeightsToWrite(*d_)) check(worksheet_set_row(ws, lxw_row_t(r - 1), h, nullptr));
         for (const detail::Area& a : d_->merges) {
             auto it = d_->cells.find({a.r1, a.c1});
             lxw_format* fmt = it == d_->cells.end() ? nullptr : formatFor(it->second.format);

@@ -640,3 +640,68 @@ TEST_F(DocumentWriter, FontNamesReachTheFileAsWellFormedXml) {
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(firstTextRun(back.paragraphs[i]).font, cases[i].second) << i;
 }
+
+// A word or number the usual cell padding (5.4 pt a side) would leave no room
+// for is broken inside ("100" over two lines in a 20-pt column); such a table
+// gets narrow padding in every cell, and every column keeps its width.
+TEST_F(DocumentWriter, TablesWhoseWordsDoNotFitTheUsualPaddingGetNarrowPadding) {
+    struct Case {
+        const char* what;
+        std::vector<double> widths;
+        QString text;
+        double size;
+        bool bold;
+        double margin;
+    };
+    const std::vector<Case> cases{
+        {"a three-digit mark in a 20-pt column", {20, 200}, "100", 10, false, 1.4},
+        {"a decimal mark in a 20-pt column", {20, 200}, "8.5", 10, false, 1.4},
+        {"a bold grade code in a 15-pt column", {15, 200}, "C1", 9, true, 1.4},
+        {"a long word in a narrow column among wide ones", {300, 40}, "Percentage", 10, false, 1.4},
+        {"short marks that fit the usual padding", {20, 200}, "9", 10, false, 5.4},
+        {"words of a heading that fit between their blanks", {60, 200}, "All the FAs", 10, false, 5.4},
+        {"a grade code in a wide column", {60, 200}, "A1", 12, true, 5.4},
+    };
+    for (const Case& c : cases) {
+        Document doc;
+        doc.setFontSize(c.size);
+        doc.setBold(c.bold);
+        docs::Table t = doc.addTable(2, 2);
+        t.setColumnWidth(1, c.widths[0]).setColumnWidth(2, c.widths[1]);
+        doc.typeInCell(t, 1, 2, "Heading");
+        doc.typeInCell(t, 2, 1, c.text);
+        const auto back = roundTrip(doc);
+        ASSERT_EQ(back.tables.size(), 1u);
+        EXPECT_EQ(back.tables[0].cellMarginLeft, c.margin) << c.what;
+        EXPECT_EQ(back.tables[0].cellMarginRight, c.margin) << c.what;
+        EXPECT_EQ(back.tables[0].columnWidths, c.widths) << c.what;
+    }
+}
+
+TEST_F(DocumentWriter, EachTableDecidesItsPaddingOnItsOwn) {
+    Document doc;
+    doc.setFontSize(10);
+    docs::Table outer = doc.addTable(1, 2);
+    outer.setColumnWidths({250, 250});
+    docs::Table narrow = doc.addTable(1, 3);   // nested in the outer table's first cell
+    narrow.setColumnWidths({20, 20, 20});
+    doc.typeInCell(narrow, 1, 2, "99.5");
+    doc.leaveTable(narrow);
+    doc.leaveTable(outer);
+    docs::Table merged = doc.addTable(2, 3);
+    merged.setColumnWidths({20, 20, 200});
+    merged.merge(1, 1, 1, 2);   // "100" over 40 pt: room enough
+    doc.typeInCell(merged, 1, 1, "100");
+    doc.typeInCell(merged, 2, 3, "Term-1");
+    doc.leaveTable(merged);
+    docs::Table upward = doc.addTable(1, 2);
+    upward.setColumnWidths({20, 200});
+    upward.cell(1, 1).setTextUpward();
+    doc.typeInCell(upward, 1, 1, "Overall Grade");   // reads upward: measured along the row's height
+    const auto back = roundTrip(doc);
+    ASSERT_EQ(back.tables.size(), 3u);
+    EXPECT_EQ(back.tables[0].cellMarginLeft, 5.4);
+    EXPECT_EQ(back.tables[0].cell(1, 1).tables.at(0).cellMarginLeft, 1.4);
+    EXPECT_EQ(back.tables[1].cellMarginLeft, 5.4);
+    EXPECT_EQ(back.tables[2].cellMarginLeft, 5.4);
+}

@@ -291,3 +291,35 @@ TEST_F(RegisterWriter, StoredValuesAreNumbersOnlyWhenTheyAreNumbers) {
     }
     for (const char* empty : {"F1", "G1", "F2", "G2", "H2", "A3"}) EXPECT_EQ(sheet.cell(empty), nullptr) << empty;
 }
+
+// A row of no set height gets one line's height from the spreadsheet, and text
+// turned upward then runs into the rows above: such a row is made tall enough
+// for its longest turned text at its size; a height that is set stays.
+TEST_F(RegisterWriter, RowsOfTurnedTextAreTallEnoughForTheirLongestText) {
+    Workbook book;
+    book.range("A1:F1").merge().setValue("Class: 9-A").setFontSize(14);
+    book.range("A2:A3").merge().setValue("Roll");           // spans both heading rows, not turned
+    book.range("B3:F3").setRotation(90);
+    book.cell(3, 2).setValue("FA-1");
+    book.cell(3, 3).setValue("All FAs");
+    book.cell(3, 4).setValue("Grade");
+    book.range("B5:C5").setRotation(90).setFontSize(16).setBold(true);
+    book.cell(5, 2).setValue("Term-1");
+    book.range("B6").setRotation(90);
+    book.cell(6, 2).setValue(100);                          // a number is not a heading
+    book.range("B7").setRotation(90).setValue("Overall Grade");
+    book.range("A7").setRowHeight(30);                      // set: kept as it is
+    book.range("B8").setRotation(90);                       // turned but empty
+    const auto sheet = roundTrip(book);
+    const double perCharacter11 = 11 * 0.6, perCharacter16Bold = 16 * 0.65;
+    ASSERT_TRUE(sheet.rowHeights.contains(3));
+    EXPECT_GE(sheet.rowHeights.at(3), 7 * perCharacter11);   // "All FAs"
+    EXPECT_LE(sheet.rowHeights.at(3), 7 * perCharacter11 + 10);
+    ASSERT_TRUE(sheet.rowHeights.contains(5));
+    EXPECT_GE(sheet.rowHeights.at(5), 6 * perCharacter16Bold);
+    EXPECT_EQ(sheet.rowHeights.at(7), 30);
+    EXPECT_FALSE(sheet.rowHeights.contains(1));
+    EXPECT_FALSE(sheet.rowHeights.contains(2));
+    EXPECT_FALSE(sheet.rowHeights.contains(6));
+    EXPECT_FALSE(sheet.rowHeights.contains(8));
+}

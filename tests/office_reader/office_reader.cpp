@@ -250,6 +250,10 @@ struct DocReader {
         table.style = str(pr.child("w:tblStyle").attribute("w:val").as_string());
         table.align = str(pr.child("w:jc").attribute("w:val").as_string());
         table.layout = str(pr.child("w:tblLayout").attribute("w:type").as_string());
+        if (auto m = pr.child("w:tblCellMar")) {
+            table.cellMarginLeft = attrNum(m.child("w:left"), "w:w") / 20;
+            table.cellMarginRight = attrNum(m.child("w:right"), "w:w") / 20;
+        }
         for (auto b : pr.child("w:tblBorders").children()) {
             const std::string v = b.attribute("w:val").as_string();
             if (v != "none" && v != "nil") table.borders = true;

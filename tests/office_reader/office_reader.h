@@ -78,6 +78,9 @@ struct Table {
     bool borders = false;       // single borders drawn
     QString align;              // "center" or empty
     QString layout;             // "fixed" or empty
+    // The left and right margin inside every cell, as the table's own
+    // properties set it (0 when they set none).
+    double cellMarginLeft = 0, cellMarginRight = 0;
     int rowCount() const { return int(rows.size()); }
     double width() const;
     // The cell as a word processor numbers it (after merges). Throws

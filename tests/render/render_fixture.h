@@ -1,0 +1,100 @@
+#pragma once
+// The fixture of the render checks: an installation whose school particulars
+// are as long as a school writes them, and a list of printouts captured from
+// the screens, rendered together and checked page by page.
+#include "installation_fixture.h"
+#include "render_support.h"
+#include "ui/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace render_check {
+
+// Texts at the longest a school office realistically stores.
+extern const QStringList kLongNames;     // three names of 40 characters
+extern const QString kLongAddress;       // a student address of 48 characters
+extern const QString kLongParent;
+extern const QString kLongTeacher;
+extern const QStringList kSubjects;      // seven subject names
+extern const QStringList kMiscSubjects;  // three
+
+// The school's name, three address lines of 45 characters (the most the
+// header of a slip holds on one line each), the contact line, the session,
+// the principal and the examination in-charge.
+void fillSchool(db::Database& mainDatabase);
+
+enum class Numbers { Any, Whole };
+
+// Printouts captured from the screens, rendered together in one run and
+// checked: each must take its pages and, where asked, show every number and
+// grade code of its cells whole.
+class Printouts {
+public:
+    Printouts(const QString& office, const QString& folder, ui::MessageRecorder* messages);
+    // A printout of one student (`one`) and of the whole class-section of
+    // three (`all`, may be empty): the first must take `pages`, the second
+    // three times as many.
+    void addKind(const QString& name, int pages, const std::function<void()>& one, const std::function<void()>& all,
+                 Numbers numbers = Numbers::Whole);
+    // A printout made once for the class-section (slips, registers, lists),
+    // which must take `pages`.
+    void addClassKind(const QString& name, int pages, const std::function<void()>& print,
+                      Numbers numbers = Numbers::Whole);
+    // Renders everything added in one run and checks each file.
+    void renderAndCheck();
+
+private:
+    struct Entry {
+        QString name;
+        int pages;
+        Numbers numbers;
+    };
+    void capture(const QString& name, int pages, Numbers numbers, const std::function<void()>& print);
+    ui::MessageRecorder* messages_;
+    QString folder_;
+    Batch batch_;
+    std::vector<Entry> entries_;
+};
+
+// The folder a test's renderings are kept in (build/render/<suite>.<test>),
+// emptied, for anyone to look at after a run.
+QString renderFolder();
+
+// A test fixture (an installation fixture `Base`) that renders printouts:
+// skipped with a message naming scripts/install-deps when a tool is missing,
+// failed instead where CI=true.
+template <class Base> class RenderTest : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        QString office;
+        const QString missing = missingTools(&office);
+        if (!missing.isEmpty()) {
+            if (mustRender()) FAIL() << "The render check cannot run (CI=true):\n" << missing.toStdString();
+            GTEST_SKIP() << "The render check is skipped; scripts/install-deps installs what is missing:\n"
+                         << missing.toStdString();
+        }
+        printouts = std::make_unique<Printouts>(office, renderFolder(), this->messages.get());
+    }
+    void addKind(const QString& name, int pages, const std::function<void()>& one, const std::function<void()>& all,
+                 Numbers numbers = Numbers::Whole)
+    {
+        printouts->addKind(name, pages, one, all, numbers);
+    }
+    void addClassKind(const QString& name, int pages, const std::function<void()>& print,
+                      Numbers numbers = Numbers::Whole)
+    {
+        printouts->addClassKind(name, pages, print, numbers);
+    }
+    void renderAndCheck() { printouts->renderAndCheck(); }
+
+    std::unique_ptr<Printouts> printouts;
+};
+
+} // namespace render_check
