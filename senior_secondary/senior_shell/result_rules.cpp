@@ -1,5 +1,6 @@
 #include "senior_shell/result_rules.h"
 
+#include "cce/numbers.h"
 #include "cce/rounding.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_schema.h"
@@ -45,13 +46,38 @@ std::optional<QSqlRecord> subjectRow(int classLevel, const QString& subName)
     return *it;
 }
 
-// A maximum as stored; an empty one counts as 0.
-double num(const QSqlRecord& r, const QString& column) { return r.value(column).toDouble(); }
-
-double termOne(const QSqlRecord& r, const QString& part)
+// A maximum as stored; an empty one counts as 0. A text that is no number
+// ("ten") gives no value, and a verdict that needs it is no verdict.
+std::optional<double> num(const QSqlRecord& r, const QString& column)
 {
-    return num(r, "FA1" + part + "MM") + num(r, "FA2" + part + "MM") + num(r, "SA1" + part + "MM");
+    const QVariant v = r.value(column);
+    if (v.isNull()) return 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        if (v.toString().trimmed().isEmpty()) return 0.0;
+        return cce::strictNumber(v.toString());
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
 }
+
+std::optional<double> sum(std::initializer_list<std::optional<double>> parts)
+{
+    double out = 0;
+    for (const auto& p : parts) {
+        if (!p) return std::nullopt;
+        out += *p;
+    }
+    return out;
+}
+
+std::optional<double> termOne(const QSqlRecord& r, const QString& part)
+{
+    return sum({num(r, "FA1" + part + "MM"), num(r, "FA2" + part + "MM"), num(r, "SA1" + part + "MM")});
+}
+
+// A maximum to divide by: a number above 0.
+bool usable(const std::optional<double>& maximum) { return maximum && *maximum > 0; }
 
 bool separatePass(const QSqlRecord& r) { return r.value("PRPassNeeded").toString().toUpper() == "YES"; }
 
@@ -82,13 +108,13 @@ QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, do
     if (!row) return "--";
     bool passed;
     if (separatePass(*row)) {
-        const double th = termOne(*row, "TH"), pr = termOne(*row, "PR");
-        if (th <= 0 || pr <= 0) return "--";
-        passed = percent(TH, th) >= 33 && percent(PR, pr) >= 33;
+        const auto th = termOne(*row, "TH"), pr = termOne(*row, "PR");
+        if (!usable(th) || !usable(pr)) return "--";
+        passed = percent(TH, *th) >= 33 && percent(PR, *pr) >= 33;
     } else {
-        const double tt = termOne(*row, "TT");
-        if (tt <= 0) return "--";
-        passed = percent(TT, tt) >= 33;
+        const auto tt = termOne(*row, "TT");
+        if (!usable(tt)) return "--";
+        passed = percent(TT, *tt) >= 33;
     }
     return passed ? "Passed" : "Not Passed";
 }
@@ -99,20 +125,20 @@ QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, do
     if (noMarks(SubName, TT)) return "--";
     const auto row = subjectRow(ClassLevel, SubName);
     if (!row) return "--";
-    const double theory = num(*row, "TheoryTotal"), practical = num(*row, "PracTotal"),
-                 total = num(*row, "TotalTotal"), sas = num(*row, "SA1TTMM") + num(*row, "SA2TTMM");
+    const auto theory = num(*row, "TheoryTotal"), practical = num(*row, "PracTotal"),
+               total = num(*row, "TotalTotal"), sas = sum({num(*row, "SA1TTMM"), num(*row, "SA2TTMM")});
     const bool separate = separatePass(*row);
-    if (separate && (theory <= 0 || practical <= 0)) return "--";
-    if (!separate && total <= 0) return "--";
-    if (sas <= 0) return "--";
+    if (separate && (!usable(theory) || !usable(practical))) return "--";
+    if (!separate && !usable(total)) return "--";
+    if (!usable(sas)) return "--";
     QString codes;
     if (separate) {
-        if (percent(TH, theory) < 33) codes += "[F-TH]";
-        if (percent(PR, practical) < 33) codes += "[F-PR]";
-    } else if (percent(TT, total) < 33) {
+        if (percent(TH, *theory) < 33) codes += "[F-TH]";
+        if (percent(PR, *practical) < 33) codes += "[F-PR]";
+    } else if (percent(TT, *total) < 33) {
         codes += "[F]";
     }
-    if (percent(SA1TT + SA2TT, sas) < 25) codes += "[SAs<25%]";
+    if (percent(SA1TT + SA2TT, *sas) < 25) codes += "[SAs<25%]";
     return codes.isEmpty() ? "Passed" : codes;
 }
 

@@ -73,6 +73,45 @@ TEST_F(ResultRulesTest, WholeYearVerdictsAndCodes)
     EXPECT_EQ(Term2SubjectResult(11, "English", 70, 0, 70, 20, 20), "--");
 }
 
+TEST_F(ResultRulesTest, MaximumThatIsNoNumberGivesNoVerdict)
+{
+    // One maximum at a time holds a text that is no number; a verdict that
+    // needs it is "--", one that does not look at it is unchanged.
+    struct Case {
+        const char* subject;
+        const char* column;
+        int term;
+        const char* verdict;
+    } cases[] = {
+        {"English", "SA1TTMM", 1, "--"},
+        {"English", "FA2TTMM", 1, "--"},
+        {"English", "FA1THMM", 1, "Passed"},   // theory maxima are not read without separate passing
+        {"Physics", "FA2PRMM", 1, "--"},
+        {"Physics", "SA1THMM", 1, "--"},
+        {"Physics", "FA1TTMM", 1, "Passed"},   // the total is not read with separate passing
+        {"English", "TotalTotal", 2, "--"},
+        {"English", "SA2TTMM", 2, "--"},
+        {"English", "SA1TTMM", 2, "--"},
+        {"English", "TheoryTotal", 2, "Passed"},
+        {"Physics", "PracTotal", 2, "--"},
+        {"Physics", "TheoryTotal", 2, "--"},
+        {"Physics", "TotalTotal", 2, "Passed"},
+    };
+    for (const Case& c : cases) {
+        const QString column = c.column;
+        const QVariant before =
+            kx().scalar(QString("SELECT %1 FROM SubjectSettings11 WHERE SubjectName = ?").arg(column), {c.subject});
+        kx().exec(QString("UPDATE SubjectSettings11 SET %1 = 'ten' WHERE SubjectName = ?").arg(column), {c.subject});
+        const QString verdict = c.term == 1 ? Term1SubjectResult(11, c.subject, 60, 25, 85)
+                                            : Term2SubjectResult(11, c.subject, 120, 50, 170, 70, 70);
+        EXPECT_EQ(verdict, c.verdict) << c.subject << " " << c.column << " term " << c.term;
+        kx().exec(QString("UPDATE SubjectSettings11 SET %1 = ? WHERE SubjectName = ?").arg(column), {before, c.subject});
+    }
+    // An empty text still counts as 0: only the unused theory sum is empty here.
+    kx().exec("UPDATE SubjectSettings11 SET FA1THMM = '' WHERE SubjectName = 'English'");
+    EXPECT_EQ(Term1SubjectResult(11, "English", 60, 0, 60), "Passed");
+}
+
 TEST_F(ResultRulesTest, PercentOnTheFifteenDigitForm)
 {
     // 26.4 of 80 computes as 32.99999999999999 in binary; it is 33 % and passes.
