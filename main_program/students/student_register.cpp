@@ -357,6 +357,9 @@ void Form12::saveNew()
     UpperCaseOnLeave::apply(Text2);
     const QString name = Text1->text(), cls = Combo1->currentText(), adm = Text2->text();
     const std::optional<double> roll = ui::strictNumber(Text3->text());
+    // Access first: nothing is told about the students of a class-section
+    // the user may not work on.
+    if (!cls.isEmpty() && !context_.checkClassAccess(cls)) return;
     const QString entry = "Entry Error";
     bool refused = false;
     if (name.isEmpty()) {
@@ -403,7 +406,6 @@ void Form12::saveNew()
         ui::Messages::show("SORRY ! Entry error found. Record cannot be saved.", entry);
         return;
     }
-    if (!context_.checkClassAccess(cls)) return;
     if (!ui::guarded(kSaveHeading, [&] { addStudent(database(), tablesProgram(context_), {name, cls, adm, *roll}); }))
         return;
 
@@ -452,6 +454,10 @@ void Form12::saveEdit()
     UpperCaseOnLeave::apply(Text11);
     const QString cls = Combo4->currentText(), adm = Text11->text(), stored = Text9->text();
     const std::optional<double> roll = ui::strictNumber(Text8->text());
+    // Access first, to the student's class-section and to the one he goes
+    // to: the duplicate checks below name other students.
+    if (!context_.checkClassAccess(Combo3->currentText())) return;
+    if (!cls.isEmpty() && !context_.checkClassAccess(cls)) return;
     const QString entry = "Entry Error";
     bool refused = false;
     if (Text12->text().isEmpty()) {
@@ -499,7 +505,6 @@ void Form12::saveEdit()
         ui::Messages::show("SORRY ! Entry error found. Record cannot be saved.", entry);
         return;
     }
-    if (!context_.checkClassAccess(Combo3->currentText()) || !context_.checkClassAccess(cls)) return;
     const StudentIdentity now{Text12->text(), cls, adm, *roll};
     if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), tablesProgram(context_), stored, now); })) return;
 

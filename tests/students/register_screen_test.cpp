@@ -312,6 +312,50 @@ TEST_F(RegisterScreen, EditRefusesARollNumberTakenInTheClassSectionTheStudentGoe
     EXPECT_EQ(rowsOf(mainDb(), "Grades", "B1"), QStringList{"RAJ|9-B|B1|1"});
 }
 
+// The register was opened by the administrator and a class teacher logged in
+// since (a login closes no screen): saves into a class-section he may not
+// work on are refused before any check can name a student of it.
+TEST_F(RegisterScreen, AccessIsCheckedBeforeTheDuplicateChecksNameAnyone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form12&)> act;
+    } cases[] = {
+        {"add into a foreign class-section with its roll and admission number taken",
+         [this](Form12& f) {
+             loginClassTeacher("9-A");
+             addThrough(f, "Asha", "9-B", "B1", "1");
+         }},
+        {"edit a foreign student into the teacher's own class-section onto a taken roll",
+         [this](Form12& f) {
+             findThrough(f, {}, "9-B");   // RAJ
+             loginClassTeacher("9-A");
+             editThrough(f, "RAJ", "9-A", "1");
+         }},
+        {"edit the teacher's own student into a foreign class-section onto a taken roll",
+         [this](Form12& f) {
+             findThrough(f, {}, "9-A");   // Ramesh
+             loginClassTeacher("9-A");
+             editThrough(f, "Ramesh", "9-B", "2");
+         }},
+    };
+    for (const Case& c : cases) {
+        sixStudents();
+        loginAdmin();
+        auto f = open();
+        messages->clear();
+        c.act(*f);
+        EXPECT_EQ(messages->texts(), QStringList{"9-A is not applicable to this module."}) << c.what;
+        for (const QString& t : StudentTables(Program::Main)) {
+            EXPECT_EQ(rowsOf(mainDb(), t, "A1"), QStringList{"Ramesh|9-A|A1|1"}) << c.what << " " << t.toStdString();
+            EXPECT_EQ(rowsOf(mainDb(), t, "B1"), QStringList{"RAJ|9-B|B1|1"}) << c.what << " " << t.toStdString();
+        }
+        EXPECT_EQ(value(mainDb(), "StudentProfile", "StudentName", "N1"), QVariant()) << c.what;
+        f.reset();
+        for (const QString& t : StudentTables(Program::Main)) mainDb().exec("DELETE FROM " + t);
+    }
+}
+
 TEST_F(RegisterScreen, HideEditPanelAbandonsTheEdit)
 {
     sixStudents();
