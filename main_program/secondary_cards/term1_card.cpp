@@ -264,7 +264,10 @@ bool PrintTerm1Card(docs::Document& doc, const report_cards::ClassCards& cards, 
     doc.setBold(false);
     doc.setAlignment(docs::Align::Center);
     const bool pictures = report_cards::typeTitleBlock(
-        doc, cards.school, {.nameSize = 12, .sizeAfterName = 9, .contactLines = false, .affiliation = false});
+        doc, cards.school,
+        {.nameSize = 12, .sizeAfterName = 9, .contactLines = false, .affiliation = false, .spacerAfter = false});
+
+    // The title stands in the paragraph right below the title table.
 
     doc.setFontSize(9);
     doc.setBold(true);

@@ -144,6 +144,10 @@ TEST_F(Term1Card, classNineCardFromHeaderToLegends)
     EXPECT_EQ(title.cell(1, 2).paragraphs[0].runs[0].size, 12);
     EXPECT_EQ(title.cell(1, 2).paragraphs[2].runs[0].size, 9);
     EXPECT_EQ(countStarting(doc, "PROGRESS REPORT : TERM-1 [2016-17]"), 1);
+    // The title in the paragraph right below the title table, one empty line
+    // before the student's particulars.
+    EXPECT_EQ(doc.outline().mid(0, 4),
+              (QStringList{"[table 1x3]", "PROGRESS REPORT : TERM-1 [2016-17]", "", "[table 5x4]"}));
 
     const office::Table& profile = tableStarting(doc, "Student Name:");
     EXPECT_EQ(profile.text(1, 2), "ASHA RAO");
