@@ -273,7 +273,8 @@ void Form25::printStudent(SheetWriter writeSheet)
     ui::guarded(kPrintHeading, [&] {
         docs::Document doc = newSheetDocument();
         writeSheet(doc, *sources, *student);
-        doc.handOver(QStringLiteral("Tabulation Sheet %1 %2").arg(loadedClass_, name));
+        // Named as the sheet prints the student, whatever letter case was typed.
+        doc.handOver(QStringLiteral("Tabulation Sheet %1 %2").arg(loadedClass_, student->rows[Profile].text("StudentName")));
     });
 }
 

@@ -7,6 +7,8 @@
 #include "shell/vodeve_context.h"
 #include "tabulation/tabulation_screen.h"
 
+#include <QFileInfo>
+
 using tabulation::Form25;
 
 namespace {
@@ -249,6 +251,20 @@ TEST_F(TabulationScreen, TheChosenOfTwoSameNamedStudentsIsPrinted)
     ASSERT_GE(d.tables.size(), 2u);
     EXPECT_EQ(table(d, 1).text(3, 2), "B3");
     EXPECT_EQ(f->AdoStudentProfile->position(), 2);
+}
+
+TEST_F(TabulationScreen, TheFileIsNamedWithTheStoredName)
+{
+    auto f = openOn("7-B");
+    const std::pair<const char*, const char*> cases[] = {{"asha", "Asha"}, {"RAVI", "Ravi"}, {"Ravi", "Ravi"}};
+    for (const auto& [typed, stored] : cases) {
+        f->Combo1->setEditText(typed);
+        docs::HandOverRecorder handed;
+        f->Command1->click();
+        ASSERT_EQ(handed.entries().size(), 1u) << typed;
+        EXPECT_EQ(handed.last().description, QString("Tabulation Sheet 7-B ") + stored) << typed;
+        EXPECT_TRUE(QFileInfo(handed.last().path).fileName().contains(stored)) << handed.last().path.toStdString();
+    }
 }
 
 TEST_F(TabulationScreen, TheWholeClassSection)
