@@ -113,13 +113,18 @@ frmAttendance::frmAttendance(int classLevel, app::Context context, QWidget* pare
 void frmAttendance::go()
 {
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
-    ui::guarded(windowTitle() + " : GO", [&] {
+    // A list that cannot be read ends the click with its one error box.
+    const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
         QVariantList params;
         const QString where = profileWhere(filter, params);
         AdoStudentProfile->setDatabase(&context_.db());
         AdoStudentProfile->setTable(studentTables(classLevel_).profile, where, params, kStudentOrder);
         AdoStudentProfile->refresh();
     });
+    if (!opened) {
+        Command4->click();
+        return;
+    }
     // The defaults of the class's two terms, as stored now; a missing row or
     // value keeps the caption shown before.
     ui::guarded(windowTitle() + " : GO", [&] {

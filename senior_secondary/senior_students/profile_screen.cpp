@@ -119,17 +119,21 @@ void frmStudentProfile::go()
     loaded_ = opened;
     filter_ = filter;
     Label16->setText(QString::number(opened ? AdoStudentProfile->recordCount() : 0));
-    if (opened) {
-        binder_->clear();
-        const std::pair<QWidget*, const char*> bindings[] = {
-            {Text9, "StudentName"}, {Text10, "AdmNo"},   {Text8, "RollNo"},         {Text2, "ClassNo"},
-            {Text5, "ClassStream"}, {Text6, "ClassName"}, {Text11, "DOB"},          {Text7, "House"},
-            {Text12, "MotherName"}, {Text13, "FatherName"}, {Text15, "Mobile"},     {Text14, "Address"},
-            {Combo6, "Community"},  {Combo7, "Religion"}, {Combo4, "Gender"},       {Text4, "AADHAR"},
-            {Text3, "CBSERegNo"},   {Text1, "Email"}};
-        for (const auto& [widget, field] : bindings) binder_->bind(widget, field);
-        binder_->show();
+    if (!opened) {
+        // The error box was the click's one report: the list is hidden
+        // without also saying that it is empty.
+        setParticularsVisible(false);
+        return;
     }
+    binder_->clear();
+    const std::pair<QWidget*, const char*> bindings[] = {
+        {Text9, "StudentName"}, {Text10, "AdmNo"},     {Text8, "RollNo"},     {Text2, "ClassNo"},
+        {Text5, "ClassStream"}, {Text6, "ClassName"},  {Text11, "DOB"},       {Text7, "House"},
+        {Text12, "MotherName"}, {Text13, "FatherName"}, {Text15, "Mobile"},   {Text14, "Address"},
+        {Combo6, "Community"},  {Combo7, "Religion"},  {Combo4, "Gender"},    {Text4, "AADHAR"},
+        {Text3, "CBSERegNo"},   {Text1, "Email"}};
+    for (const auto& [widget, field] : bindings) binder_->bind(widget, field);
+    binder_->show();
     showHide();
 }
 
@@ -137,8 +141,13 @@ void frmStudentProfile::showHide()
 {
     // Before the first GO there is no list: the screen holds no students.
     const bool any = loaded_ && !AdoStudentProfile->isEmpty();
-    for (QWidget* x : std::as_const(particulars_)) x->setVisible(any);
+    setParticularsVisible(any);
     if (!any) ui::Messages::show("There is no record for selected class and stream.", "Sorry");
+}
+
+void frmStudentProfile::setParticularsVisible(bool visible)
+{
+    for (QWidget* x : std::as_const(particulars_)) x->setVisible(visible);
 }
 
 void frmStudentProfile::save()

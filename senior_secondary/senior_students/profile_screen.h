@@ -41,6 +41,7 @@ public:
 private:
     void go();         // Command3
     void showHide();   // Command4
+    void setParticularsVisible(bool visible);
     void save();       // Command1
     void exportProfiles();   // Command2
     // Stores the shown student's edits (one transaction); false after the

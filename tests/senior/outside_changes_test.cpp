@@ -1,12 +1,18 @@
 #include "handover_capture.h"
 #include "screens.h"
+#include "db/installation.h"
 #include "senior_marks/marks_entry_screen.h"
+#include "senior_marks/misc_marks_screen.h"
 #include "senior_results/results_screen.h"
 #include "senior_shell/senior_main_window.h"
+#include "senior_students/attendance_screen.h"
+#include "senior_students/profile_screen.h"
 #include "senior_support.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <functional>
 
 using senior::frmOriginalMarksEntry;
 using senior::frmReportCards;
@@ -145,6 +151,40 @@ TEST_F(OutsideChangesTest, MarksEntryKeepsTypedMarksWhileTheFileIsBusyOrTheRowIs
     EXPECT_EQ(s.Text23->text(), "Z1");
     EXPECT_EQ(s.markBoxes[0]->text(), "15");
     EXPECT_EQ(stored("FA1TH_Sub1", "Z2").toDouble(), 0);
+}
+
+// "GO" on a screen whose database file has gone (moved, deleted, or on a
+// folder that is no longer there): the error box is the click's one report.
+TEST_F(OutsideChangesTest, AGoThatCannotReadTheFileReportsOnce)
+{
+    struct Case {
+        const char* screen;
+        std::function<std::unique_ptr<QWidget>()> open;
+        std::function<void(QWidget&)> go;
+    } cases[] = {
+        {"student profile", [] { return std::make_unique<senior::frmStudentProfile>(12); },
+         [](QWidget& w) { static_cast<senior::frmStudentProfile&>(w).Command3->click(); }},
+        {"attendance", [] { return std::make_unique<senior::frmAttendance>(12); },
+         [](QWidget& w) { static_cast<senior::frmAttendance&>(w).Command3->click(); }},
+        {"results", [] { return std::make_unique<frmReportCards>(12); },
+         [](QWidget& w) { static_cast<frmReportCards&>(w).Command3->click(); }},
+        {"marks entry", [] { return std::make_unique<frmOriginalMarksEntry>(12); },
+         [this](QWidget& w) { goMarks(static_cast<frmOriginalMarksEntry&>(w)); }},
+        {"misc marks", [] { return std::make_unique<senior::frmMiscSubjectMarksEntry11>(); },
+         [](QWidget& w) { static_cast<senior::frmMiscSubjectMarksEntry11&>(w).Command3->click(); }},
+    };
+    const QString folder = db::Installation::folder();
+    for (const Case& c : cases) {
+        auto screen = c.open();
+        screen->show();
+        QTemporaryDir elsewhere;
+        db::Installation::setFolder(elsewhere.path());
+        messages->clear();
+        c.go(*screen);
+        db::Installation::setFolder(folder);
+        ASSERT_EQ(messages->messages().size(), 1u) << c.screen << ": " << messages->texts().join(" | ").toStdString();
+        EXPECT_NE(messages->last().text, "There is no record for selected class and stream.") << c.screen;
+    }
 }
 
 } // namespace
