@@ -5,20 +5,27 @@
 #include "shell/main_window.h"
 #include "shell/splash.h"
 #include "ui/message_box.h"
+#include "ui/menus.h"
 #include "ui/messages.h"
+#include "ui/printable.h"
 #include "ui/text_fit.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
+    // The database connections close while the application object (and
+    // with it the SQL driver) still lives, after the windows that use them.
+    const auto closeDatabases = qScopeGuard([] { shell::closeDatabase(); });
     QApplication::setApplicationName("Vodeve");
     ui::useMessageBoxes();
     ui::useScreenFont();
+    ui::keepTextBoxesPrintable();
     // Documents of earlier runs, a day after they were last touched.
     docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
@@ -42,10 +49,9 @@ int main(int argc, char** argv)
         if (QScreen* screen = QGuiApplication::primaryScreen())
             mainWindow->setGeometry(screen->availableGeometry());
         mainWindow->showMaximized();
+        ui::chooseMenuItemsForTest(mainWindow.get());
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
-    const int rc = a.exec();
-    mainWindow.reset();
-    return rc;
+    return a.exec();
 }

@@ -2,11 +2,15 @@
 #include "docs/handover.h"
 #include "screens.h"
 #include "ui/message_box.h"
+#include "ui/menus.h"
 #include "ui/messages.h"
+#include "ui/printable.h"
 #include "ui/text_fit.h"
+#include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScreen>
 
 // Velmora starts straight in its main window: no start-up screen, no login.
@@ -16,9 +20,13 @@
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
+    // The database connections close while the application object (and
+    // with it the SQL driver) still lives, after the windows that use them.
+    const auto closeDatabases = qScopeGuard([] { velmora::closeDatabase(); });
     QApplication::setApplicationName("Velmora");
     ui::useMessageBoxes();
     ui::useScreenFont();
+    ui::keepTextBoxesPrintable();
     // Documents of earlier runs, a day after they were last touched.
     docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
@@ -29,5 +37,6 @@ int main(int argc, char** argv)
     if (!mainWindow) return 1;
     if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
+    ui::chooseMenuItemsForTest(mainWindow.get());
     return a.exec();
 }

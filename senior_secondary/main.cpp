@@ -1,12 +1,16 @@
 #include "db/installation.h"
 #include "docs/handover.h"
 #include "screens.h"
+#include "senior_shell/senior_database.h"
 #include "senior_shell/senior_main_window.h"
 #include "ui/message_box.h"
+#include "ui/menus.h"
 #include "ui/messages.h"
+#include "ui/printable.h"
 #include "ui/text_fit.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScreen>
 
 // Quellan starts straight in its main window: no start-up screen, no login.
@@ -16,9 +20,13 @@
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
+    // The database connections close while the application object (and
+    // with it the SQL driver) still lives, after the windows that use them.
+    const auto closeDatabases = qScopeGuard([] { senior::closeDatabase(); });
     QApplication::setApplicationName("Quellan");
     ui::useMessageBoxes();
     ui::useScreenFont();
+    ui::keepTextBoxesPrintable();
     // Documents of earlier runs, a day after they were last touched.
     docs::HandOver::removeEarlierFolders();
     db::Installation::setFolder(QCoreApplication::applicationDirPath());
@@ -28,5 +36,6 @@ int main(int argc, char** argv)
     senior::MDIForm1 mainWindow(registerQuellanScreens);
     if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
+    ui::chooseMenuItemsForTest(&mainWindow);
     return a.exec();
 }

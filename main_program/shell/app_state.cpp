@@ -20,6 +20,8 @@ db::Database& mainDb()
     return *app().database;
 }
 
+void closeDatabase() { app().database.reset(); }
+
 static QString required(const QSqlQuery& q, const QString& table, const QString& column)
 {
     const int i = q.record().indexOf(column);

@@ -31,6 +31,10 @@ AppState& app();
 // The program's connection to the main database (opened by the start-up).
 db::Database& mainDb();
 
+// Closes the main database (the program calls it before the application
+// object ends, as the SQL driver's globals end with it).
+void closeDatabase();
+
 // Start-up reads: opens the main database of the installation folder and
 // copies SchoolInfo, SoftInfo and the ClassDetails slot names into app().
 // Throws db::Error with a message that names what is missing.

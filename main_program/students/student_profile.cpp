@@ -1,5 +1,6 @@
 #include "students/student_profile.h"
 
+#include "cce/numbers.h"
 #include "db/class_rows.h"
 #include "shell/artwork.h"
 #include "students/profile_rules.h"
@@ -24,6 +25,17 @@ const char* kFindHeading = "Student Profile : Find";
 const char* kSaveHeading = "Student Profile : Save";
 
 QVariant noneIfEmpty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+// Why a term's percentage cannot be worked out from the school's working days
+// of that term (the end of a sentence), or "" when it can.
+QString workingDaysFault(const QString& days)
+{
+    if (days.trimmed().isEmpty()) return "are not set";
+    const std::optional<double> n = cce::strictNumber(days);
+    if (!n) return "are not a number";
+    if (*n <= 0) return "are " + days.trimmed();
+    return {};
+}
 
 } // namespace
 
@@ -296,25 +308,41 @@ void Form4::findRoll()
     ui::guarded(kFindHeading, [&] { ui::findByRoll(*AdoStudentProfile, Text1->text(), shownRoll); });
 }
 
-bool Form4::storeCurrent()
+bool Form4::storeCurrent(QStringList* notWorkedOut)
 {
     // Whoever is logged in now must be allowed to work on the class-section
     // whose student is being stored, whichever action stores him.
     if (!context_.checkClassAccess(loadedClass_)) return false;
     db::DataControl* c = AdoStudentProfile;
-    return ui::storeRow(*c, kSaveHeading, [&] {
-        // A term without working days has no percentage: none is stored, and
-        // never the one computed before.
-        c->setField("Term1TotalMeeting", noneIfEmpty(meetings1_));
-        c->setField("Term1Percent", noneIfEmpty(attendancePercent(c->text("Term1TotalAttendance"), meetings1_)));
-        c->setField("Term2TotalMeeting", noneIfEmpty(meetings2_));
-        c->setField("Term2Percent", noneIfEmpty(attendancePercent(c->text("Term2TotalAttendance"), meetings2_)));
+    QStringList skipped;
+    const bool stored = ui::storeRow(*c, kSaveHeading, [&] {
+        skipped.clear();
+        const QString days[] = {meetings1_, meetings2_};
+        for (int term = 1; term <= 2; ++term) {
+            const QString t = QString::number(term), d = days[term - 1];
+            // A term the school has given no working days keeps its meetings
+            // and percentage as they were; the other edits are stored.
+            if (!d.trimmed().isEmpty()) c->setField("Term" + t + "TotalMeeting", d);
+            const QString fault = workingDaysFault(d);
+            if (fault.isEmpty())
+                c->setField("Term" + t + "Percent",
+                            noneIfEmpty(attendancePercent(c->text("Term" + t + "TotalAttendance"), d)));
+            else
+                skipped << QString("The attendance percent of term %1 was not worked out because the school's "
+                                   "working days of term %1 %2.")
+                               .arg(t, fault);
+        }
     });
+    if (stored && notWorkedOut) *notWorkedOut = skipped;
+    return stored;
 }
 
 void Form4::save()
 {
-    if (storeCurrent()) ui::Messages::show("Current record saved successfully.", "Record Saved");
+    QStringList notWorkedOut;
+    if (!storeCurrent(&notWorkedOut)) return;
+    if (!notWorkedOut.isEmpty()) ui::Messages::show(notWorkedOut.join(QChar(13)), "Student Profile");
+    ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 
 // ---- Printouts ----------------------------------------------------------------

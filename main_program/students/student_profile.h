@@ -67,8 +67,10 @@ private:
     // the school's working days as Go read them, after checking that the user
     // may work on the loaded class-section. Every store goes through here:
     // Save, leaving the row, Go and the printouts. One transaction; false
-    // (after the refusal or the error box) when nothing was stored.
-    bool storeCurrent();
+    // (after the refusal or the error box) when nothing was stored. A term
+    // whose working days are 0 (or not set) keeps its percentage; the
+    // sentence saying so is added to `notWorkedOut`.
+    bool storeCurrent(QStringList* notWorkedOut = nullptr);
     // Stored profiles of every student loaded, in order (edits stored first).
     bool loadedProfiles(std::vector<ProfileValues>& out);
 

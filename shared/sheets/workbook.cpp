@@ -131,7 +131,10 @@ bool hexDigit(QChar c) {
 // spreadsheet reads "_xHHHH_" as the character with that code, so the
 // underscore that begins such a sequence is stored as "_x005F_". Characters
 // XML cannot hold at all (U+FFFE, U+FFFF, a lone half of a pair) are left
-// out; the library writes control characters as such sequences itself.
+// out, and so is the character 0, which would end the text handed to the
+// library there ("before\0after" is stored as "beforeafter", as documents
+// store it); the library writes the other control characters as such
+// sequences itself.
 QByteArray storedText(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -143,7 +146,7 @@ QByteArray storedText(const QString& text) {
         } else if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             out += ch;
             out += text[++i];
-        } else if (!ch.isSurrogate() && ch.unicode() != 0xFFFE && ch.unicode() != 0xFFFF) {
+        } else if (!ch.isSurrogate() && ch.unicode() != 0 && ch.unicode() != 0xFFFE && ch.unicode() != 0xFFFF) {
             out += ch;
         }
     }

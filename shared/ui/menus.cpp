@@ -2,8 +2,14 @@
 
 #include "ui/mdi.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
 
 namespace ui {
 
@@ -34,6 +40,28 @@ QAction* MenuBuilder::addSeparator(QMenu* parent, const char* name)
     s->setObjectName(name);
     actions_.insert(name, s);
     return s;
+}
+
+void chooseMenuItemsForTest(QMainWindow* window)
+{
+    const QString items = qEnvironmentVariable("CCE_TEST_MENU_ITEMS");
+    if (items.isEmpty()) return;
+    QPointer<QMainWindow> w(window);
+    QTimer::singleShot(0, window, [w, items] {
+        for (const QString& name : items.split(u',', Qt::SkipEmptyParts)) {
+            QAction* a = w ? w->findChild<QAction*>(name.trimmed()) : nullptr;
+            if (!a) {
+                std::fprintf(stderr, "No menu item %s\n", qPrintable(name.trimmed()));
+                QCoreApplication::exit(3);
+                return;
+            }
+            a->trigger();
+        }
+        // Closed from the event loop, once what the items opened has shown.
+        QTimer::singleShot(0, w, [w] {
+            if (w) w->close();
+        });
+    });
 }
 
 } // namespace ui

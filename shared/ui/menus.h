@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 
@@ -31,5 +32,13 @@ private:
     ScreenHost* host_;
     QHash<QString, QAction*> actions_;
 };
+
+// For a test of the whole program, which starts the real executable: when the
+// environment variable CCE_TEST_MENU_ITEMS names menu items (their object
+// names, separated by commas), they are chosen one after another once the
+// event loop runs, as the user would choose them, and then `window` is closed
+// as the user closes it. A name without an item ends the program with exit
+// code 3. Without the variable nothing happens.
+void chooseMenuItemsForTest(QMainWindow* window);
 
 } // namespace ui

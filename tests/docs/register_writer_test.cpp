@@ -240,6 +240,37 @@ TEST_F(RegisterWriter, CharactersXmlCannotHoldAreLeftOut) {
     EXPECT_EQ(sheet.cell("A2")->text, "lone half, pair \U0001F600");
 }
 
+// The character 0 would end the text where it stands; it is left out and
+// the rest of the text kept, however the text reaches the cell (documents do
+// the same).
+TEST_F(RegisterWriter, TheCharacterZeroIsLeftOutAndTheTextKeptWhole) {
+    const QChar nul(0);
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("before") + nul + QStringLiteral("after"), "beforeafter"},
+        {nul + QStringLiteral("leading"), "leading"},
+        {QStringLiteral("trailing") + nul, "trailing"},
+        {QStringLiteral("a") + nul + nul + QStringLiteral("b") + nul + QStringLiteral("c_x0041_"), "abc_x0041_"},
+        {QString(nul), ""},
+    };
+    Workbook book;
+    int row = 0;
+    for (const auto& [given, kept] : cases) {
+        ++row;
+        book.cell(row, 1).setValue(given);
+        book.cell(row, 2).setValue(QVariant(given));   // a stored value
+        book.range(row, 3, row, 4).merge().setValue(given);
+    }
+    const auto sheet = roundTrip(book);
+    row = 0;
+    for (const auto& [given, kept] : cases) {
+        ++row;
+        for (int column : {1, 2, 3}) {
+            const auto* cell = sheet.cell(row, column);
+            EXPECT_EQ(cell ? cell->text : QString(), kept) << row << "/" << column;
+        }
+    }
+}
+
 // Stored values go into a register as the database holds them: numbers from
 // numeric columns, texts otherwise (even when they read as numbers or
 // formulas), and nothing for a value that holds nothing.

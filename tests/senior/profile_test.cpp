@@ -3,6 +3,10 @@
 #include "senior_students/profile_screen.h"
 #include "senior_support.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
 using senior::frmStudentProfile;
@@ -82,6 +86,29 @@ TEST_F(ProfileTest, SaveAndMovesStoreTheParticularsOnly)
     setTextAsEdited(s.Text12, "Meena");   // Bala: stored when the bar leaves her
     s.navigator->MoveNext->click();
     EXPECT_EQ(kx().scalar("SELECT MotherName FROM StudentProfile11 WHERE AdmNo = 'B1'").toString(), "Meena");
+}
+
+// Text pasted into the boxes keeps no control characters: the character 0
+// would cut the text in a workbook, a tab or bell means nothing on a card.
+TEST_F(ProfileTest, PastedControlCharactersAreNeverStored)
+{
+    frmStudentProfile s(11);
+    s.show();
+    go(s, "11-A", "");
+    const QChar nul(0);
+    const std::pair<QWidget*, QString> pastes[] = {
+        {s.Text12, QStringLiteral("Sita") + nul + QStringLiteral(" Devi\t")},
+        {s.Text14, QStringLiteral("2 Road") + nul + QStringLiteral("\nNew") + QChar(7) + QStringLiteral(" Town")}};
+    for (const auto& [box, text] : pastes) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    s.Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Student profile saved successfully."});
+    EXPECT_EQ(kx().scalar("SELECT MotherName FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "Sita Devi");
+    EXPECT_EQ(kx().scalar("SELECT Address FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "2 Road\nNew Town");
 }
 
 TEST_F(ProfileTest, ExportReadsStoredRowsAndKeepsTheStudent)

@@ -6,6 +6,8 @@
 #include "students_support.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 using namespace students;
@@ -171,17 +173,72 @@ TEST_F(ProfileScreen, SaveStoresTheProfileAndWorksOutTheAttendance)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "0%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalMeeting", "A1").toString(), "60");
 
-    // Term 2 without working days: no percentage, never the previous one.
+    // Term 2 without working days: its percentage is kept, the rest stored,
+    // and the user is told why before the success message.
     messages->clear();
     go(*f, "9-A");
     type(f->Text22, "40");
     f->Command2->click();
-    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(messages->texts(), (QStringList{"The attendance percent of term 2 was not worked out because the "
+                                              "school's working days of term 2 are 0.",
+                                              "Current record saved successfully."}));
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "80%");
-    EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term2Percent", "A1").isNull());
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(), "81.2%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "0");
-    EXPECT_EQ(f->Text27->text(), "");
+    EXPECT_EQ(f->Text27->text(), "81.2%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Height", "A1").toString(), "140");
+}
+
+TEST_F(ProfileScreen, ATermWithoutWorkingDaysKeepsItsPercentAndSaysWhy)
+{
+    const QString zero2 = "The attendance percent of term 2 was not worked out because the school's working days "
+                          "of term 2 are 0.";
+    struct Case {
+        QVariant days1, days2;
+        QString percent1, meetings1, percent2, meetings2;
+        QString message;   // before the success message; empty: none
+    } cases[] = {
+        {60, 80, "75%", "60", "81.2%", "80", ""},
+        {60, 0, "75%", "60", "22%", "0", zero2},
+        {0, 80, "11%", "0", "81.2%", "80",
+         "The attendance percent of term 1 was not worked out because the school's working days of term 1 are 0."},
+        {QVariant(), 80, "11%", "33", "81.2%", "80",
+         "The attendance percent of term 1 was not worked out because the school's working days of term 1 are not "
+         "set."},
+        {60, "ten", "75%", "60", "22%", "ten",
+         "The attendance percent of term 2 was not worked out because the school's working days of term 2 are not a "
+         "number."},
+        {0, 0, "11%", "0", "22%", "0",
+         // One message, a line for each term.
+         "The attendance percent of term 1 was not worked out because the school's working days of term 1 are 0.\n" +
+             zero2},
+    };
+    add(mainDb(), "9-A", 1, "A1", "One");
+    for (const Case& c : cases) {
+        const QString label = c.days1.toString() + "/" + c.days2.toString();
+        const std::pair<const char*, QString> before[] = {
+            {"Term1TotalAttendance", "45"}, {"Term1TotalMeeting", "33"}, {"Term1Percent", "11%"},
+            {"Term2TotalAttendance", "65"}, {"Term2TotalMeeting", "44"}, {"Term2Percent", "22%"},
+            {"MotherName", "Gita"}};
+        for (const auto& [column, text] : before) set(mainDb(), "StudentProfile", column, text, "A1");
+        mainDb().exec("UPDATE SchoolInfo SET Term1TotalMeeting = ?, Term2TotalMeeting = ?", {c.days1, c.days2});
+        auto f = open();
+        go(*f, "9-A");
+        type(f->Text12, "Sita");
+        messages->clear();
+        f->Command2->click();
+        QStringList expected{"Current record saved successfully."};
+        if (!c.message.isEmpty()) expected.prepend(c.message);
+        EXPECT_EQ(messages->texts(), expected) << label.toStdString();
+        const std::pair<const char*, QString> after[] = {
+            {"Term1Percent", c.percent1}, {"Term1TotalMeeting", c.meetings1}, {"Term2Percent", c.percent2},
+            {"Term2TotalMeeting", c.meetings2}, {"MotherName", "Sita"}};
+        for (const auto& [column, text] : after)
+            EXPECT_EQ(value(mainDb(), "StudentProfile", column, "A1").toString(), text)
+                << label.toStdString() << " " << column;
+        EXPECT_EQ(f->Text24->text(), c.percent1) << label.toStdString();
+        EXPECT_EQ(f->Text27->text(), c.percent2) << label.toStdString();
+    }
 }
 
 TEST_F(ProfileScreen, AttendanceBoxesTakeNumbersOnly)
@@ -306,6 +363,7 @@ TEST_F(ProfileScreen, AStudentMovedElsewhereSinceGoIsNotWritten)
 TEST_F(ProfileScreen, ABusyDatabaseIsToldInWordsAndTheEditStays)
 {
     add(mainDb(), "9-A", 1, "A1", "One");
+    schoolDays(60, 80);
     auto f = open();
     go(*f, "9-A");
     type(f->Text12, "Sita");
@@ -324,6 +382,30 @@ TEST_F(ProfileScreen, ABusyDatabaseIsToldInWordsAndTheEditStays)
     f->Command2->click();
     EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
     EXPECT_EQ(value(mainDb(), "StudentProfile", "MotherName", "A1").toString(), "Sita");
+}
+
+// Text pasted into the boxes keeps no control characters, in the main
+// program as in the pre-primary one, which shows this same screen.
+TEST_F(ProfileScreen, PastedControlCharactersAreNeverStored)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    schoolDays(60, 80);
+    auto f = open();
+    go(*f, "9-A");
+    const QChar nul(0);
+    const std::pair<QWidget*, QString> pastes[] = {
+        {f->Text12, QStringLiteral("Sita") + nul + QStringLiteral(" Devi\t")},
+        {f->Text14, QStringLiteral("2 Road") + nul + QStringLiteral("\nNew") + QChar(7) + QStringLiteral(" Town")}};
+    for (const auto& [box, text] : pastes) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    f->Command2->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "MotherName", "A1").toString(), "Sita Devi");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Address", "A1").toString(), "2 Road\nNew Town");
 }
 
 TEST_F(ProfileScreen, PrintCurrentPrintsWhatTheScreenShows)
