@@ -250,7 +250,7 @@ void Form37::rebuildActivityList(int row)
     QComboBox* box = sentenceBox(item);
     parts::replaceEntries(box, row <= 2 ? activitySentences(name, row) : healthSentences(name));
     // The sentence chosen before belonged to the earlier activity.
-    box->setEditText(QString());
+    ui::showInList(box, QString());
 }
 
 void Form37::find()
@@ -261,8 +261,8 @@ void Form37::find()
 void Form37::clearAll()
 {
     if (ui::Messages::ask("Clear all fields. Are you sure.....?", "Attention!")) {
-        for (int i = 1; i <= kItemCount; ++i) Combo1[i]->setEditText(QString());
-        for (QComboBox* b : {Combo1[23], Combo1[24], Combo2, Combo3}) b->setEditText(QString());
+        for (int i = 1; i <= kItemCount; ++i) ui::showInList(Combo1[i], QString());
+        for (QComboBox* b : {Combo1[23], Combo1[24], Combo2, Combo3}) ui::showInList(b, QString());
     }
     Combo1[1]->setFocus();
 }
@@ -295,7 +295,7 @@ void Form37::autoFill()
     };
     for (int i = 0; i < kCSA1; ++i) {
         QString g;
-        if (grade(i, g)) sentenceBox(i)->setEditText(sentenceForGrade(entries(sentenceBox(i)), g));
+        if (grade(i, g)) ui::showInList(sentenceBox(i), sentenceForGrade(entries(sentenceBox(i)), g));
     }
     const struct {
         int row, item;
@@ -308,11 +308,11 @@ void Form37::autoFill()
         for (int k = pass * 2; k < pass * 2 + 2; ++k) {
             QComboBox* box = sentenceBox(rows[k].item);
             if (rows[k].activity->currentText().isEmpty()) {
-                box->setEditText(QStringLiteral("--"));
+                ui::showInList(box, QStringLiteral("--"));
                 continue;
             }
             QString g;
-            if (grade(rows[k].item, g)) box->setEditText(sentenceForGrade(entries(box), g));
+            if (grade(rows[k].item, g)) ui::showInList(box, sentenceForGrade(entries(box), g));
         }
     }
     if (errorNumber) ui::showErrorBox(kAutoFillHeading, errorNumber, errorText);

@@ -36,8 +36,7 @@ void replaceEntries(QComboBox* box, const QStringList& entries)
     const QString shown = box->currentText();
     box->clear();
     box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->setEditText(shown);
+    ui::showInList(box, shown);
 }
 
 bool storeChanges(const app::Context& context, db::DataControl& control, const QString& loadedClass,

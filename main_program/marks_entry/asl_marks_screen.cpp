@@ -122,6 +122,14 @@ Form22::Form22(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(AdoStudentProfile, &db::DataControl::currentChanged, this, &Form22::refreshFlags);
     connect(AdoStudentProfile, &db::DataControl::fieldChanged, this, &Form22::refreshFlags);
     AdoStudentProfile->setLeaveCheck([this] { return storeStudent(false); });
+    // The totals are worked out from the marks shown, the best mark and grade
+    // from the totals.
+    AdoStudentProfile->setDerivation("SA1ASLTotal", {"SA1ASLSpeaking", "SA1ASLListening"});
+    AdoStudentProfile->setDerivation("SA2ASLTotal", {"SA2ASLSpeaking", "SA2ASLListening"});
+    const QStringList bestFrom = {"SA1ASLTotal", "SA2ASLTotal", "SA1ASLSpeaking", "SA1ASLListening",
+                                  "SA2ASLSpeaking", "SA2ASLListening"};
+    AdoStudentProfile->setDerivation("BestASLMark", bestFrom);
+    AdoStudentProfile->setDerivation("BestASLGrade", bestFrom);
 
     connect(Command6, &QPushButton::clicked, this, &Form22::go);
     connect(Command4, &QPushButton::clicked, this, &Form22::find);

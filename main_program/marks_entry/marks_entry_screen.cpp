@@ -361,7 +361,10 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
         for (int i = 0; i < cce::kActivities; ++i)
             marks[i] = i == a ? mark : AdoOriginalMarks->fieldAt(row, activities[i]);
         writes.insert(activities[a], mark);
-        writes.insert(totalColumn(exam, loaded_.slot), formativeTotal(marks, ActivityMaxMarks));
+        const QString total = totalColumn(exam, loaded_.slot);
+        writes.insert(total, formativeTotal(marks, ActivityMaxMarks));
+        // The total sums the other activities as the grid shows them.
+        AdoOriginalMarks->setDerivation(total, QStringList(activities.begin(), activities.end()));
     } else {
         const bool shown = std::any_of(loaded_.columns.begin(), loaded_.columns.end(), [&](const GridColumn& c) {
             return !c.locked && c.field.compare(field, Qt::CaseInsensitive) == 0;

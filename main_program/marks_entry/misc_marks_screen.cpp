@@ -120,6 +120,8 @@ Form13::Form13(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(AdoCoScholasticGrades, &db::DataControl::fieldChanged, this, &Form13::refreshFlags);
     // Leaving a student with unsaved marks stores them as "Save" does.
     AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(false); });
+    for (int m = 1; m <= 3; ++m)
+        AdoCoScholasticGrades->setDerivation(misc::totalColumn(m), {misc::termColumn(m, 1), misc::termColumn(m, 2)});
 
     connect(Command6, &QPushButton::clicked, this, &Form13::go);
     connect(Command2, &QPushButton::clicked, this, &Form13::find);

@@ -78,23 +78,36 @@ void AssessmentRows::store()
     if (!isDirty()) return;
     db::Database* d = database();
     if (!d) throw db::Error(-1, "The data control has no database.");
+    int changed = -1;   // the row found changed elsewhere, read again without its edits
     try {
         db::Transaction t(*d);
-        for (db::DataControl* c : controls_) c->update();
-        t.commit();
-    } catch (...) {
-        // The rollback undid the rows stored before the failure; the held
-        // rows show the table again and the edits wait as they were.
         for (int i = 0; i < kAssessments; ++i) {
-            db::DataControl* c = controls_[i];
-            if (c->isDirty() || edits[i].isEmpty()) continue;
-            try {
-                c->reloadCurrent();
-            } catch (const db::Error&) {
-            }
-            for (auto it = edits[i].constBegin(); it != edits[i].constEnd(); ++it) c->setField(it.key(), it.value());
+            changed = i;
+            controls_[i]->update();
         }
+        changed = -1;
+        t.commit();
+    } catch (const db::RowChanged&) {
+        restoreEdits(edits, changed);
         throw;
+    } catch (...) {
+        restoreEdits(edits, -1);
+        throw;
+    }
+}
+
+void AssessmentRows::restoreEdits(const std::array<QVariantMap, kAssessments>& edits, int changed)
+{
+    // The rollback undid the rows stored before the failure; the held rows
+    // show the table again and the edits wait as they were.
+    for (int i = 0; i < kAssessments; ++i) {
+        db::DataControl* c = controls_[i];
+        if (i == changed || c->isDirty() || edits[i].isEmpty()) continue;
+        try {
+            c->reloadCurrent();
+        } catch (const db::Error&) {
+        }
+        for (auto it = edits[i].constBegin(); it != edits[i].constEnd(); ++it) c->setField(it.key(), it.value());
     }
 }
 

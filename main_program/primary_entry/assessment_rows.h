@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 
 namespace primary {
@@ -40,11 +41,16 @@ public:
     bool isDirty() const;
     void cancelEdits();
     // Stores the pending edits of the six current rows in one transaction.
-    // On failure nothing is stored, the edits stay pending as they were, and
-    // the db::Error is thrown on.
+    // On failure nothing is stored, the edits stay pending as they were (but
+    // on a row changed in another window meanwhile, which shows what is
+    // stored), and the db::Error is thrown on.
     void store();
 
 private:
+    // After a failed store: the rows stored before the failure are read again
+    // and take back their edits; the row `changed` (-1 for none), refused
+    // because another window changed it, keeps showing what is stored.
+    void restoreEdits(const std::array<QVariantMap, kAssessments>& edits, int changed);
     std::array<db::DataControl*, kAssessments> controls_;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/navigator.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -157,6 +158,10 @@ GradingScreen::GradingScreen(Area area, app::Context context, QWidget* parent)
         if (Text6 && k == 6) binders_[k - 1]->bind(Text6, kGeneralRemarks);
     }
 
+    // Closing stores the grades and remarks typed as a move does (the six
+    // rows' own leave checks never store).
+    ui::setTypedWork(this, [this] { return storePending(); }, [this] { rows_.cancelEdits(); });
+
     connect(Command1, &QPushButton::clicked, this, &GradingScreen::go);
     connect(Command7, &QPushButton::clicked, this, &GradingScreen::bind);
     connect(Command9, &QPushButton::clicked, this, [this] { setWorkingControlsVisible(false); });
@@ -257,14 +262,14 @@ void GradingScreen::moveTo(int position)
     if (rows_.count() == 0) return;
     position = std::clamp(position, 0, rows_.count() - 1);
     if (position == rows_.position()) return;
-    if (!storePending()) return;
+    if (!leaveStudent()) return;
     rows_.moveTo(position);
 }
 
 void GradingScreen::find()
 {
     if (rows_.count() == 0) return;
-    if (!storePending()) return;
+    if (!leaveStudent()) return;
     QVector<QVariant> rolls;
     for (int i = 0; i < rows_.count(); ++i) rolls << rows_.control(1)->fieldAt(i, "Roll");
     int at = ui::findRollPosition(rolls, Text4->text());
@@ -277,9 +282,17 @@ void GradingScreen::find()
 
 void GradingScreen::clearAll()
 {
-    for (int box : gradeBoxes(area_)) Combo1[box]->setEditText(QString());
+    for (int box : gradeBoxes(area_)) ui::showInList(Combo1[box], QString());
     if (Text5) Text5->clear();
     if (Text6) Text6->clear();
+}
+
+bool GradingScreen::leaveStudent()
+{
+    if (storePending()) return true;
+    if (!ui::discardAndGoOn()) return false;
+    rows_.cancelEdits();
+    return true;
 }
 
 bool GradingScreen::storePending()

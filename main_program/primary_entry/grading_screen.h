@@ -69,6 +69,9 @@ private:
     // Stores the edits of the student shown (leaving it); true when there was
     // nothing to store or it was stored.
     bool storePending();
+    // Before a move: stores the edits, or drops them when they are refused
+    // and the user says so. True when the move may go on.
+    bool leaveStudent();
     // Stores the six rows' edits in one transaction, if the user may still
     // work on the class-section loaded and the rows are one student's.
     bool store();

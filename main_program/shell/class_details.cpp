@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 #include <QEvent>
@@ -376,8 +377,12 @@ void Form62::go()
     if (!checkAdminAccess()) return;
     ui::guarded(kGo, [&] {
         // Edits of the slot on the screen are stored through the save's checks
-        // first; when they are refused the screen stays where it is.
-        if (hasPendingEdits() && !saveDetails(false)) return;
+        // first; when they are refused the screen stays where it is, unless
+        // the user drops them.
+        if (hasPendingEdits() && !saveDetails(false)) {
+            if (!ui::discardAndGoOn()) return;
+            AdoClassDetails->cancelUpdate();
+        }
         const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
         if (slot >= 0 && AdoClassDetails->moveTo(slot)) {
             ShowAll();

@@ -40,7 +40,11 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QW
     m.addItem(login, "mnuchangepasswordclassteacher", "Change Password - Class Teacher", "Form6");
     m.addSeparator(login, "mnue");
     QAction* exit = m.addItem(login, "mnuexit", "Exit");
-    connect(exit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); QApplication::quit(); });
+    // A child window that keeps its typed work open keeps the program open.
+    connect(exit, &QAction::triggered, this, [this] {
+        QApplication::closeAllWindows();
+        if (!isVisible()) QApplication::quit();
+    });
 
     QMenu* entry = m.addMenu(nullptr, "mnuentry", "Entry");
     m.addItem(entry, "mnustudententry", "Manage Student Records", "Form12");

@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 namespace shell {
 
@@ -100,6 +101,15 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
         } catch (const std::exception&) {
         }
     }
+    // Closing with typed changes stores them through Save.
+    ui::setTypedWork(
+        this,
+        [this] {
+            if (!AdoSchoolInfo->isDirty()) return true;
+            save();
+            return !AdoSchoolInfo->isDirty();
+        },
+        [this] { AdoSchoolInfo->cancelUpdate(); });
 }
 
 void Form8::save()

@@ -206,6 +206,8 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     // Leaving a student with unsaved edits stores them as Save does, access
     // check included; a refusal keeps the student on the screen.
     AdoStudentProfile->setLeaveCheck([this] { return storeCurrent(); });
+    AdoStudentProfile->setDerivation("Term1Percent", {"Term1TotalAttendance", "Term1TotalMeeting"});
+    AdoStudentProfile->setDerivation("Term2Percent", {"Term2TotalAttendance", "Term2TotalMeeting"});
 
     // Opening.
     fillClassList(Combo1, context_);

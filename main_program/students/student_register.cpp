@@ -277,7 +277,7 @@ void Form12::showFound()
     const bool onRow = !c->bof() && !c->eof();
     auto text = [&](const char* field) { return onRow ? ui::displayText(c->field(field)) : QString(); };
     Text7->setText(text("StudentName"));
-    Combo3->setEditText(text("ClassSec"));
+    ui::showInList(Combo3, text("ClassSec"));
     Text9->setText(text("AdmNo"));
     Text10->setText(text("Roll"));
 }

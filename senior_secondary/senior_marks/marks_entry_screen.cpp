@@ -198,6 +198,11 @@ bool frmOriginalMarksEntry::storeChecked()
             AdoOriginalMarks->update();
             t.commit();
             passed = true;
+        } catch (const db::RowChanged& e) {
+            // Another window stored this student's marks meanwhile: the row
+            // shows them now, and the box says so instead of the refusal.
+            ui::showErrorBox(windowTitle() + " : Save", e.code(), e.description());
+            return false;
         } catch (const std::exception&) {
             passed = false;
         }

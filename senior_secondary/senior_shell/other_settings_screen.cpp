@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -91,6 +92,15 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
     binder_->bind(Text5, "TotalMeetingsuptoPB1");
     binder_->show();
     connect(Command1, &QPushButton::clicked, this, &frmOtherSettings11::save);
+    // Closing with typed changes stores them through Save.
+    ui::setTypedWork(
+        this,
+        [this] {
+            if (!AdoSettings11->isDirty()) return true;
+            save();
+            return !AdoSettings11->isDirty();
+        },
+        [this] { AdoSettings11->cancelUpdate(); });
 }
 
 void frmOtherSettings11::save()

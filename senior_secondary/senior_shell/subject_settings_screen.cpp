@@ -151,7 +151,7 @@ void frmSubjectSettings11::addSubject()
     }
     mode_ = Mode::Adding;
     binder_->show();
-    Combo1->setEditText({});
+    ui::showInList(Combo1, {});
     Command2->setEnabled(false);
     Command3->setEnabled(true);
     setBoxesEnabled(true);
@@ -191,7 +191,7 @@ bool frmSubjectSettings11::save(bool confirm)
     if (Text4->text().isEmpty()) Text4->setText("0");
     const std::optional<double> practical = cce::strictNumber(Text4->text());
     if (theory && practical) Text5->setText(cce::decimalText(*theory + *practical));
-    if (practical && *practical == 0) Combo1->setEditText("No");
+    if (practical && *practical == 0) ui::showInList(Combo1, "No");
 
     bool ok = true;
     auto refuse = [&](const QString& text) {

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QSqlQuery>
 
@@ -150,6 +151,18 @@ void frmStudentEntry::load()
     for (int s = 0; s < 6; ++s) binder_->bind(subjectBox(s), QString("Subject%1").arg(s + 1));
     binder_->show();
     AdoStudentProfile->setLeaveCheck([this] { return save(false); });
+    // Closing stores a student being added or edited as Save does; a new
+    // student with nothing typed yet is only dropped.
+    ui::setTypedWork(
+        this,
+        [this] {
+            if (adding_) return !startedNewStudent() || save(false);
+            return !AdoStudentProfile->isDirty() || save(false);
+        },
+        [this] {
+            adding_ = false;
+            AdoStudentProfile->cancelUpdate();
+        });
     connect(AdoStudentProfile, &db::DataControl::currentChanged, this, [this] {
         if (adding_ && !AdoStudentProfile->eof()) adding_ = false;
         noteHeldStudent();
@@ -167,6 +180,15 @@ void frmStudentEntry::load()
                                    "class " + QString::number(classLevel_) + ".",
                                "Sorry");
     }
+}
+
+bool frmStudentEntry::startedNewStudent() const
+{
+    for (const QLineEdit* b : {Text1, Text2, Text3, Text4})
+        if (!b->text().isEmpty()) return true;
+    for (const QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8})
+        if (!b->currentText().isEmpty()) return true;
+    return false;
 }
 
 void frmStudentEntry::noteHeldStudent()
@@ -213,7 +235,7 @@ void frmStudentEntry::add()
     }
     adding_ = true;
     binder_->show();
-    for (QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) b->setEditText({});
+    for (QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) ui::showInList(b, {});
     EnableEntryBoxes();
     Text1->setFocus();
 }
@@ -260,6 +282,9 @@ bool frmStudentEntry::save(bool confirm)
             c.update();
         }
         t.commit();
+    } catch (const db::RowChanged& e) {
+        ui::Messages::show(e.description(), "Sorry");   // another window stored this student meanwhile
+        return false;
     } catch (const db::Error& e) {
         ui::Messages::show(isDuplicateAdmNo(e) ? "The admission number entered already exist. Two students cannot "
                                                  "have same admission number."

@@ -52,6 +52,8 @@ private:
     // Leaves a started or edited student: edits go through Save's checks (a
     // refusal keeps the student), a started student is dropped.
     bool settlePending();
+    // Whether anything was typed for the student being added.
+    bool startedNewStudent() const;
     void reload(const QString& showAdmNo);
     void noteHeldStudent();
     QComboBox* subjectBox(int s) const;

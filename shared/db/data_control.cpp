@@ -52,6 +52,7 @@ void DataControl::refresh()
         rows_.push_back(std::move(row));
     }
     dirty_.clear();
+    written_.clear();
     pos_ = 0;
     emit rowsChanged();
     emit currentChanged();
@@ -120,6 +121,32 @@ Error DataControl::rowGone() const
                      "nothing was written. Load the rows again.");
 }
 
+RowChanged::RowChanged()
+    : Error(-1, "The row shown was changed in another window since it was read; nothing was written. It now shows "
+                "what is stored: make the changes again if they are still needed.")
+{
+}
+
+void DataControl::setDerivation(const QString& derived, const QStringList& sources)
+{
+    derivations_.insert(derived.toLower(), sources);
+}
+
+QList<int> DataControl::basisOf(const QList<int>& written) const
+{
+    QList<int> basis = written;
+    for (int c : written) {
+        auto d = derivations_.constFind(names_[c].toLower());
+        if (d == derivations_.constEnd()) continue;
+        for (const QString& source : *d) {
+            const int s = index_.value(source.toLower(), -1);
+            if (s >= 0 && s != rowidCol_ && !basis.contains(s)) basis << s;
+        }
+    }
+    std::sort(basis.begin(), basis.end());
+    return basis;
+}
+
 void DataControl::setField(const QString& name, const QVariant& value)
 {
     int c = col(name);
@@ -144,10 +171,30 @@ void DataControl::cancelUpdate()
     emit currentChanged();
 }
 
+void DataControl::settleWritten()
+{
+    for (auto w = written_.begin(); w != written_.end();) {
+        const bool undone = db_->wasRolledBack(w->transaction);
+        if (!undone && db_->inTransaction() && db_->transactionNumber() == w->transaction) {
+            ++w;   // its transaction is still open
+            continue;
+        }
+        if (undone)
+            for (auto& row : rows_) {
+                if (row[rowidCol_].toLongLong() != w->rowid) continue;
+                for (auto it = w->before.constBegin(); it != w->before.constEnd(); ++it)
+                    if (row[it.key()] == w->after.value(it.key())) row[it.key()] = it.value();
+                break;
+            }
+        w = written_.erase(w);
+    }
+}
+
 void DataControl::update()
 {
     if (dirty_.isEmpty()) return;
     requireTable();
+    settleWritten();
     if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
     QStringList sets;
     QVariantList params;
@@ -160,13 +207,32 @@ void DataControl::update()
     params << rows_[pos_][rowidCol_];
     QString where = "rowid=?";
     addRowGuard(where, params);
+    // The write rests on the values the row showed: those it overwrites and
+    // those its derived values were worked out from. Another window may have
+    // stored one of them since; then writing would mix the two windows' work.
+    for (int c : basisOf(cols)) {
+        where += QString(" AND %1 IS ?").arg(quoteIdent(names_[c]));
+        params << rows_[pos_][c];
+    }
     QSqlQuery upd =
         db_->exec(QString("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(table_), sets.join(','), where), params);
-    if (upd.numRowsAffected() != 1) throw rowGone();
+    if (upd.numRowsAffected() != 1) {
+        QString still = "rowid=?";
+        QVariantList stillParams{rows_[pos_][rowidCol_]};
+        addRowGuard(still, stillParams);
+        if (db_->scalar(QString("SELECT count(*) FROM %1 WHERE %2").arg(quoteIdent(table_), still), stillParams)
+                .toInt() != 1)
+            throw rowGone();
+        // Still this row, changed meanwhile: show what is stored now.
+        reloadCurrent();
+        throw RowChanged();
+    }
     // Read the row back so the held values carry the column's affinity (a typed
     // "5" in a number column becomes 5), as a fresh query would show them.
     QSqlQuery q = db_->exec(QString("SELECT * FROM %1 WHERE rowid=?").arg(quoteIdent(table_)),
                             {rows_[pos_][rowidCol_]});
+    Written w{db_->transactionNumber(), rows_[pos_][rowidCol_].toLongLong(), {}, {}};
+    for (int c : cols) w.before.insert(c, rows_[pos_][c]);
     if (q.next()) {
         QSqlRecord rec = q.record();
         for (int c : cols) {
@@ -174,6 +240,8 @@ void DataControl::update()
             rows_[pos_][c] = i >= 0 ? q.value(i) : dirty_.value(c);
         }
     }
+    for (int c : cols) w.after.insert(c, rows_[pos_][c]);
+    if (db_->inTransaction()) written_.push_back(std::move(w));
     dirty_.clear();
 }
 
@@ -257,8 +325,29 @@ void DataControl::deleteCurrent()
 bool DataControl::leaveRow()
 {
     if (dirty_.isEmpty()) return true;
-    if (leaveCheck_) return leaveCheck_();
-    update();
+    if (!leaveCheck_) {
+        update();
+        return true;
+    }
+    if (leaveCheck_()) return true;
+    // A refused store never traps the user on the row: the edits may be
+    // dropped instead.
+    if (discardCheck_ && discardCheck_()) {
+        cancelUpdate();
+        return true;
+    }
+    return false;
+}
+
+bool DataControl::storeEdits()
+{
+    if (dirty_.isEmpty()) return true;
+    if (!leaveCheck_) {
+        update();
+        return true;
+    }
+    if (!leaveCheck_()) return false;
+    dirty_.clear();
     return true;
 }
 

@@ -69,7 +69,12 @@ public:
     bool isDirty() const { return !dirty_.isEmpty(); }
     QStringList dirtyFields() const;
     void cancelUpdate();
-    // Stores the edited fields of the current row (only those) by rowid.
+    // Stores the edited fields of the current row (only those) by rowid. The
+    // write rests on what the row showed: when a value it overwrites, or one a
+    // derived value written with it is worked out from (see setDerivation),
+    // is no longer stored as it was read (another window stored it meanwhile),
+    // nothing is written, the row is read again (its edits dropped) and
+    // RowChanged is thrown.
     void update();
     // Writes `values` into the current row at once (setField + update).
     void updateFields(const QVariantMap& values);
@@ -85,10 +90,25 @@ public:
     // row), or moves to the new last row when the deleted one was last.
     void deleteCurrent();
 
+    // Declares that the column `derived` is worked out from the columns
+    // `sources` of the same row (a total from its marks, a percent from its
+    // counts): a write of `derived` is refused when any of them is no longer
+    // stored as the row showed it, so a stored total always sums the stored
+    // marks. Names the table lacks are passed over.
+    void setDerivation(const QString& derived, const QStringList& sources);
+
     // Called before the cursor leaves a row with unsaved edits. Returns true to
     // let the move happen (after storing or discarding the edits itself), false
     // to refuse it. Without a check the edits are stored through update().
     void setLeaveCheck(std::function<bool()> check) { leaveCheck_ = std::move(check); }
+    bool hasLeaveCheck() const { return bool(leaveCheck_); }
+    // Asked when the leave check refuses a move: true drops the edits and lets
+    // the move happen, false keeps the row and its edits.
+    void setDiscardCheck(std::function<bool()> check) { discardCheck_ = std::move(check); }
+    // Stores the current row's edits as leaving the row would, without moving:
+    // through the leave check (or update() without one). Returns whether
+    // nothing is left pending (true when there was nothing to store).
+    bool storeEdits();
 
 signals:
     void currentChanged();   // a move, refresh, add or delete changed the current row
@@ -100,6 +120,8 @@ private:
     bool leaveRow();
     void addRowGuard(QString& where, QVariantList& params) const;
     Error rowGone() const;
+    QList<int> basisOf(const QList<int>& written) const;
+    void settleWritten();
     void setPos(int p);
     void requireTable() const;
 
@@ -114,6 +136,24 @@ private:
     int pos_ = -1;
     QHash<int, QVariant> dirty_;
     std::function<bool()> leaveCheck_;
+    std::function<bool()> discardCheck_;
+    QHash<QString, QStringList> derivations_;   // by the derived column's lower-case name
+    // What update() wrote inside a transaction that may still be rolled
+    // back, with what the row held before: a rollback puts that back, so the
+    // row held shows, and the next write rests on, what is stored.
+    struct Written {
+        quint64 transaction;
+        qint64 rowid;
+        QHash<int, QVariant> before, after;
+    };
+    std::vector<Written> written_;
+};
+
+// A write refused because the row was changed elsewhere since it was read;
+// the row held shows again what is stored.
+class RowChanged : public Error {
+public:
+    RowChanged();
 };
 
 } // namespace db

@@ -127,7 +127,10 @@ QStringList Database::columns(const QString& table) const
 
 Transaction::Transaction(Database& db) : db_(db), outer_(db.depth_ == 0)
 {
-    if (outer_) db_.exec("BEGIN IMMEDIATE");
+    if (outer_) {
+        db_.exec("BEGIN IMMEDIATE");
+        ++db_.transactions_;
+    }
     ++db_.depth_;
 }
 
@@ -135,6 +138,7 @@ Transaction::~Transaction()
 {
     --db_.depth_;
     if (outer_ && !done_) {
+        db_.rolledBack_.insert(db_.transactions_);
         try {
             db_.exec("ROLLBACK");
         } catch (...) {

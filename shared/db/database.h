@@ -1,6 +1,7 @@
 #pragma once
 #include "db/error.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -36,12 +37,19 @@ public:
     QStringList columns(const QString& table) const;
 
     bool inTransaction() const { return depth_ > 0; }
+    // The number of the outermost transaction begun last, and whether the
+    // one numbered `number` was rolled back: a data control that wrote in a
+    // transaction then knows whether what it holds was stored.
+    quint64 transactionNumber() const { return transactions_; }
+    bool wasRolledBack(quint64 number) const { return rolledBack_.contains(number); }
 
 private:
     friend class Transaction;
     QString path_;
     QString connectionName_;
     int depth_ = 0;
+    quint64 transactions_ = 0;
+    QSet<quint64> rolledBack_;
 };
 
 // All of one click's writes, or none: commits only when commit() is called,

@@ -78,7 +78,9 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
             return false;
         }
     }
-    if (ok) rowChanged(index.row());
+    // A refused edit shows the row as stored, which may have been read
+    // again meanwhile.
+    rowChanged(index.row());
     return ok;
 }
 

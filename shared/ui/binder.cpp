@@ -1,5 +1,7 @@
 #include "ui/binder.h"
 
+#include "ui/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -71,11 +73,7 @@ void Binder::showOne(QWidget* w, const QString& field)
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable()) {
-            c->setEditText(text);
-        } else {
-            c->setCurrentIndex(c->findText(text));
-        }
+        showInList(c, text);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         p->setPlainText(text);
     } else if (auto* t = qobject_cast<QTextEdit*>(w)) {

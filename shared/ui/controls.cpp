@@ -151,6 +151,13 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& ite
     return c;
 }
 
+void showInList(QComboBox* box, const QString& text)
+{
+    const int at = text.isEmpty() ? -1 : box->findText(text);
+    if (box->currentIndex() != at) box->setCurrentIndex(at);
+    if (box->isEditable() && box->currentText() != text) box->setEditText(text);
+}
+
 LockableCombo* classCombo(QWidget* parent, const QString& name, double l, double t, double w, double h, Font font,
                           const QString& tip)
 {

@@ -71,6 +71,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, d
 // holding `items` with none chosen and an empty text.
 QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& items, double l, double t, double w,
                     double h, Font font = {}, const QString& tip = {});
+// Shows `text` in a list box as the value of the row shown: the list position
+// moves to the entry that reads `text` (none when no entry does, as for an
+// empty text), so that Down and Up choose from what the user sees; an
+// editable box shows `text` even when no entry reads it.
+void showInList(QComboBox* box, const QString& text);
 // A class-section list that can be locked (see LockableCombo).
 LockableCombo* classCombo(QWidget* parent, const QString& name, double l, double t, double w, double h, Font font = {},
                           const QString& tip = {});

@@ -1,6 +1,7 @@
 #include "ui/mdi.h"
 
 #include "ui/text_fit.h"
+#include "ui/typed_work.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -29,6 +30,22 @@ private:
     QMdiSubWindow* sub_;
     QPointer<QWidget> screen_;
 };
+
+// Closing the main window first closes its child windows one by one, so each
+// keeps its typed work; one that stays open keeps the program open.
+class MainWindowCloser : public QObject {
+public:
+    MainWindowCloser(QObject* owner, ScreenHost* host) : QObject(owner), host_(host) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Close || host_->closeAll()) return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    ScreenHost* host_;
+};
 } // namespace
 
 
@@ -38,6 +55,18 @@ ScreenHost::ScreenHost(QMdiArea* area) : area_(area)
     // reached: the area scrolls instead of hiding the screen's lower part.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (QWidget* main = area_->window(); main && main != area_) main->installEventFilter(new MainWindowCloser(area_, this));
+}
+
+bool ScreenHost::closeAll()
+{
+    QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::StackingOrder);
+    std::reverse(subs.begin(), subs.end());
+    for (QMdiSubWindow* sub : subs) {
+        QPointer<QMdiSubWindow> alive(sub);
+        if (alive && alive->isVisible() && !alive->close()) return false;
+    }
+    return true;
 }
 
 Qt::WindowFlags ScreenHost::childWindowFlags()
@@ -81,6 +110,7 @@ QWidget* ScreenHost::open(const QString& name)
     QWidget* w = (*f)();
     if (!w) return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);
+    guardTypedWork(w);
     fitTexts(w);
     // Fixed single border with a close button, no minimise or maximise.
     auto* sub = area_->addSubWindow(w, childWindowFlags());

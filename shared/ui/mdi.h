@@ -17,6 +17,10 @@ namespace ui {
 // button (Ctrl+F4 closes it too) and no minimise or maximise button. The work
 // area scrolls when a screen is larger than what is visible of it, and a new
 // screen opens at the top left of the visible part.
+//
+// Typed work is kept: closing a screen stores what was typed on it (see
+// ui/typed_work.h), and closing the main window closes every child window in
+// turn first, staying open when one of them does.
 class ScreenHost {
 public:
     using Factory = std::function<QWidget*()>;
@@ -31,6 +35,9 @@ public:
     QWidget* open(const QString& name);
     QWidget* find(const QString& name) const;
     QMdiArea* area() const { return area_; }
+    // Closes every child window, the front one first; stops at the first
+    // that stays open (its typed work kept) and returns false then.
+    bool closeAll();
 
     // The window flags of every child window.
     static Qt::WindowFlags childWindowFlags();

@@ -4,6 +4,7 @@
 #include "ui/binder.h"
 #include "ui/messages.h"
 #include "ui/navigator.h"
+#include "ui/typed_work.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -94,7 +95,9 @@ LoadedClass::LoadedClass(std::function<bool()> storePending, std::function<bool(
 bool LoadedClass::go(const QString& classSec, const Go& steps)
 {
     if (steps.accessFirst && !classSec.isEmpty() && !checkAccess_(classSec)) return false;
-    if (!storePending_()) return false;
+    // Edits refused never keep the user from loading another class-section:
+    // the load replaces them.
+    if (!storePending_() && !discardAndGoOn()) return false;
     if (classSec.isEmpty()) {
         if (steps.noClass) {
             steps.noClass();
@@ -120,7 +123,10 @@ bool LoadedClass::go(const QString& classSec, const Go& steps)
 
 void LoadedClass::findByRoll(db::DataControl& rows, const QString& typed)
 {
-    if (!storePending_()) return;
+    if (!storePending_()) {
+        if (!discardAndGoOn()) return;
+        rows.cancelUpdate();
+    }
     ui::findByRoll(rows, typed);
 }
 

@@ -55,8 +55,9 @@ void showNoStudents(const QString& classSec);
 
 // The class-section a record screen's "Go" loaded, and the steps every such
 // "Go" takes: the edits of the student shown are stored first (an unload
-// would strand them), an empty class text names no class-section, any other
-// must be the user's to work on; then the screen's rows are opened.
+// would strand them; when they are refused the user may discard them and go
+// on), an empty class text names no class-section, any other must be the
+// user's to work on; then the screen's rows are opened.
 class LoadedClass {
 public:
     // `storePending` stores the pending edits of the student shown (true when
@@ -83,7 +84,8 @@ public:
     // Runs "Go" for `classSec`. True when it is loaded.
     bool go(const QString& classSec, const Go& steps);
 
-    // Stores the pending edits, then moves `rows` to the roll typed.
+    // Stores the pending edits (or, when they are refused, drops them if the
+    // user says so), then moves `rows` to the roll typed.
     void findByRoll(db::DataControl& rows, const QString& typed);
 
     bool storePending() const { return storePending_(); }

@@ -2,6 +2,8 @@
 #include "db/schema.h"
 #include "db/table_model.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -216,6 +218,161 @@ TEST_F(DataControlTest, GridModelCommitsThroughTheScreensCheck)
     EXPECT_FALSE(model.setData(model.index(2, 1), 11, Qt::EditRole));
     EXPECT_TRUE(model.setData(model.index(2, 1), 6, Qt::EditRole));
     EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A1'").toDouble(), 6);
+}
+
+// Two windows (two connections, as two running programs have) on one marks
+// row whose total sums three activities. Window B stores its work first;
+// window A, still showing the row as it read it, then writes.
+class TwoWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("two.db");
+        a = std::make_unique<db::Database>(path, true);
+        db::createTable(*a, {"Marks",
+                             {db::text("AdmNo"), db::text("ClassSec"), db::number("Project"),
+                              db::number("WrittenTest"), db::number("Oral"), db::number("Total"), db::text("Note")},
+                             {}});
+        a->exec("INSERT INTO Marks (AdmNo, ClassSec, Project, WrittenTest, Oral, Total, Note) "
+                "VALUES ('A1', '9-A', 6, 8, 3, 17, 'first')");
+        b = std::make_unique<db::Database>(path);
+        for (auto [control, database] : {std::pair{&inA, a.get()}, std::pair{&inB, b.get()}}) {
+            control->setDatabase(database);
+            control->setTable("Marks", "ClassSec = ?", {"9-A"});
+            control->setDerivation("Total", {"Project", "WrittenTest", "Oral"});
+            control->refresh();
+        }
+    }
+    // What a screen writes for one typed mark: the mark and the total of the
+    // marks as it shows them.
+    static void typeMark(db::DataControl& c, const QString& field, double mark)
+    {
+        c.setField(field, mark);
+        c.setField("Total", c.number("Project") + c.number("WrittenTest") + c.number("Oral"));
+    }
+    QVariantList stored(const QString& columns = "Project, WrittenTest, Oral, Total, Note")
+    {
+        QSqlQuery q = a->exec("SELECT " + columns + " FROM Marks");
+        QVariantList out;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i) out << q.value(i);
+        return out;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<db::Database> a, b;
+    db::DataControl inA, inB;
+};
+
+TEST_F(TwoWindowsTest, AWriteRestingOnValuesChangedElsewhereIsRefusedAndTheRowShowsWhatIsStored)
+{
+    // B stores Written Test 5 (total 14); A, still showing 8 (total 17),
+    // changes Project to 7. Its total 18 would stand over B's 5.
+    typeMark(inB, "WrittenTest", 5);
+    inB.update();
+    EXPECT_EQ(stored(), (QVariantList{6, 5, 3, 14, "first"}));
+
+    typeMark(inA, "Project", 7);
+    EXPECT_DOUBLE_EQ(inA.number("Total"), 18);
+    try {
+        inA.update();
+        ADD_FAILURE() << "the write over another window's marks went through";
+    } catch (const db::RowChanged& e) {
+        EXPECT_TRUE(e.description().contains("changed in another window")) << e.description().toStdString();
+    }
+    EXPECT_EQ(stored(), (QVariantList{6, 5, 3, 14, "first"}));
+    // A shows what is stored now, its edits dropped, and its next write
+    // rests on that.
+    EXPECT_FALSE(inA.isDirty());
+    EXPECT_DOUBLE_EQ(inA.number("WrittenTest"), 5);
+    EXPECT_DOUBLE_EQ(inA.number("Total"), 14);
+    typeMark(inA, "Project", 7);
+    inA.update();
+    EXPECT_EQ(stored(), (QVariantList{7, 5, 3, 15, "first"}));
+}
+
+TEST_F(TwoWindowsTest, OnlyValuesTheWriteOverwritesOrDerivesFromAreCompared)
+{
+    // What B stores first, what A then writes, and whether A's write goes
+    // through: it is refused only when a value it overwrites, or one its
+    // total is worked out from, is no longer what A showed.
+    const struct Case {
+        const char* what;
+        QVariantMap byB;
+        QVariantMap byA;
+        bool refused;
+    } cases[] = {
+        {"a mark the total sums, the total itself unchanged", {{"WrittenTest", 6}, {"Oral", 5}}, {{"Project", 7}, {"Total", 18}}, true},
+        {"the total alone", {{"Total", 99}}, {{"Project", 7}, {"Total", 18}}, true},
+        {"the very mark A overwrites", {{"Project", 4}}, {{"Project", 7}}, true},
+        {"a column the write neither overwrites nor derives from", {{"Note", "second"}}, {{"Project", 7}, {"Total", 18}}, false},
+        {"a mark A's write does not rest on (no total written)", {{"Oral", 9}, {"Total", 23}}, {{"Project", 7}}, false},
+        {"the same value stored again", {{"WrittenTest", 8}}, {{"Project", 7}, {"Total", 18}}, false},
+        {"a mark and back", {{"Project", 6.0}}, {{"Project", 7}, {"Total", 18}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        a->exec("UPDATE Marks SET Project = 6, WrittenTest = 8, Oral = 3, Total = 17, Note = 'first'");
+        inA.refresh();
+        inB.refresh();
+        inB.updateFields(c.byB);
+        const QVariantList afterB = stored();
+        for (auto it = c.byA.constBegin(); it != c.byA.constEnd(); ++it) inA.setField(it.key(), it.value());
+        if (c.refused) {
+            EXPECT_THROW(inA.update(), db::RowChanged);
+            EXPECT_EQ(stored(), afterB);
+            EXPECT_FALSE(inA.isDirty());
+            for (const char* f : {"Project", "WrittenTest", "Oral", "Total", "Note"})
+                EXPECT_EQ(inA.text(f), b->scalar(QString("SELECT %1 FROM Marks").arg(f)).toString()) << f;
+        } else {
+            EXPECT_NO_THROW(inA.update());
+            for (auto it = c.byA.constBegin(); it != c.byA.constEnd(); ++it)
+                EXPECT_EQ(a->scalar("SELECT " + it.key() + " FROM Marks").toDouble(), it.value().toDouble())
+                    << it.key().toStdString();
+            EXPECT_EQ(a->scalar("SELECT Note FROM Marks").toString(), afterB[4].toString());   // B's note kept
+        }
+    }
+}
+
+TEST_F(TwoWindowsTest, ARowDeletedElsewhereStillSaysItIsNoLongerStored)
+{
+    b->exec("DELETE FROM Marks");
+    typeMark(inA, "Project", 7);
+    try {
+        inA.update();
+        ADD_FAILURE() << "a deleted row was written";
+    } catch (const db::RowChanged&) {
+        ADD_FAILURE() << "a deleted row reported as changed";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.description().contains("no longer stored as it was read")) << e.description().toStdString();
+    }
+    EXPECT_TRUE(inA.isDirty());   // nothing to show instead: the typed values stay
+}
+
+TEST_F(TwoWindowsTest, ARefusedMoveAsksWhetherToDiscardTheEdits)
+{
+    a->exec("INSERT INTO Marks (AdmNo, ClassSec, Project, WrittenTest, Oral, Total) VALUES ('A2', '9-A', 1, 2, 3, 6)");
+    inA.refresh();
+    inA.setLeaveCheck([] { return false; });   // the screen's save refuses
+    int asked = 0;
+    bool answer = false;
+    inA.setDiscardCheck([&] {
+        ++asked;
+        return answer;
+    });
+    inA.setField("Project", 9);
+    EXPECT_FALSE(inA.moveNext());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(inA.position(), 0);
+    EXPECT_DOUBLE_EQ(inA.number("Project"), 9);   // No: kept as typed
+    answer = true;
+    EXPECT_TRUE(inA.moveNext());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(inA.text("AdmNo"), "A2");
+    EXPECT_EQ(stored("Project"), QVariantList{6});   // Yes: dropped, nothing stored
+    EXPECT_TRUE(inA.moveFirst());
+    EXPECT_DOUBLE_EQ(inA.number("Project"), 6);
+    EXPECT_EQ(asked, 2);   // nothing pending, nothing asked
 }
 
 } // namespace

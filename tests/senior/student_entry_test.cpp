@@ -1,7 +1,11 @@
 #include "senior_students/senior_register.h"
 #include "senior_students/senior_tables.h"
 #include "senior_students/student_entry_screen.h"
+#include "screens.h"
+#include "senior_shell/senior_main_window.h"
 #include "senior_support.h"
+
+#include <QMdiSubWindow>
 
 #include <QSqlQuery>
 
@@ -259,6 +263,58 @@ TEST_F(ImportTest, RefusedOrEmptyImportsWriteNothing)
     EXPECT_EQ(messages->texts()[1], "No student was imported. These students of class 11 are already in class 12 or "
                                     "have no class:\nAsha (A1)\nChetan (C3)");
     for (const char* t : {"StudentProfile12", "OriginalMarks12", "WeightageMarks12"}) EXPECT_EQ(count(t), 1) << t;
+}
+
+
+// A new student typed and the window closed: stored as Save stores him; when
+// Save refuses him, one question, and No keeps the window with what was typed.
+TEST_F(StudentEntryTest, ClosingKeepsANewStudentTyped)
+{
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    auto close = [&](QWidget* screen) {
+        const bool closed = qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    };
+    auto* s = qobject_cast<frmStudentEntry*>(w.screens().open("frmStudentEntry11"));
+    ASSERT_NE(s, nullptr);
+    s->Command5->click();   // Add
+    typeStudent(*s, "N7", "", "4");   // no name: Save refuses
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(close(s));
+    EXPECT_EQ(messages->texts(), (QStringList{"Please enter student name.", "Error found. Student details was not saved.",
+                                              "Student Entry 11: the changes were not saved. Close and discard them?"}));
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(w.screens().find("frmStudentEntry11"), s);
+    EXPECT_EQ(s->Text1->text(), "N7");
+    EXPECT_EQ(count("StudentProfile11"), 0);
+
+    setTextAsEdited(s->Text2, "Neha");
+    messages->clear();
+    EXPECT_TRUE(close(s));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(w.screens().find("frmStudentEntry11"), nullptr);
+    EXPECT_EQ(rows("StudentProfile11", true), QStringList{"N7 Neha 11-A 4 *** English ***"});
+    expectInStep(11);
+
+    // Add pressed, nothing typed: closing has nothing to keep.
+    s = qobject_cast<frmStudentEntry*>(w.screens().open("frmStudentEntry11"));
+    s->Command5->click();
+    messages->clear();
+    EXPECT_TRUE(close(s));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(count("StudentProfile11"), 1);
+
+    // A refused student discarded by Yes.
+    s = qobject_cast<frmStudentEntry*>(w.screens().open("frmStudentEntry11"));
+    s->Command5->click();
+    typeStudent(*s, "N8", "Om", "");
+    messages->clear();
+    EXPECT_TRUE(close(s));
+    EXPECT_EQ(messages->last().text, "Student Entry 11: the changes were not saved. Close and discard them?");
+    EXPECT_EQ(count("StudentProfile11"), 1);
 }
 
 } // namespace

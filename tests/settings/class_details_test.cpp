@@ -214,9 +214,12 @@ TEST_F(ClassDetailsTest, unsavedEditsAreStoredOnMovingOnlyThroughTheSaveChecks)
     go(f, "9-A");
     type(f->Text15, "0");
     type(f->Text8, "Mrs Rao");
+    messages->answerNext(ui::Answer::No);
     go(f, "9-B");
-    // Refused: the move does not happen and nothing is stored.
-    EXPECT_EQ(messages->texts(), QStringList({"Error found in the Maximum Marks Entry for SA-1"}));
+    // Refused: asked whether to drop the edits, No: the move does not happen
+    // and nothing is stored.
+    EXPECT_EQ(messages->texts(), QStringList({"Error found in the Maximum Marks Entry for SA-1",
+                                              "Discard the changes and go on?"}));
     EXPECT_EQ(f->Text37->text(), "9-A");
     EXPECT_FALSE(f->Command2->isHidden());
     EXPECT_EQ(slot("9-A")["SA1MM"].toDouble(), 80);
@@ -260,13 +263,13 @@ TEST_F(ClassDetailsTest, unsavedEditsAreStoredOnMovingOnlyThroughTheSaveChecks)
     EXPECT_EQ(slot("9-A")["MaxMarkCoScholastic"].toDouble(), 12);
     EXPECT_FALSE(f->AdoClassDetails->isDirty());
 
-    // Closing the screen discards what was not stored.
-    type(f->Text8, "Never stored");
-    type(f->Text16, "55");
-    const QVariantMap stored = slot("9-A");
+    // Closing the screen stores what was typed the same way.
+    type(f->Text8, "Stored at closing");
+    messages->clear();
     closeScreen(f);
     EXPECT_EQ(main->screens().find("Form62"), nullptr);
-    EXPECT_EQ(slot("9-A"), stored);
+    EXPECT_EQ(slot("9-A")["ClassTeacher"].toString(), "Stored at closing");
+    EXPECT_EQ(messages->texts(), QStringList());
 }
 
 TEST_F(ClassDetailsTest, defaultValuesCarryTheSixtySettingsAndNeverNameTeacherOrPassword)

@@ -1,0 +1,170 @@
+#include "ui/typed_work.h"
+
+#include "db/data_control.h"
+#include "ui/messages.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// A screen's own declaration of its typed work, kept as a child of the screen.
+class TypedWork : public QObject {
+public:
+    TypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard)
+        : QObject(screen), store(std::move(store)), discard(std::move(discard))
+    {
+        setObjectName(QStringLiteral("typedWork"));
+    }
+    std::function<bool()> store;
+    std::function<void()> discard;
+};
+
+TypedWork* declared(QWidget* screen)
+{
+    // Found by name: the class has no meta-object of its own to look it up by.
+    return static_cast<TypedWork*>(screen->findChild<QObject*>(QStringLiteral("typedWork"), Qt::FindDirectChildrenOnly));
+}
+
+// The cell editors open in a grid: the visible widgets the view put on its
+// viewport for a cell being typed in.
+QList<QWidget*> openEditors(QAbstractItemView* view)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+// Whether the editor holds a text other than the one its cell shows.
+bool editorChanged(QAbstractItemView* view, QWidget* editor)
+{
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    const QModelIndex at = view->currentIndex();
+    if (!box || !at.isValid()) return true;
+    const QVariant shown = at.data(Qt::DisplayRole);
+    if (auto* d = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(at)))
+        return box->text() != d->displayText(shown, view->locale());
+    return box->text() != shown.toString();
+}
+
+// Commits a cell still being typed in, as leaving the cell does; false when
+// its check refused it (and said so).
+bool commitEditor(QAbstractItemView* view, QWidget* editor)
+{
+    QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
+    if (!delegate) delegate = view->itemDelegate();
+    bool stored = true;
+    if (editorChanged(view, editor)) {
+        const quint64 before = Messages::count();
+        emit delegate->commitData(editor);
+        stored = Messages::count() == before;
+    }
+    if (stored) emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return stored;
+}
+
+bool storeDefault(QWidget* screen)
+{
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        for (QWidget* editor : openEditors(view))
+            if (!commitEditor(view, editor)) return false;
+    for (db::DataControl* c : screen->findChildren<db::DataControl*>()) {
+        if (!c->isDirty()) continue;
+        // Without a leave check the screen has no routine that stores a row
+        // as its Save does: its edits are not written behind its back.
+        if (!c->hasLeaveCheck()) return false;
+        try {
+            if (!c->storeEdits()) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void discardDefault(QWidget* screen)
+{
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        for (QWidget* editor : openEditors(view)) {
+            QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
+            if (!delegate) delegate = view->itemDelegate();
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        }
+    for (db::DataControl* c : screen->findChildren<db::DataControl*>()) c->cancelUpdate();
+}
+
+class CloseGuard : public QObject {
+public:
+    explicit CloseGuard(QWidget* screen) : QObject(screen), screen_(screen)
+    {
+        setObjectName(QStringLiteral("typedWorkGuard"));
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != screen_ || e->type() != QEvent::Close) return false;
+        if (busy_) {   // closed again while its question is open
+            e->ignore();
+            return true;
+        }
+        busy_ = true;
+        const bool mayClose = keepTypedWork(screen_);
+        busy_ = false;
+        if (mayClose) return false;
+        e->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> screen_;
+    bool busy_ = false;
+};
+
+} // namespace
+
+void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard)
+{
+    delete declared(screen);
+    new TypedWork(screen, std::move(store), std::move(discard));
+}
+
+bool keepTypedWork(QWidget* screen)
+{
+    TypedWork* work = declared(screen);
+    bool stored = false;
+    try {
+        stored = work ? work->store() : storeDefault(screen);
+    } catch (const std::exception&) {
+        stored = false;
+    }
+    if (stored) return true;
+    const QString question = screen->windowTitle() + ": the changes were not saved. Close and discard them?";
+    if (Messages::question(question, {}, Answer::No) != Answer::Yes) return false;
+    if (work)
+        work->discard();
+    else
+        discardDefault(screen);
+    return true;
+}
+
+bool discardAndGoOn()
+{
+    return Messages::question(QStringLiteral("Discard the changes and go on?"), {}, Answer::No) == Answer::Yes;
+}
+
+void guardTypedWork(QWidget* screen)
+{
+    if (screen->findChild<QObject*>(QStringLiteral("typedWorkGuard"), Qt::FindDirectChildrenOnly)) return;
+    screen->installEventFilter(new CloseGuard(screen));
+    for (db::DataControl* c : screen->findChildren<db::DataControl*>())
+        if (c->hasLeaveCheck()) c->setDiscardCheck([] { return discardAndGoOn(); });
+}
+
+} // namespace ui

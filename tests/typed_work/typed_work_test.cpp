@@ -1,0 +1,338 @@
+// Typed work on Vodeve's record screens, the same for every screen that takes
+// typed work: closing a screen (or the program) stores it as leaving the row
+// does; a store that is refused asks before anything is discarded, and a
+// move or "Go" blocked by refused edits lets the user drop them.
+#include "coscholastic/coscholastic_items.h"
+#include "coscholastic/coscholastic_marks_screen.h"
+#include "marks_entry/marks_entry_screen.h"
+#include "marks_entry/marks_rules.h"
+#include "primary_entry/grading_screen.h"
+#include "primary_entry/indicator_catalogue.h"
+#include "screen_fixture.h"
+#include "screens.h"
+#include "shell/app_state.h"
+#include "shell/class_details.h"
+#include "shell/main_window.h"
+#include "students/student_records.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using testing_support::typeInto;
+
+// A screen with typed work, and how a teacher works on it.
+struct ScreenCase {
+    const char* name;   // the screen, as the main window opens it
+    // Loads a class-section with students.
+    std::function<void(QWidget*)> load;
+    // Types one edit its Save accepts (`refusable` false) or one the test
+    // then gets refused; returns what the screen shows of it.
+    std::function<QString(QWidget*, bool refusable)> type;
+    // Makes the Save refuse what was typed (and say why).
+    std::function<void(testing_support::InstallationTest&, QWidget*)> refuse;
+    // The stored value the edit goes to.
+    std::function<QString(db::Database&)> stored;
+    // What the screen shows of the edit now.
+    std::function<QString(QWidget*)> shown;
+    // Whether a refused edit stays on the screen as typed: the marks grid
+    // drops a refused mark from its cell, as its own commit does, and shows
+    // the stored one.
+    bool keepsRefusedText = true;
+};
+
+QString scalarText(db::Database& d, const QString& sql) { return d.scalar(sql).toString(); }
+
+// Nobody logged in may store a class-section's work: the store is refused
+// with the access message.
+void logoutRefuses(testing_support::InstallationTest&, QWidget*)
+{
+    shell::app().UserRole.clear();
+    shell::app().CurrentClass.clear();
+}
+
+// Co-scholastic marks (class 8-A, maximum 10): the first item's Term-1 mark.
+const ScreenCase kCoScholastic{
+    "Form24",
+    [](QWidget* w) {
+        auto* f = static_cast<coscholastic::Form24*>(w);
+        f->Combo6->setEditText("8-A");
+        f->Command6->click();
+    },
+    [](QWidget* w, bool refusable) {
+        auto* f = static_cast<coscholastic::Form24*>(w);
+        typeInto(f->Text4[1], refusable ? "6" : "7");
+        return f->Text4[1]->text();
+    },
+    [](testing_support::InstallationTest& t, QWidget* w) { logoutRefuses(t, w); },
+    [](db::Database& d) {
+        return scalarText(d, "SELECT " + coscholastic::termMarkColumn(0, 1) +
+                                 " FROM CoScholasticGrades WHERE AdmNo = 'E1'");
+    },
+    [](QWidget* w) { return static_cast<coscholastic::Form24*>(w)->Text4[1]->text(); },
+};
+
+// Personality development (class 3-A): a grade of FA-1 and the Term-1 remarks.
+const ScreenCase kPrimaryGrades{
+    "Form19",
+    [](QWidget* w) {
+        auto* s = static_cast<primary::GradingScreen*>(w);
+        s->Combo1[0]->setEditText("3-A");
+        s->Command1->click();
+    },
+    [](QWidget* w, bool refusable) {
+        auto* s = static_cast<primary::GradingScreen*>(w);
+        s->gradeBox(1, 1)->setEditText(refusable ? "C" : "B");
+        s->Text5->setPlainText(refusable ? "Kept on screen" : "Works with care");
+        return s->gradeBox(1, 1)->currentText() + "|" + s->Text5->toPlainText();
+    },
+    [](testing_support::InstallationTest& t, QWidget* w) { logoutRefuses(t, w); },
+    [](db::Database& d) {
+        const QString grade = primary::indicators(primary::Area::Personality).front().column;
+        return scalarText(d, "SELECT " + grade + " FROM " + primary::assessmentTable(1) + " WHERE AdmNo = 'P1'") +
+               "|" +
+               scalarText(d, "SELECT " + primary::kGeneralRemarks + " FROM " + primary::assessmentTable(3) +
+                                 " WHERE AdmNo = 'P1'");
+    },
+    [](QWidget* w) {
+        auto* s = static_cast<primary::GradingScreen*>(w);
+        return s->gradeBox(1, 1)->currentText() + "|" + s->Text5->toPlainText();
+    },
+};
+
+// Class details (9-A): the class teacher's name; an empty co-scholastic
+// maximum is refused.
+const ScreenCase kClassDetails{
+    "Form62",
+    [](QWidget* w) {
+        auto* f = static_cast<shell::Form62*>(w);
+        f->Combo1->setEditText("9-A");
+        f->Command3->click();
+    },
+    [](QWidget* w, bool refusable) {
+        auto* f = static_cast<shell::Form62*>(w);
+        typeInto(f->Text8, refusable ? "Mrs Iyer" : "Mr Das");
+        return f->Text8->text();
+    },
+    [](testing_support::InstallationTest&, QWidget* w) { typeInto(static_cast<shell::Form62*>(w)->Text41, ""); },
+    [](db::Database& d) { return scalarText(d, "SELECT ClassTeacher FROM ClassDetails WHERE ClassName = '9-A'"); },
+    [](QWidget* w) { return static_cast<shell::Form62*>(w)->Text8->text(); },
+};
+
+// The marks grid (9-A, FA1, English): a cell still being typed in.
+QLineEdit* gridEditor(marks::Form10* f)
+{
+    for (QLineEdit* e : f->DataGrid1->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+QString firstActivity(marks::Form10* f)
+{
+    for (const auto& c : f->gridModel()->columns())
+        if (c.editable) return c.field;
+    return {};
+}
+const ScreenCase kMarksGrid{
+    "Form10",
+    [](QWidget* w) {
+        auto* f = static_cast<marks::Form10*>(w);
+        for (auto [box, text] : {std::pair{static_cast<QComboBox*>(f->Combo1), "9-A"}, std::pair{f->Combo2, "FA1"},
+                                 std::pair{f->Combo3, "Sub1 : English"}}) {
+            const int i = box->findText(text);
+            ASSERT_GE(i, 0) << text;
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+        }
+        f->go();
+    },
+    [](QWidget* w, bool refusable) {
+        auto* f = static_cast<marks::Form10*>(w);
+        const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(firstActivity(f)));
+        f->DataGrid1->setFocus();
+        f->DataGrid1->setCurrentIndex(cell);
+        f->DataGrid1->edit(cell);
+        QLineEdit* e = gridEditor(f);
+        if (!e) return QString("<no editor>");
+        e->setText(refusable ? "4" : "3");
+        return e->text();
+    },
+    [](testing_support::InstallationTest& t, QWidget* w) { logoutRefuses(t, w); },
+    [](db::Database& d) {
+        return scalarText(d, "SELECT " + marks::activityColumns(cce::Exam::FA1, 1)[0] +
+                                 " FROM OriginalMarks WHERE AdmNo = 'N1'");
+    },
+    [](QWidget* w) {
+        QLineEdit* e = gridEditor(static_cast<marks::Form10*>(w));
+        return e ? e->text() : QString("<no editor>");
+    },
+    false,
+};
+
+class TypedWork : public testing_support::InstallationTest, public ::testing::WithParamInterface<const ScreenCase*> {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        for (auto [name, cls, adm] : {std::tuple{"Esha", "8-A", "E1"}, std::tuple{"Emil", "8-A", "E2"},
+                                      std::tuple{"Pia", "3-A", "P1"}, std::tuple{"Nita", "9-A", "N1"}})
+            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 1.0 + (adm[1] == '2')});
+        mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-A'");
+        main = openMainWindowAsAdmin();
+        registerVodeveScreens(main->screens());
+    }
+    void TearDown() override
+    {
+        main.reset();
+        InstallationTest::TearDown();
+    }
+    QWidget* open(const ScreenCase& c)
+    {
+        QWidget* w = main->screens().open(c.name);
+        EXPECT_NE(w, nullptr) << c.name;
+        if (w) c.load(w);
+        messages->clear();
+        return w;
+    }
+    // Closes the screen's window as its close button does.
+    bool close(QWidget* w)
+    {
+        const bool closed = qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+    static QString question(QWidget* w)
+    {
+        return w->windowTitle() + ": the changes were not saved. Close and discard them?";
+    }
+    std::unique_ptr<shell::MDIMain> main;
+};
+
+TEST_P(TypedWork, ClosingStoresWhatWasTypedAsLeavingTheRowDoes)
+{
+    const ScreenCase& c = *GetParam();
+    QWidget* w = open(c);
+    ASSERT_NE(w, nullptr);
+    const QString before = c.stored(mainDb());
+    const QString typed = c.type(w, false);
+    ASSERT_NE(c.shown(w), "<no editor>");
+    EXPECT_EQ(c.stored(mainDb()), before);   // typed, not stored yet
+    EXPECT_TRUE(close(w));
+    EXPECT_EQ(main->screens().find(c.name), nullptr);
+    EXPECT_EQ(c.stored(mainDb()), typed);
+    EXPECT_EQ(messages->texts(), QStringList());   // stored without a word, as a move stores
+}
+
+TEST_P(TypedWork, ARefusedStoreAsksAndNoKeepsTheWindowWithWhatWasTyped)
+{
+    const ScreenCase& c = *GetParam();
+    QWidget* w = open(c);
+    ASSERT_NE(w, nullptr);
+    const QString before = c.stored(mainDb());
+    const QString typed = c.type(w, true);
+    c.refuse(*this, w);
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(close(w));
+    // The screen's own refusal first, then the one question, No by default.
+    ASSERT_GE(messages->messages().size(), 2u) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(messages->last().text, question(w));
+    EXPECT_EQ(messages->last().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(main->screens().find(c.name), w);
+    EXPECT_EQ(c.shown(w), c.keepsRefusedText ? typed : before);
+    EXPECT_EQ(c.stored(mainDb()), before);
+
+    // Yes closes it and discards what was typed (the grid has nothing left
+    // to ask about).
+    const QString asked = question(w);
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(close(w));
+    EXPECT_EQ(messages->texts().filter(asked).size(), c.keepsRefusedText ? 1 : 0) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(main->screens().find(c.name), nullptr);
+    EXPECT_EQ(c.stored(mainDb()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TypedWork,
+                         ::testing::Values(&kCoScholastic, &kPrimaryGrades, &kClassDetails, &kMarksGrid),
+                         [](const ::testing::TestParamInfo<const ScreenCase*>& p) {
+                             return std::string(p.param->name);
+                         });
+
+class TypedWorkOfTheProgram : public TypedWork {};
+
+// Closing the main window closes each child window in turn; one that keeps
+// its refused work open keeps the program open, and the rest stay as they are.
+TEST_F(TypedWorkOfTheProgram, ClosingTheProgramAsksEachScreenAndStopsAtNo)
+{
+    QWidget* details = open(kClassDetails);
+    kClassDetails.type(details, false);   // stored when the program closes
+    QWidget* grades = open(kPrimaryGrades);
+    const QString typed = kPrimaryGrades.type(grades, true);
+    logout();
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(messages->last().text, question(grades));
+    EXPECT_EQ(kPrimaryGrades.shown(grades), typed);
+    // The screen in front was asked first; the one behind it is still open.
+    EXPECT_EQ(main->screens().find("Form62"), details);
+    EXPECT_EQ(kClassDetails.stored(mainDb()), "");
+
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(messages->texts().filter("Close and discard them?").size(), 1);
+    EXPECT_EQ(kClassDetails.stored(mainDb()), "Mr Das");
+    EXPECT_EQ(kPrimaryGrades.stored(mainDb()), "|");
+}
+
+// A move or "Go" blocked by refused edits asks whether to drop them: No stays
+// with what was typed, Yes goes on without storing it.
+TEST_F(TypedWorkOfTheProgram, ARefusedMoveOrGoOffersToDiscardTheChanges)
+{
+    auto* f = static_cast<coscholastic::Form24*>(open(kCoScholastic));
+    kCoScholastic.type(f, true);
+    logout();
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(f->Text2->text(), "Esha");
+    EXPECT_EQ(f->Text4[1]->text(), "6");
+    messages->answerNext(ui::Answer::Yes);
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    EXPECT_EQ(f->Text2->text(), "Emil");
+    EXPECT_EQ(kCoScholastic.stored(mainDb()), "");
+
+    // Class details after a refused SAVE: "Go" to another class-section.
+    loginAdmin();
+    auto* d = static_cast<shell::Form62*>(open(kClassDetails));
+    typeInto(d->Text8, "Mrs Iyer");
+    typeInto(d->Text41, "");
+    messages->clear();
+    d->Command2->click();   // SAVE, refused
+    ASSERT_FALSE(messages->texts().isEmpty());
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    d->Combo1->setEditText("9-B");
+    d->Command3->click();
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    EXPECT_EQ(d->AdoClassDetails->text("ClassName"), "9-A");
+    EXPECT_EQ(d->Text8->text(), "Mrs Iyer");
+    messages->answerNext(ui::Answer::Yes);
+    d->Command3->click();
+    EXPECT_EQ(d->AdoClassDetails->text("ClassName"), "9-B");
+    EXPECT_EQ(kClassDetails.stored(mainDb()), "");
+}
+
+} // namespace
