@@ -440,6 +440,15 @@ TEST_F(MarksScreenTest, leavingAStudentStoresWhatChangedAndKeepsAnActivityChosen
     // changed in their lists.
     f->Command4->click();
     EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    // A new activity chosen over the one the other screen stored unseen is
+    // refused, and the row shows what is stored; chosen again, it is stored.
+    pick(f->Combo2, "Scientific Skill");
+    messages->clear();
+    f->Command4->click();
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().join(" ").contains("changed in another window")) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    EXPECT_EQ(f->Combo2->currentText(), "Eco Club");
     pick(f->Combo2, "Scientific Skill");
     f->Command4->click();
     EXPECT_EQ(stored("N1", "CSA1Name"), "Scientific Skill");

@@ -300,11 +300,19 @@ TEST_F(IndicatorScreenTest, leavingAStudentStoresOnlyTheChangedBoxesAndKeepsActi
         EXPECT_EQ(row["HPE1Name"], "Sports") << w.way;
     }
 
-    // "Save" writes every box as it stands.
+    // "Save" writes every box as it stands, but never over activities another
+    // screen stored since they were shown: refused, the row shows them, and
+    // "Save" then writes the boxes as they now stand.
     setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}, {"HPE1Name", "Yoga"}});
     auto f = openOn("9-A");
     chooseActivitiesOnTheMarksScreen("Eco Club", "Sports");
+    messages->clear();
     f->Command4->click();
-    EXPECT_EQ(stored("N1", "CSA1Name"), "ICT");
-    EXPECT_EQ(stored("N1", "HPE1Name"), "Yoga");
+    EXPECT_TRUE(messages->texts().join(" ").contains("changed in another window")) << messages->texts().join(" | ").toStdString();
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    EXPECT_EQ(stored("N1", "HPE1Name"), "Sports");
+    EXPECT_EQ(f->Combo2->currentText(), "Eco Club");
+    f->Command4->click();
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    EXPECT_EQ(stored("N1", "HPE1Name"), "Sports");
 }

@@ -249,12 +249,16 @@ TEST_F(GradingScreenTest, saveAndEveryStoreCheckTheUserAgain)
     s->Combo1[1]->setEditText("A");
     s->Command8->click();
     EXPECT_EQ(messages->texts(), QStringList{"4-A is not applicable to this module."});
+    messages->answerNext(ui::Answer::No);   // the edits are not dropped
     s->Command4->click();
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
     EXPECT_EQ(s->Text1->text(), "Asha") << "the move waits for the edits to be stored";
     EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
     messages->clear();
+    messages->answerNext(ui::Answer::No);
     go(*s, "3-A");
-    EXPECT_EQ(messages->texts(), QStringList{"4-A is not applicable to this module."});
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"4-A is not applicable to this module.", "Discard the changes and go on?"}));
     EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
 }
 

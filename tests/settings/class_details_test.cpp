@@ -81,6 +81,9 @@ protected:
 
 TEST_F(ClassDetailsTest, administratorSetsUpNinthAAndItsClassTeacherLogsIn)
 {
+    // A clear-text password stored long ago for 9-A.
+    mainDb().exec("UPDATE ClassDetails SET Password = 'Legacy-Clear-9090' WHERE ClassName = '9-A'");
+    mainDb().exec("PRAGMA wal_checkpoint(TRUNCATE)");
     shell::Form62* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Class Details Setting");
@@ -113,10 +116,8 @@ TEST_F(ClassDetailsTest, administratorSetsUpNinthAAndItsClassTeacherLogsIn)
     type(f->Text39, "Art");
     type(f->Text42, "50");
     type(f->Text8, "Mrs Iyer");
-    // A clear-text password stored long ago: once replaced, it is gone from
-    // the database file and its WAL.
-    mainDb().exec("UPDATE ClassDetails SET Password = 'Legacy-Clear-9090' WHERE ClassName = '9-A'");
-    mainDb().exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    // (The clear-text password stored long ago, set below before "Go": once
+    // replaced, it is gone from the database file and its WAL.)
     auto inFiles = [&](const QByteArray& text) {
         QByteArray bytes;
         for (const char* suffix : {"", "-wal"}) {

@@ -1,0 +1,176 @@
+// Pictures of the questions a user meets about typed work, with the program's
+// real message boxes, on the display it runs on:
+//
+//   typed_work_pictures <output folder>
+//
+// Each box is photographed, then answered as the list below says.
+#include "coscholastic/coscholastic_marks_screen.h"
+#include "db/installation.h"
+#include "install/installer.h"
+#include "primary_entry/grading_screen.h"
+#include "screens.h"
+#include "shell/app_state.h"
+#include "shell/class_details.h"
+#include "shell/logins.h"
+#include "shell/main_window.h"
+#include "students/student_records.h"
+#include "ui/message_box.h"
+#include "ui/text_fit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+QString g_out;
+int g_shot = 0;
+std::deque<QMessageBox::StandardButton> g_answers;
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void snap(const QString& name)
+{
+    const QString path = QString("%1/%2-%3.png").arg(g_out).arg(++g_shot, 2, 10, QChar('0')).arg(name);
+    QApplication::primaryScreen()->grabWindow(0).save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Photographs every message box that comes up and answers it: OK, or the next
+// answer of the list for a question.
+void answerBoxes()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        QTimer::singleShot(300, box, [box] {
+            snap("box");
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (box->button(QMessageBox::Yes)) {
+                answer = g_answers.empty() ? QMessageBox::No : g_answers.front();
+                if (!g_answers.empty()) g_answers.pop_front();
+            }
+            box->button(answer)->click();
+        });
+    });
+    timer->start(100);
+}
+
+void closeWindow(QWidget* screen)
+{
+    qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
+    wait(300);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    QApplication::setApplicationName("Vodeve");
+    ui::useScreenFont();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: typed_work_pictures <output folder>\n");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
+
+    QTemporaryDir dir;
+    install::Options o;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(dir.path(), o);
+    db::Installation::setFolder(dir.path());
+    ui::useMessageBoxes();
+    answerBoxes();
+    shell::loadStartup();
+    for (auto [name, cls, adm, roll] : {std::tuple{"Esha Rao", "8-A", "E1", 1.0}, std::tuple{"Emil Das", "8-A", "E2", 2.0},
+                                        std::tuple{"Pia Sen", "3-A", "P1", 1.0}, std::tuple{"Puja Nair", "3-A", "P2", 2.0}})
+        students::addStudent(shell::mainDb(), students::Program::Main, {name, cls, adm, roll});
+    shell::mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-A'");
+    shell::mainDb().exec("UPDATE PrimaryEva1 SET " +
+                         primary::indicators(primary::Area::Personality).front().column + " = 'C' WHERE AdmNo = 'P1'");
+
+    shell::MDIMain main(registerVodeveScreens);
+    main.setGeometry(QApplication::primaryScreen()->availableGeometry());
+    main.showMaximized();
+    wait(800);
+    auto* login = static_cast<shell::Form1*>(main.screens().open("Form1"));
+    login->Text1->setText(install::kDemoAdminPassword);
+    login->Command1->click();
+    wait(300);
+
+    // Co-scholastic marks: a mark typed, the store refused (nobody logged
+    // in any more), the window closed: the refusal, the question (No), the
+    // window still open with the mark; a move: the discard question (Yes).
+    auto* f = static_cast<coscholastic::Form24*>(main.screens().open("Form24"));
+    f->Combo6->setEditText("8-A");
+    f->Command6->click();
+    wait(300);
+    f->Text4[1]->setFocus();
+    QTest::keyClicks(f->Text4[1], "7");
+    shell::app().UserRole.clear();
+    shell::app().CurrentClass.clear();
+    g_answers = {QMessageBox::No};
+    closeWindow(f);
+    snap("coscholastic-kept-open");
+    g_answers = {QMessageBox::Yes};
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    wait(1500);
+    snap("coscholastic-moved-on");
+    closeWindow(f);
+
+    // Primary grades: a student with grade C shown, the list opened from it;
+    // the next student (no grade): the list has no entry chosen.
+    shell::app().UserRole = "Admin";
+    shell::app().CurrentClass = "All Classes";
+    auto* s = static_cast<primary::GradingScreen*>(main.screens().open("Form19"));
+    s->Combo1[0]->setEditText("3-A");
+    s->Command1->click();
+    wait(300);
+    s->gradeBox(1, 1)->showPopup();
+    wait(300);
+    snap("grades-list-at-shown-grade");
+    s->gradeBox(1, 1)->hidePopup();
+    s->Command4->click();   // next student
+    wait(300);
+    s->gradeBox(1, 1)->showPopup();
+    wait(300);
+    snap("grades-list-next-student");
+    s->gradeBox(1, 1)->hidePopup();
+    closeWindow(s);
+
+    // Class details after a refused SAVE: "Go" to another class-section asks.
+    auto* d = static_cast<shell::Form62*>(main.screens().open("Form62"));
+    d->Combo1->setEditText("9-A");
+    d->Command3->click();
+    wait(300);
+    d->Text41->clear();
+    emit d->Text41->textEdited(QString());
+    g_answers = {QMessageBox::No};
+    d->Combo1->setEditText("9-B");
+    d->Command3->click();
+    wait(2500);
+    snap("class-details-stayed");
+    g_answers = {QMessageBox::Yes};
+    main.close();   // the program asks, and closes
+    wait(1500);
+    return 0;
+}
