@@ -61,25 +61,25 @@ Form21::Form21(const app::Context& context, QWidget* parent)
     setWindowTitle(prePrimary_ ? QStringLiteral("Report Cards / Grade Slips")
                                : QStringLiteral("Primary : Report Cards / Grade Slips"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    ui::sizeTw(this, 10500, 7200);
+    ui::sizeTw(this, 13920, 7200);
     ui::setScreenPoints(this, 8.25);
 
-    Shape2 = ui::shape(this, "Shape2", 120, 840, 10155, 615, kFrameColour);
-    Shape4 = ui::shape(this, "Shape4", 120, 1560, 10155, 615, kFrameColour);
+    Shape2 = ui::shape(this, "Shape2", 120, 840, 13680, 615, kFrameColour);
+    Shape4 = ui::shape(this, "Shape4", 120, 1560, 13680, 615, kFrameColour);
     Shape1 = ui::shape(this, "Shape1", 120, 2280, 4815, 4500, kFrameColour);
-    Shape3 = ui::shape(this, "Shape3", 5040, 2280, 5235, 4500, kFrameColour);
+    Shape3 = ui::shape(this, "Shape3", 5040, 2280, 8760, 4500, kFrameColour);
 
     Label1_19 = ui::titleBand(this, "Label1(19)",
                               prePrimary_ ? QStringLiteral("REPORT CARDS / GRADE SLIPS")
                                           : QStringLiteral("Primary [1-5] : Report Cards / Grade Slips"),
-                              120, 120, 10155, 495,
+                              120, 120, 13680, 495,
                               QColor(0x00, 0x00, 0xff), 13.5, Qt::white, QFrame::Box);
     Label7 = bold(this, "Label7", "Class:", 2400, 990, 735, 255);
     Combo1 = ui::classCombo(this, "Combo1", 3180, 960, 1935, 360, {9.75, true});
     Command6 = ui::button(this, "Command6", "Go", 5400, 930, 1095, 375);
 
     Label16 = bold(this, "Label16", "Print Blank Grade Slip", 360, 1740, 4000, 255);
-    Command18 = ui::button(this, "Command18", "Print ", 8760, 1680, 1215, 375);
+    Command18 = ui::button(this, "Command18", "Print ", 12440, 1680, 1000, 375);
 
     Label1_0 = bold(this, "Label1(0)", "Print Grade Slips", 360, 2400, 4000, 255);
     Label2 = bold(this, "Label2", "Select Exam:", 360, 2880, 1800, 255);
@@ -91,23 +91,24 @@ Form21::Form21(const app::Context& context, QWidget* parent)
     Command1 = ui::button(this, "Command1", "Print", 3560, 5100, 1215, 375);
 
     Label1_1 = bold(this, "Label1(1)", "Print Report Cards", 5280, 2400, 4000, 255);
-    // The column heads stand over their buttons, on two lines.
-    Label10 = bold(this, "Label10", "Term-1 Report Card", 7400, 2760, 1215, 495);
-    Label5 = bold(this, "Label5", "Final Report Card", 8880, 2760, 1215, 495);
+    // Two columns of buttons, Term-1 at 11040 and final at 12440, each 1000
+    // wide; the column heads stand centred over them, on two lines.
+    Label10 = bold(this, "Label10", "Term-1 Report Card", 10840, 2760, 1400, 495);
+    Label5 = bold(this, "Label5", "Final Report Card", 12240, 2760, 1400, 495);
     for (QLabel* head : {Label10, Label5}) {
         head->setWordWrap(true);
         head->setAlignment(Qt::AlignCenter);
     }
     Label8 = bold(this, "Label8", "Select a Student:", 5280, 3480, 1800, 255);
-    Combo4 = ui::comboBox(this, "Combo4", {}, 5280, 3780, 1900, 315);
-    Command14 = ui::button(this, "Command14", "Print", 7400, 3750, 1215, 375,
+    Combo4 = ui::comboBox(this, "Combo4", {}, 5280, 3780, 5400, 315);
+    Command14 = ui::button(this, "Command14", "Print", 11040, 3750, 1000, 375,
                            "Print Term-1 Report Card for above selected student.");
-    Command15 = ui::button(this, "Command15", "Print", 8880, 3750, 1215, 375,
+    Command15 = ui::button(this, "Command15", "Print", 12440, 3750, 1000, 375,
                            "Print Final Report Card [Student Copy] for above selected student.");
-    Label6 = bold(this, "Label6", "Print for all Students of the Class:", 5280, 4680, 2000, 495);
-    Label6->setWordWrap(true);
-    Command20 = ui::button(this, "Command20", "Print", 7400, 4680, 1215, 375, "Print Term-1 Report Card for all students.");
-    Command17 = ui::button(this, "Command17", "Print", 8880, 4680, 1215, 375,
+    Label6 = bold(this, "Label6", "Print for all Students of the Class:", 5280, 4740, 5400, 255);
+    Command20 =
+        ui::button(this, "Command20", "Print", 11040, 4680, 1000, 375, "Print Term-1 Report Card for all students.");
+    Command17 = ui::button(this, "Command17", "Print", 12440, 4680, 1000, 375,
                            "Print Final Report Card [Student Copy] for all students.");
     for (QComboBox* c : {Combo2, Combo3, Combo4}) c->setEditable(true);
     Combo2->setCurrentIndex(-1);

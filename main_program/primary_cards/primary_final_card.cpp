@@ -319,6 +319,7 @@ report_cards::TitleBlockStyle termHeaderStyle(const QString& title)
     header.schemeLogo = false;
     header.title = title;
     header.spacerAfter = false;
+    header.rowsCentred = false;
     return header;
 }
 

@@ -82,7 +82,8 @@ std::vector<Term1Block> term1Blocks();
 docs::Table MakeTableT1(docs::Document& doc, const QString& subTitle, int rows);
 
 // The header of the Term-1 card and of the grade slip: the school's name at
-// 12 points, the address lines regular, no scheme logo, then `title`.
+// 12 points, the address lines regular, no scheme logo, then `title`; the
+// table stands where it was added, not centred.
 report_cards::TitleBlockStyle termHeaderStyle(const QString& title);
 
 // Writes one student's Term-1 card at the cursor of a document set up with

@@ -86,7 +86,8 @@ void TypeThinSpacer(docs::Document& doc, ClassGroup group)
 bool typeTitleBlock(docs::Document& doc, const printing::SchoolParticulars& school, const TitleBlockStyle& style)
 {
     docs::Table t = doc.addTable(1, 3);
-    t.setColumnWidths({100, 300, 100}).setRowsCentered();
+    t.setColumnWidths({100, 300, 100});
+    if (style.rowsCentred) t.setRowsCentered();
     bool pictures = true;
     doc.moveToCell(t, 1, 1);
     pictures &= doc.insertPicture(db::Installation::imagePath(QStringLiteral("School Logo.jpg")));

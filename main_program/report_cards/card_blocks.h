@@ -67,6 +67,7 @@ struct TitleBlockStyle {
     bool blankAfterName = true;       // an empty line between the name and the address
     bool addressBold = true;          // false: the address lines regular (the title stays bold)
     bool schemeLogo = true;           // false: the third cell stays empty
+    bool rowsCentred = true;          // false: the table stands where it was added (at the left margin)
 };
 
 // The title table: the school's logo, the school's particulars in bold and the

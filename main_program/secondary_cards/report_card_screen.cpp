@@ -86,7 +86,9 @@ Form41::Form41(const app::Context& context, QWidget* parent) : QWidget(parent), 
     Label11 = rowLabel(this, "Label11", "Print Report Cards", 5760, 1080, 3000, 255);
     Label9 = ui::label(this, "Label9", "Print for This Student", 8160, 1440, 1935, 255, {8.25, true});
     Combo1 = ui::comboBox(this, "Combo1", {}, 8160, 1740, 2055, 315);
-    Label4 = ui::label(this, "Label4", "Print for All Students", 10320, 1440, 1455, 255, {8.25, true});
+    // As wide as the frame leaves room for, so that it keeps the size of the
+    // first column's head.
+    Label4 = ui::label(this, "Label4", "Print for All Students", 9960, 1440, 1860, 255, {8.25, true});
     ui::shrinkToFit(Label4, 6);
     Label10 = rowLabel(this, "Label10", "Term-1 Report Card", 5760, 2400, 2295, 375);
     Command14 = ui::button(this, "Command14", "Print", 8400, 2340, 1215, 375,

@@ -70,24 +70,6 @@ QPixmap lockPicture(int size)
     return pm;
 }
 
-QIcon programIcon()
-{
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1f, 0x5f, 0x9f));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(34);
-    p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, "V");
-    return QIcon(pm);
-}
-
 QPixmap gradientBackground(const QColor& top, const QColor& bottom, int width, int height)
 {
     QPixmap pm(std::max(1, width), std::max(1, height));

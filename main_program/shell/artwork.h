@@ -13,8 +13,6 @@ QPixmap titleBanner(const QString& title, int width, int height);
 int bannerFontSize(const QString& title, int width, int height);
 // The padlock shown on the login and password screens.
 QPixmap lockPicture(int size);
-// The main window's icon.
-QIcon programIcon();
 QPixmap gradientBackground(const QColor& top, const QColor& bottom, int width, int height);
 
 } // namespace shell

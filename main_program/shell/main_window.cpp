@@ -6,6 +6,7 @@
 #include "shell/class_details.h"
 #include "shell/logins.h"
 #include "shell/school_information.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,7 +26,8 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, QW
 {
     g_instance = this;
     setObjectName("MDIMain");
-    setWindowIcon(programIcon());
+    // The child windows and message boxes take the main window's icon.
+    setWindowIcon(ui::programIcon(QStringLiteral("V"), QColor(0x1f, 0x5f, 0x9f)));
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);

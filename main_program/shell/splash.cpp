@@ -71,6 +71,9 @@ frmSplash::frmSplash(std::function<void()> openMain, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
+    // A coarse timer may fire up to 5 % early; the hand-over waits the whole
+    // three seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (openMain_) openMain_();

@@ -85,9 +85,11 @@ Form9::Form9(const app::Context& context, QWidget* parent) : QWidget(parent), co
     Label13 = ui::label(this, "Label13", "53 - 65", 6120, 1800, 1335, 255);
     Label16 = ui::label(this, "Label16", "Upscaling in 2 subjects", 7800, 1800, 1815, 255);
     Label14 = ui::label(this, "Label14", "40 - 52", 6120, 2160, 1575, 255);
-    Label17 = ui::label(this, "Label17", "Upscaling in 1 subject", 7800, 2160, 1695, 255);
+    // The band captions share one width, wide enough for the longest, so all
+    // of them keep the legend's size.
+    Label17 = ui::label(this, "Label17", "Upscaling in 1 subject", 7800, 2160, 1815, 255);
     Label15 = ui::label(this, "Label15", "Less than 40", 6120, 2520, 1575, 255);
-    Label18 = ui::label(this, "Label18", "No upscaling needed", 7800, 2520, 1695, 255);
+    Label18 = ui::label(this, "Label18", "No upscaling needed", 7800, 2520, 1815, 255);
     for (QLabel* l : {Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18}) ui::shrinkToFit(l, 6);
 
     Command2 = ui::button(this, "Command2", "<<", 2880, 3600, 400, 400);

@@ -95,7 +95,9 @@ Form38::Form38(const app::Context& context, QWidget* parent) : ViewerBase(contex
     Label1[10] = framed(this, "Label1(10)", "", 1080, 2040, 855, 360, kSansBold, true);
     Label1[11] = framed(this, "Label1(11)", "Name:", 2160, 2040, 855, 360, kSans);
     Label1[12] = framed(this, "Label1(12)", "", 3240, 2040, 3375, 360, kSansBold);
-    Label1[8] = framed(this, "Label1(8)", "Subjects:", 120, 2880, 1305, 600, kSansBold);
+    // The subject column is as wide as the room before the marks allows, so
+    // that a long name ("Social Science") shows whole.
+    Label1[8] = framed(this, "Label1(8)", "Subjects:", 120, 2880, 1440, 600, kSansBold);
     const char* heads[] = {"FA-1", "FA-2", "SA-1", "FA-3", "FA-4", "SA-2"};
     for (int j = 1; j <= 6; ++j) {
         QLabel* h = framed(this, QStringLiteral("Label1(%1)").arg(12 + j), heads[j - 1], 1680 + 840 * (j - 1), 2880,
@@ -104,8 +106,8 @@ Form38::Form38(const app::Context& context, QWidget* parent) : ViewerBase(contex
         Label1[12 + j] = h;
     }
     for (int k = 1; k <= 7; ++k)
-        Label1[k] = framed(this, QStringLiteral("Label1(%1)").arg(k), "", 120, 3600 + 480 * (k - 1), 1305, 360, kSans);
-    Label1[20] = framed(this, "Label1(20)", "Total:", 120, 6960, 1305, 360, kSansBold);
+        Label1[k] = framed(this, QStringLiteral("Label1(%1)").arg(k), "", 120, 3600 + 480 * (k - 1), 1440, 360, kSans);
+    Label1[20] = framed(this, "Label1(20)", "Total:", 120, 6960, 1440, 360, kSansBold);
     for (int i = 1; i <= 48; ++i) {
         const int j = (i - 1) / 8 + 1, r = (i - 1) % 8 + 1;
         QLineEdit* box = ui::lineEdit(this, QStringLiteral("Text1(%1)").arg(i), 1680 + 840 * (j - 1),

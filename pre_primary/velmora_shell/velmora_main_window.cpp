@@ -1,6 +1,7 @@
 #include "velmora_shell/velmora_main_window.h"
 
 #include "velmora_shell/velmora_panel.h"
+#include "ui/controls.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -12,6 +13,8 @@ MDIMain::MDIMain(const std::function<void(ui::ScreenHost&)>& registerScreens, co
     : QMainWindow(parent)
 {
     setObjectName("MDIMain");
+    // The child windows and message boxes take the main window's icon.
+    setWindowIcon(ui::programIcon(QStringLiteral("V"), QColor(0x8e, 0x24, 0xaa)));
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     area_->setBackground(palette().brush(QPalette::Dark));   // the application-workspace colour

@@ -56,6 +56,8 @@ frmOriginalMarksEntry::frmOriginalMarksEntry(int classLevel, app::Context contex
     auto identity = [&](const char* lab, const QString& text, const char* name, double l, double t) {
         marksSet_ << ui::label(w, lab, text, l, t + 30, 1440, 285);
         QLineEdit* e = ui::lockedBox(w, name, l + 1460, t, 3400, 330);
+        // Class 12 shows its student's particulars as plain bold text.
+        if (classLevel_ == 12) e->setFrame(false);
         marksSet_ << e;
         return e;
     };

@@ -1,5 +1,7 @@
 #include "senior_shell/senior_main_window.h"
 
+#include "ui/controls.h"
+
 #include <QMenuBar>
 
 namespace senior {
@@ -9,6 +11,8 @@ MDIForm1::MDIForm1(const std::function<void(ui::ScreenHost&)>& registerScreens, 
 {
     setObjectName("MDIForm1");
     setWindowTitle("Result Preparation [Class 11 and 12]");
+    // The child windows and message boxes take the main window's icon.
+    setWindowIcon(ui::programIcon(QStringLiteral("Q"), QColor(0x2e, 0x7d, 0x32)));
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     area_->setBackground(palette().brush(QPalette::Dark));   // the application-workspace colour

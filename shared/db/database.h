@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -10,12 +11,24 @@
 
 namespace db {
 
+// What a failed step was doing with the database file; the user is told what
+// did not happen (it was not opened, not read, or nothing was stored).
+enum class Access { Open, Read, Write };
+
+// The failure `e` of a step on the database file `path` as the user is told
+// it: the engine's error number, and one sentence naming the file and what to
+// do (the file is read-only, damaged or not a database, missing, or in use by
+// another program). The statement itself is never part of it.
+Error failure(const QSqlError& e, const QString& path, Access access);
+
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.
 class Database {
 public:
     // Opens an existing file (or creates it when `create` is set) with WAL
     // journalling and synchronous=FULL, so a committed save survives a crash.
+    // An existing file of 0 bytes is refused untouched: the engine would take
+    // it for a new database and write into it, hiding that the real one is lost.
     explicit Database(const QString& path, bool create = false);
     ~Database();
     Database(const Database&) = delete;
@@ -45,11 +58,13 @@ public:
 
 private:
     friend class Transaction;
+    Access accessOf(const QString& sql) const;
     QString path_;
     QString connectionName_;
     int depth_ = 0;
     quint64 transactions_ = 0;
     QSet<quint64> rolledBack_;
+    bool opening_ = false;
 };
 
 // All of one click's writes, or none: commits only when commit() is called,

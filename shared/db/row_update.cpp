@@ -1,12 +1,11 @@
 #include "db/row_update.h"
 
-#include <QSqlError>
 #include <cmath>
 
 namespace db {
 
 RowUpdate::RowUpdate(Database& database, const QString& table, const QStringList& columns)
-    : q_(database.handle()), n_(int(columns.size()))
+    : q_(database.handle()), path_(database.path()), n_(int(columns.size()))
 {
     QStringList sets;
     for (const QString& c : columns) sets << quoteIdent(c) + "=?";
@@ -29,10 +28,7 @@ int RowUpdate::run(qint64 rowid)
 
 void RowUpdate::fail()
 {
-    const QSqlError e = q_.lastError();
-    bool ok = false;
-    const int code = e.nativeErrorCode().toInt(&ok);
-    throw Error(ok ? code : -1, e.text().trimmed());
+    throw failure(q_.lastError(), path_, Access::Write);
 }
 
 } // namespace db

@@ -24,6 +24,7 @@ public:
 private:
     [[noreturn]] void fail();
     QSqlQuery q_;
+    QString path_;
     int n_;
 };
 

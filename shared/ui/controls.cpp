@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace ui {
@@ -179,6 +181,24 @@ QFrame* shape(QWidget* parent, const QString& name, double l, double t, double w
     setInk(f, border);
     f->lower();
     return f;
+}
+
+QIcon programIcon(const QString& initial, const QColor& ground)
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(ground);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(34);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, initial);
+    return QIcon(pm);
 }
 
 } // namespace ui

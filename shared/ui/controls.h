@@ -4,6 +4,7 @@
 // ask for. Fonts are left as the control inherits them unless a Font is given.
 #include <QColor>
 #include <QFrame>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -84,5 +85,9 @@ QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& title, 
 // A one-pixel frame drawn in `border` around a group of controls, placed
 // behind its sibling controls.
 QFrame* shape(QWidget* parent, const QString& name, double l, double t, double w, double h, const QColor& border);
+
+// A program's icon: its initial in white on a rounded square of `ground`.
+// The main window carries it, and so every child window and message box.
+QIcon programIcon(const QString& initial, const QColor& ground);
 
 } // namespace ui

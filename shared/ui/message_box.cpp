@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,6 +41,40 @@ private:
 };
 } // namespace
 
+int titleBarWidth(const QString& title, const QFont& font)
+{
+    // The window manager draws the title in a bold face of about the box's
+    // size, between the window's icon and its close button.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+MessageBox::MessageBox(QWidget* parent) : QMessageBox(parent)
+{
+    // A box is answered, never minimised or enlarged: a dialog's frame with a
+    // title and a close button only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+bool MessageBox::event(QEvent* e)
+{
+    const bool handled = QMessageBox::event(e);
+    // The box fixes its size to its text whenever it is shown or laid out;
+    // it is then widened where its title would be cut.
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::WindowTitleChange:
+        if (const int need = titleBarWidth(windowTitle(), font()); width() < need) setFixedWidth(need);
+        break;
+    default: break;
+    }
+    return handled;
+}
+
 void keepFocusAcrossMessages()
 {
     Messages::setAround([] {
@@ -52,7 +87,7 @@ void useMessageBoxes()
 {
     keepFocusAcrossMessages();
     Messages::setPresenter([](const Message& m) {
-        QMessageBox box(QApplication::activeWindow());
+        MessageBox box(QApplication::activeWindow());
         box.setWindowTitle(m.title);
         box.setText(m.text);
         if (m.buttons == Buttons::YesNo) {

@@ -1,6 +1,22 @@
 #pragma once
+#include <QMessageBox>
 
 namespace ui {
+
+// The box of every message and question: a dialog with a title and a close
+// button (no minimise or maximise button), at least as wide as its title
+// needs in the window manager's title bar, so that the title is never cut.
+class MessageBox : public QMessageBox {
+public:
+    explicit MessageBox(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* e) override;
+};
+
+// The width a window needs to show `title` whole in its title bar, beside the
+// window's icon and close button, for windows whose text is in `font`.
+int titleBarWidth(const QString& title, const QFont& font);
 
 // From now on the messages of ui::Messages are shown in message boxes over
 // the active window (a Yes/No question with a question mark). Every program

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/vodeve_context.h"
 #include "students/student_records.h"
+#include "ui/twips.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -81,6 +82,7 @@ TEST_F(PrimaryCardScreen, opensWithTheClassChoiceAndGoShowsThePanels)
     EXPECT_FALSE(f->Command15->isVisible());
     EXPECT_FALSE(f->Label1_1->isVisible());
     EXPECT_EQ(f->Command15->toolTip(), "Print Final Report Card [Student Copy] for above selected student.");
+    EXPECT_EQ(f->Command20->toolTip(), "Print Term-1 Report Card for all students.");
     EXPECT_EQ(f->Command17->toolTip(), "Print Final Report Card [Student Copy] for all students.");
     EXPECT_TRUE(items(f->Combo1).contains("4-B"));
     EXPECT_FALSE(items(f->Combo1).contains("6-A")) << "primary class-sections only";
@@ -92,6 +94,18 @@ TEST_F(PrimaryCardScreen, opensWithTheClassChoiceAndGoShowsThePanels)
     EXPECT_EQ(f->Combo4->currentText(), "");
     EXPECT_TRUE(f->Command15->isVisible());
     EXPECT_TRUE(f->Label1_1->isVisible());
+    // The whole-class Term-1 button: in the Term-1 column under the one-student
+    // button, left of the final card's, in the row of its caption, and on the screen.
+    EXPECT_TRUE(f->Command20->isVisible());
+    EXPECT_EQ(f->Command20->geometry(), QRect(ui::tw(11040), ui::tw(4680), ui::tw(1000), ui::tw(375)));
+    EXPECT_EQ(f->Command14->x(), f->Command20->x());
+    EXPECT_LT(f->Command14->y(), f->Command20->y());
+    EXPECT_EQ(f->Command17->y(), f->Command20->y());
+    EXPECT_GT(f->Command17->x(), f->Command20->geometry().right());
+    EXPECT_LT(f->Label6->geometry().right(), f->Command20->x());
+    EXPECT_TRUE(f->rect().contains(f->Command17->geometry()));
+    EXPECT_TRUE(f->Shape3->geometry().contains(f->Command17->geometry()));
+    EXPECT_TRUE(f->Label10->geometry().contains(QPoint(f->Command20->geometry().center().x(), f->Label10->y())));
 
     messages->clear();
     for (const char* cls : {"4-C", ""}) {
@@ -143,6 +157,7 @@ TEST_F(PrimaryCardScreen, theFinalCardReadBack)
     EXPECT_NEAR(doc.marginLeft, 50, 0.5);
     const office::Table& header = doc.tables[0];
     EXPECT_EQ(header.columnWidths, (std::vector<double>{100, 300, 100}));
+    EXPECT_EQ(header.align, "center");
     const QString head = header.text(1, 2);
     EXPECT_TRUE(head.startsWith("HILL VIEW SCHOOL\n")) << head.toStdString();
     EXPECT_TRUE(head.endsWith("\nFINAL REPORT CARD [2016-17]")) << head.toStdString();
@@ -263,6 +278,7 @@ TEST_F(PrimaryCardScreen, theTerm1CardReadBack)
     const office::Table& header = doc.tables[0];
     EXPECT_TRUE(header.text(1, 2).endsWith("\nREPORT CARD : TERM-1 [2016-17]")) << header.text(1, 2).toStdString();
     EXPECT_EQ(header.text(1, 3), "");
+    EXPECT_EQ(header.align, "") << "the header table stands as added, not centred";
     EXPECT_EQ(nameLines(doc), QStringList{"Student Name: BELA     Class: 4-B"});
     EXPECT_EQ(tableStarting(doc, "Mother's Name:").columnWidths, (std::vector<double>{100, 210, 90, 90}));
 
@@ -368,6 +384,7 @@ TEST_F(PrimaryCardScreen, theGradeSlipReadBack)
     EXPECT_EQ(doc.pageBreakCount(), 0);
     const office::Table& header = doc.tables[0];
     EXPECT_TRUE(header.text(1, 2).endsWith("\nGRADE SLIP  :  fa-2  [2016-17]")) << header.text(1, 2).toStdString();
+    EXPECT_EQ(header.align, "") << "the header table stands as added, not centred";
     EXPECT_EQ(nameLines(doc), QStringList{"Student Name: BELA     Roll No: 2     Class: 4-B     Adm. No: B2"});
 
     const office::Table* layout = nullptr;

@@ -1,5 +1,6 @@
 // The report-card screen driven as a teacher uses it: the class list, "Go",
 // the student list and the two prints of the final card (student copy).
+#include "ui/text_fit.h"
 #include "screen_fixture.h"
 #include "docs/handover.h"
 #include "secondary_cards/report_card_screen.h"
@@ -67,6 +68,20 @@ TEST_F(CardScreen, opensWithTheClassChoiceOnly)
     for (QWidget* w : std::initializer_list<QWidget*>{f->Command1, f->Command2, f->Combo1, f->Option3, f->Label2})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(f->Image1->width(), ui::tw(11655));
+}
+
+// The heads of the two columns of print buttons show whole at one size,
+// inside the frame of the report cards.
+TEST_F(CardScreen, bothColumnHeadsShowWholeAtOneSize)
+{
+    auto f = std::make_unique<Form41>(shell::vodeveContext());
+    f->show();
+    for (QLabel* head : {f->Label9, f->Label4}) {
+        EXPECT_FALSE(ui::textIsCut(head)) << head->text().toStdString();
+        EXPECT_EQ(head->font().pointSizeF(), 8.25) << head->text().toStdString();
+        EXPECT_TRUE(f->Shape3->geometry().contains(head->geometry())) << head->text().toStdString();
+    }
+    EXPECT_LE(f->Label9->x() + QFontMetrics(f->Label9->font()).horizontalAdvance(f->Label9->text()), f->Label4->x());
 }
 
 TEST_F(CardScreen, goListsTheStudentsInRollOrder)

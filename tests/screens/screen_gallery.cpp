@@ -1,73 +1,85 @@
 // Opens every screen registered with Vodeve's main window, one after the
 // other, on the display it runs on, and saves a picture of the whole desktop
 // for each: first as the screen opens, then, where it has a class-section list
-// and a "Go" button, after "Go" on a class-section with a few students.
+// and a "Go" button, after "Go" on a class-section with a few students, whose
+// raw marks differ from student to student, subject to subject and assessment
+// to assessment (so a value shown in the wrong column shows), converted. The
+// student register is also pictured with its find result and its edit panel.
 //
 //   screen_gallery <output folder> <prefix>
 //
 // Message boxes are not shown: their texts are printed, questions answered No.
+#include "cce/field_names.h"
+#include "conversion/conversion_run.h"
 #include "db/installation.h"
+#include "gallery.h"
 #include "install/installer.h"
 #include "screens.h"
 #include "shell/app_state.h"
 #include "shell/logins.h"
 #include "shell/main_window.h"
 #include "students/student_records.h"
-#include "ui/messages.h"
+#include "students/student_register.h"
 #include "ui/text_fit.h"
+#include "ui/widgets.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
+
+using gallery::snap;
+using gallery::wait;
 
 namespace {
 
-void wait(int ms)
+// Raw marks of every assessment for the students `admNos` of the gallery's
+// class-section, within the installed maxima (two activities of 10 per
+// formative assessment, 80 per summative one), each a different value.
+void enterMarks(db::Database& database, const QStringList& admNos)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    using namespace cce;
+    for (int i = 0; i < admNos.size(); ++i) {
+        QStringList sets;
+        QVariantList values;
+        for (int k = 1; k <= kMainSubjects; ++k) {
+            for (int n = 1; n <= kFormatives; ++n) {
+                int total = 0;
+                for (int a = 1; a <= 2; ++a) {
+                    const int mark = 1 + (3 * i + 2 * n + k + 5 * a) % 10;
+                    total += mark;
+                    sets << original::activity(n, k, a) + "=?";
+                    values << mark;
+                }
+                sets << original::formativeTotal(n, k) + "=?";
+                values << total;
+            }
+            for (int n = 1; n <= kSummatives; ++n) {
+                sets << original::summative(n, k) + "=?";
+                values << 20 + (13 * i + 29 * n + 5 * k) % 60;
+            }
+        }
+        values << admNos[i];
+        database.exec("UPDATE OriginalMarks SET " + sets.join(',') + " WHERE AdmNo=?", values);
+    }
+    const conversion::Outcome done = conversion::convertClassSection(database, "9-A");
+    if (done.kind != conversion::Outcome::Kind::Converted)
+        std::printf("  conversion: %s\n", qPrintable(done.message));
 }
 
-QString fileSafe(QString s)
+// The student register after "Find" on the class-section, then with its
+// edit panel open on the first student found.
+void registerStates(QWidget* w, const QString& classSec, const QString& base)
 {
-    for (QChar& c : s)
-        if (!c.isLetterOrNumber() && c != '-') c = '_';
-    return s;
-}
-
-void snap(const QString& path)
-{
-    wait(400);
-    QApplication::primaryScreen()->grabWindow(0).save(path);
-    std::printf("%s\n", qPrintable(path));
-}
-
-// The button captioned "Go" on `screen`, if any.
-QAbstractButton* goButton(QWidget* screen)
-{
-    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
-        if (b->text().trimmed().compare("Go", Qt::CaseInsensitive) == 0 && b->isVisible()) return b;
-    return nullptr;
-}
-
-// The visible list holding the class-section `classSec`, if any.
-QComboBox* classList(QWidget* screen, const QString& classSec)
-{
-    for (QComboBox* c : screen->findChildren<QComboBox*>())
-        if (c->isVisible() && c->findText(classSec) >= 0) return c;
-    return nullptr;
+    auto* form = qobject_cast<students::Form12*>(w);
+    if (!form) return;
+    form->Combo2->setEditText(classSec);
+    form->Command2->click();
+    snap(base + "-find.png");
+    form->Command13->click();
+    snap(base + "-edit.png");
+    form->Command19->click();
 }
 
 } // namespace
@@ -90,16 +102,16 @@ int main(int argc, char** argv)
     o.adminPassword = install::kDemoAdminPassword;
     install::createInstallation(dir.path(), o);
     db::Installation::setFolder(dir.path());
-    ui::Messages::setHook([](const ui::Message& m) {
-        std::printf("  message: %s\n", qPrintable(QString(m.text).replace('\n', " | ")));
-        return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
-    });
+    gallery::printMessages();
     shell::loadStartup();
     const QString classSec = "9-A";
     const QStringList names = {"Aarav Kumar Chaturvedi Venkataraman", "Bhavya Sharma", "Chitra Lakshmi Subramaniam"};
-    for (int i = 0; i < names.size(); ++i)
-        students::addStudent(shell::mainDb(), students::Program::Main,
-                             {names[i], classSec, QString("A%1").arg(101 + i), double(i + 1)});
+    QStringList admNos;
+    for (int i = 0; i < names.size(); ++i) {
+        admNos << QString("A%1").arg(101 + i);
+        students::addStudent(shell::mainDb(), students::Program::Main, {names[i], classSec, admNos[i], double(i + 1)});
+    }
+    enterMarks(shell::mainDb(), admNos);
 
     shell::MDIMain main(registerVodeveScreens);
     main.setGeometry(QApplication::primaryScreen()->availableGeometry());
@@ -112,46 +124,7 @@ int main(int argc, char** argv)
     login->Command1->click();
     wait(200);
 
-    for (const QString& name : main.screens().names()) {
-        QWidget* w = main.screens().open(name);
-        if (!w) continue;
-        const QString base = out + "/" + prefix + "-" + name + "-" + fileSafe(w->windowTitle());
-        snap(base + ".png");
-        if (QAbstractButton* go = goButton(w)) {
-            if (QComboBox* list = classList(w, classSec)) {
-                list->setCurrentIndex(list->findText(classSec));
-                if (list->isEditable()) list->setEditText(classSec);
-                emit list->activated(list->currentIndex());
-                // Any other list "Go" reads (an examination, a subject): its first entry.
-                // Twice: choosing one list may fill the next.
-                for (int pass = 0; pass < 2; ++pass) {
-                    for (QComboBox* c : w->findChildren<QComboBox*>())
-                        if (c != list && c->isVisible() && c->isEnabled() && c->count() > 0 &&
-                            c->currentText().isEmpty())
-                        {
-                            c->setCurrentIndex(0);
-                            emit c->activated(0);
-                        }
-                    wait(50);
-                }
-                go->click();
-                snap(base + "-go.png");
-                // The first list whose entries are wider than its box, opened.
-                for (QComboBox* c : w->findChildren<QComboBox*>()) {
-                    if (!c->isVisible() || c->count() == 0) continue;
-                    const QFontMetrics fm(c->font());
-                    int widest = 0;
-                    for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i)));
-                    if (widest <= c->width() - 30) continue;
-                    c->showPopup();
-                    snap(base + "-list.png");
-                    c->hidePopup();
-                    break;
-                }
-            }
-        }
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
-        wait(100);
-    }
+    gallery::pictureEveryScreen(main.screens(), out, prefix, classSec,
+                                [&](QWidget* w, const QString& base) { registerStates(w, classSec, base); });
     return 0;
 }

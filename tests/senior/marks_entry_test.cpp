@@ -314,4 +314,18 @@ TEST_F(MarksEntryTest, ClassTwelveWorksTheSameOnItsOwnTables)
     EXPECT_TRUE(stored("Z1", "SA2TT_Sub1", 11).isNull());
 }
 
+// Class 12 shows the student's particulars as plain bold text; class 11 in
+// bordered boxes.
+TEST_F(MarksEntryTest, ClassTwelvesIdentityBoxesHaveNoBorder)
+{
+    for (int classLevel : {11, 12}) {
+        frmOriginalMarksEntry s(classLevel);
+        for (QLineEdit* box : {s.Text24, s.Text23, s.Text22, s.Text21, s.Text20, s.Text19}) {
+            EXPECT_EQ(box->hasFrame(), classLevel == 11) << classLevel << " " << box->objectName().toStdString();
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_TRUE(box->font().bold());
+        }
+    }
+}
+
 } // namespace

@@ -67,6 +67,21 @@ TEST_F(QuellanStartupTest, SeparatorsAndMenusOpenNothing)
     EXPECT_TRUE(messages->messages().empty());
 }
 
+// The main window and every child window show the program's own icon, not
+// the toolkit's generic one.
+TEST_F(QuellanStartupTest, ChildWindowsShowTheProgramsIcon)
+{
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    ASSERT_FALSE(w.windowIcon().isNull());
+    const QImage icon = w.windowIcon().pixmap(16).toImage();
+    for (const char* item : {"mnustudententry11", "mnumarksentry12", "mnuothersettings11"})
+        w.menuAction(item)->trigger();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 3);
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), icon) << sub->windowTitle().toStdString();
+}
+
 TEST_F(QuellanStartupTest, StartsWithoutAnyDatabaseFile)
 {
     // Start-up touches no database: without both files the window still

@@ -86,6 +86,7 @@ TEST_F(StartupTest, SplashShowsSchoolAndHandsOverOnceAfterThreeSeconds)
     EXPECT_EQ(splash.Label4->text(), "Demo City - 110001");
     EXPECT_FALSE(splash.Image1->pixmap().isNull());   // the school logo
     EXPECT_EQ(splash.Timer1->interval(), 3000);
+    EXPECT_EQ(splash.Timer1->timerType(), Qt::PreciseTimer) << "never early";
     splash.show();
     QTest::qWait(0);
     splash.Timer1->setInterval(1);

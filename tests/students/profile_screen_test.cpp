@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QTest>
 
 using namespace students;
@@ -374,8 +375,10 @@ TEST_F(ProfileScreen, ABusyDatabaseIsToldInWordsAndTheEditStays)
         other.exec("ROLLBACK");
     }
     EXPECT_EQ(messages->texts(),
-              QStringList{"Student Profile : Save\nError No: 5\nError Description: The database is in use by another "
-                          "program, so nothing was stored. Try again when the other program has finished."});
+              QStringList{"Student Profile : Save\nError No: 5\nError Description: The database file \"" +
+                          QDir::toNativeSeparators(mainDb().path()) +
+                          "\" is in use by another program, so nothing was stored. Try again when the other program "
+                          "has finished."});
     EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A1").isNull());
     EXPECT_EQ(f->Text12->text(), "Sita");
     messages->clear();

@@ -3,6 +3,7 @@
 // box of a failing step.
 #include "db/error.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // Readable failure output for texts.
@@ -294,6 +296,58 @@ TEST(ErrorBox, threeLinesWithTheNumberAsFailingLayerGaveIt)
             EXPECT_EQ(m.title, QCoreApplication::applicationName()) << "no title of its own";
         }
     }
+}
+
+// ---- Message boxes ----------------------------------------------------------------
+
+// Under a window manager a box is a dialog with a title and a close button
+// only, and wide enough for its whole title beside the window's icon and
+// close button, however short its text.
+TEST(MessageBoxes, AreDialogsWithoutMinimiseOrMaximiseAndShowTheirWholeTitle)
+{
+    ui::useMessageBoxes();
+    const struct {
+        const char* title;
+        const char* text;
+        ui::Buttons buttons;
+    } cases[] = {
+        {"Attention", "Enter Roll No.", ui::Buttons::Ok},
+        {"Subject Register : Error", "No record.", ui::Buttons::Ok},
+        {"Primary - Report Cards : Print Term-1", "OK?", ui::Buttons::YesNo},
+        {"Sorry", "The marks of this student are not stored yet: enter them on the marks entry screen first.",
+         ui::Buttons::Ok},
+    };
+    for (const auto& c : cases) {
+        Qt::WindowFlags flags;
+        int width = 0, textWidth = 0;
+        QFont font;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            flags = box->windowFlags();
+            width = box->width();
+            font = box->font();
+            shownTitle = box->windowTitle();
+            textWidth = box->fontMetrics().horizontalAdvance(c.text);
+            box->button(c.buttons == ui::Buttons::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+        ui::Messages::show(c.text, c.title, c.buttons);
+        EXPECT_EQ(shownTitle, c.title);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << c.title;
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.title;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << c.title;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.title;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.title;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << c.title;
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        EXPECT_GE(width, title.horizontalAdvance(c.title) + 2 * title.height()) << c.title;
+        EXPECT_GE(width, ui::titleBarWidth(c.title, font)) << c.title;
+        EXPECT_GE(width, std::min(textWidth, 400)) << c.title << ": the text sets the width where it is wider";
+    }
+    ui::Messages::setPresenter({});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The upscaling screen driven as a teacher uses it: the class list, "Go",
 // stepping through the students (which stores nothing) and the run.
+#include "ui/text_fit.h"
 #include "screen_fixture.h"
 #include "screens.h"
 #include "shell/main_window.h"
@@ -113,6 +114,21 @@ TEST_F(UpscalingScreen, layoutAndGridColumnsAsDesigned)
     EXPECT_EQ(f->DataGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(f->AdoUpscale->item(0, 0)->textAlignment(), Qt::AlignCenter);
     EXPECT_EQ(f->AdoUpscale->item(0, 1)->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The legend's captions show whole, all in the screen's size: none is shrunk
+// to fit a narrower box than its neighbours'.
+TEST_F(UpscalingScreen, theLegendCaptionsShowWholeAtOneSize)
+{
+    auto f = openOn("10-B");
+    for (QLabel* l : {f->Label13, f->Label14, f->Label15, f->Label16, f->Label17, f->Label18}) {
+        EXPECT_FALSE(ui::textIsCut(l)) << l->text().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), f->font().pointSizeF()) << l->text().toStdString();
+    }
+    for (QLabel* l : {f->Label11, f->Label12}) {
+        EXPECT_FALSE(ui::textIsCut(l)) << l->text().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), 8.25) << l->text().toStdString();
+    }
 }
 
 TEST_F(UpscalingScreen, goRefusesAnEmptyBoxAClassWithoutStudentsAndClassesOutsideNineAndTen)

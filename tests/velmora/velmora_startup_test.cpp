@@ -128,6 +128,21 @@ TEST_F(VelmoraStartupTest, MainWindowIsUntitledWithTheThreeMenusInOrder)
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+// The child windows show Velmora's own icon, which differs from Vodeve's.
+TEST_F(VelmoraStartupTest, ChildWindowsShowTheProgramsIcon)
+{
+    std::unique_ptr<velmora::MDIMain> w = startVelmora();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_FALSE(w->windowIcon().isNull());
+    const QImage icon = w->windowIcon().pixmap(16).toImage();
+    w->menuAction("mnustudententry")->trigger();
+    w->menuAction("mnuhousegrade")->trigger();
+    ASSERT_EQ(w->mdiArea()->subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), icon) << sub->windowTitle().toStdString();
+}
+
 // Every shared screen, opened from its item, works on LKG-A of the
 // pre-primary database with the codes of its Settings row.
 TEST_F(VelmoraStartupTest, EachSharedScreenWorksOnThePrePrimaryDatabase)

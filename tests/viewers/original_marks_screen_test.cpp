@@ -1,5 +1,6 @@
 // The original-marks viewer as a teacher uses it: "Go", browsing, Find, and
 // the consolidated sheets of one student and of the whole class-section.
+#include "ui/text_fit.h"
 #include "viewer_test_support.h"
 
 #include "ui/navigator.h"
@@ -72,6 +73,20 @@ TEST_F(OriginalMarksViewer, OpensWithOnlyTheClassChoiceAndLoadsOnGo)
     EXPECT_EQ(f.Text1.at(18)->text(), "70");
     f.navigator->MoveNext->click();
     EXPECT_EQ(f.Label1.at(12)->text(), "Meera");
+}
+
+// A long subject name shows whole, in the size of the other captions, and
+// the caption column stays clear of the marks.
+TEST_F(OriginalMarksViewer, SubjectCaptionsShowWholeNamesBesideTheMarks)
+{
+    auto f = openOn("9-A");
+    EXPECT_EQ(f->Label1.at(5)->text(), "Social Science");
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 20}) {
+        QLabel* caption = f->Label1.at(k);
+        EXPECT_FALSE(ui::textIsCut(caption)) << caption->text().toStdString();
+        EXPECT_EQ(caption->font().pointSizeF(), f->Label1.at(1)->font().pointSizeF());
+        EXPECT_LT(caption->geometry().right(), f->Text1.at(1)->x()) << caption->text().toStdString();
+    }
 }
 
 TEST_F(OriginalMarksViewer, AClassWithoutStudentsOrWithoutSettingsLoadsNothing)

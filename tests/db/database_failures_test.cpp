@@ -1,0 +1,274 @@
+#include "db/database.h"
+#include "db/row_update.h"
+#include "ui/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <memory>
+#include <ostream>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// What the user is told when the database file cannot be used: one sentence
+// that names the file and what to do, with the engine's error number, and
+// never the statement that failed.
+namespace {
+
+// While it lives, file permissions hold for this thread even when the tests
+// run as the superuser (who may otherwise write a read-only file), so a
+// read-only file is read-only as it is for a school office's account.
+class FilePermissionsHold {
+public:
+    FilePermissionsHold()
+    {
+        if (geteuid() != 0) return;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        const unsigned overrides =
+            (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+        lowered[0].effective &= ~overrides;
+        active_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~FilePermissionsHold()
+    {
+        if (active_) syscall(SYS_capset, &header_, saved_);
+    }
+    FilePermissionsHold(const FilePermissionsHold&) = delete;
+    FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+// The file under test and the connections kept open around the failing step.
+struct Files {
+    QString path;
+    std::unique_ptr<db::Database> mine;    // this program's, opened before the trouble began
+    std::unique_ptr<db::Database> holder;  // another program's
+};
+
+struct Failure {
+    const char* name;
+    // Prepares the file (a database with the table Marks, three rows, as the
+    // fixture makes it).
+    std::function<void(Files&)> prepare;
+    // The step that fails.
+    std::function<void(Files&)> step;
+    int primaryCode;   // the engine's code (low byte of an extended one); -1: found by our own check
+    QString sentence;  // the description, "%1" standing for the file's path
+    bool refusedAtOpen; // nothing may be written: no journal is left beside the file
+};
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// This program's connection, waiting briefly for a lock.
+db::Database& mine(Files& f)
+{
+    if (!f.mine) {
+        f.mine = std::make_unique<db::Database>(f.path);
+        f.mine->exec("PRAGMA busy_timeout=100");
+    }
+    return *f.mine;
+}
+
+void update(Files& f) { mine(f).exec("UPDATE Marks SET Mark = Mark + 1 WHERE AdmNo = ?", {"A2"}); }
+void read(Files& f) { mine(f).scalar("SELECT sum(Mark) FROM Marks"); }
+void open(Files& f) { db::Database d(f.path); }
+
+void holdForWriting(Files& f)
+{
+    f.holder = std::make_unique<db::Database>(f.path);
+    f.holder->exec("BEGIN IMMEDIATE");
+}
+
+// Holds the file as another program that keeps it to itself does: no other
+// connection may even read it.
+void holdExclusively(Files& f)
+{
+    f.holder = std::make_unique<db::Database>(f.path);
+    f.holder->exec("PRAGMA locking_mode=EXCLUSIVE");
+    f.holder->exec("UPDATE Marks SET Note = Note WHERE AdmNo = 'A1'");
+}
+
+const QString kBusyWrite = "The database file \"%1\" is in use by another program, so nothing was stored. Try again "
+                           "when the other program has finished.";
+
+const Failure kFailures[] = {
+    {"read-only file: a save",
+     [](Files& f) { QFile::setPermissions(f.path, QFile::ReadOwner | QFile::ReadGroup); },
+     [](Files& f) {
+         FilePermissionsHold hold;
+         update(f);
+     },
+     8,
+     "The database file \"%1\" can be read but not changed by this user account, so nothing was stored. Ask "
+     "whoever looks after this computer to let this account change the file and the folder it is in.",
+     false},
+    {"garbage instead of a database", [](Files& f) { writeBytes(f.path, 0, QByteArray(8192, 'x')); },
+     open, 26,
+     "The database file \"%1\" is damaged or is not a database, so it could not be opened. Restore the file from "
+     "a backup copy.",
+     true},
+    {"a damaged table page: a read",
+     [](Files& f) { writeBytes(f.path, 4096, QByteArray(4096, char(0x5a))); }, read, 11,
+     "The database file \"%1\" is damaged or is not a database, so it could not be read. Restore the file from a "
+     "backup copy.",
+     false},
+    {"zero-length file", [](Files& f) { QFile(f.path).resize(0); }, open, -1,
+     "The database file \"%1\" is empty (0 bytes), so it is not a database and was left as it is. Restore the file "
+     "from a backup copy.",
+     true},
+    {"missing file", [](Files& f) { QFile::remove(f.path); }, open, -1,
+     "The database file \"%1\" was not found, so it could not be opened. Restore the file from a backup copy into "
+     "its folder.",
+     true},
+    {"another program writing: a save", holdForWriting, update, 5, kBusyWrite, false},
+    {"another program writing: a save in a transaction", holdForWriting,
+     [](Files& f) {
+         db::Transaction t(mine(f));
+         update(f);
+         t.commit();
+     },
+     5, kBusyWrite, false},
+    {"another program writing: a batch row update", holdForWriting,
+     [](Files& f) {
+         db::RowUpdate u(mine(f), "Marks", {"Mark"});
+         u.set(0, 99);
+         u.run(1);
+     },
+     5, kBusyWrite, false},
+    {"another program holding the file at start-up", holdExclusively, open, 5,
+     "The database file \"%1\" is in use by another program, so it could not be opened. Try again when the other "
+     "program has finished.",
+     true},
+};
+
+class DatabaseFailures : public ::testing::TestWithParam<Failure> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("CCE Database.db");
+        db::Database d(path, true);
+        d.exec("CREATE TABLE Marks (AdmNo TEXT, Mark NUMERIC, Note TEXT)");
+        for (int i = 1; i <= 3; ++i)
+            d.exec("INSERT INTO Marks VALUES (?, ?, ?)", {QString("A%1").arg(i), 10 * i, QString(200, QChar('a' + i))});
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_P(DatabaseFailures, AreToldInOneSentenceNamingTheFileWithTheErrorNumber)
+{
+    const Failure& f = GetParam();
+    Files files{path, nullptr, nullptr};
+    f.prepare(files);
+    const QByteArray before = bytesOf(path);
+
+    ui::MessageRecorder messages;
+    EXPECT_FALSE(ui::guarded("Student Profile : Save", [&] { f.step(files); })) << f.name;
+    files.mine.reset();
+    files.holder.reset();
+
+    ASSERT_EQ(messages.texts().size(), 1u) << f.name;
+    const QString shown = messages.last().text;
+    const QStringList lines = shown.split('\n');
+    ASSERT_EQ(lines.size(), 3) << shown.toStdString();
+    EXPECT_EQ(lines[0], "Student Profile : Save");
+    ASSERT_TRUE(lines[1].startsWith("Error No: ")) << shown.toStdString();
+    const int number = lines[1].mid(10).toInt();
+    EXPECT_EQ(f.primaryCode < 0 ? number : number & 0xff, f.primaryCode) << f.name;
+    EXPECT_EQ(lines[2], "Error Description: " + QString(f.sentence).arg(QDir::toNativeSeparators(path))) << f.name;
+    for (const char* sql : {"UPDATE", "SELECT", "PRAGMA", "BEGIN", "Marks", "Unable to"})
+        EXPECT_FALSE(shown.contains(sql)) << f.name << ": " << sql;
+    EXPECT_EQ(bytesOf(path), before) << f.name << ": the file is left as it was";
+    if (f.refusedAtOpen) {
+        EXPECT_FALSE(QFile::exists(path + "-wal")) << f.name;
+        EXPECT_FALSE(QFile::exists(path + "-journal")) << f.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseFailures, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<Failure>& i) { return std::to_string(i.index); });
+
+// Any other failure keeps the engine's own words (a refused duplicate names
+// its table and column, which the screens look for) and the file, never the
+// statement or the driver's step.
+TEST_F(DatabaseFailures, OtherFailuresKeepTheEnginesWordsWithoutTheStatement)
+{
+    db::Database d(path);
+    d.exec("CREATE UNIQUE INDEX MarksAdmNo ON Marks (AdmNo)");
+    try {
+        d.exec("INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)", {"A1", 5});
+        ADD_FAILURE() << "the duplicate was stored";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.code(), 2067);
+        EXPECT_EQ(e.description(),
+                  "UNIQUE constraint failed: Marks.AdmNo (" + QDir::toNativeSeparators(path) + ")");
+    }
+}
+
+// Extended codes are told by their primary code; what did not happen follows
+// the step: a read, a write, or opening the file.
+TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)
+{
+    const struct {
+        const char* code;
+        db::Access access;
+        const char* sentence;
+    } cases[] = {
+        {"261", db::Access::Read,
+         "The database file \"/s/CCE Database.db\" is in use by another program, so it could not be read. Try again "
+         "when the other program has finished."},
+        {"517", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" is in use by another program, so nothing was stored. Try again "
+         "when the other program has finished."},
+        {"6", db::Access::Open,
+         "The database file \"/s/CCE Database.db\" is in use by another program, so it could not be opened. Try "
+         "again when the other program has finished."},
+        {"1032", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" can be read but not changed by this user account, so nothing "
+         "was stored. Ask whoever looks after this computer to let this account change the file and the folder it "
+         "is in."},
+        {"14", db::Access::Open,
+         "The database file \"/s/CCE Database.db\" was not found, so it could not be opened. Restore the file from "
+         "a backup copy into its folder."},
+        {"13", db::Access::Write,
+         "The disk that holds the database file \"/s/CCE Database.db\" is full, so nothing was stored. Make room "
+         "on the disk, then try again."},
+        {"", db::Access::Read, "Driver not loaded (/s/CCE Database.db)"},
+    };
+    for (const auto& c : cases) {
+        const QSqlError e(QStringLiteral("Unable to fetch row"), c.code[0] ? QStringLiteral("engine words") : QString(),
+                          QSqlError::StatementError, QString::fromLatin1(c.code));
+        const db::Error shown = db::failure(c.code[0] ? e : QSqlError(QStringLiteral("Driver not loaded"), {}),
+                                            QStringLiteral("/s/CCE Database.db"), c.access);
+        EXPECT_EQ(shown.description(), c.sentence) << c.code;
+        EXPECT_EQ(shown.code(), c.code[0] ? QString(c.code).toInt() : -1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "gallery.h"
+
+#include "ui/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace gallery {
+
+namespace {
+
+QString fileSafe(QString s)
+{
+    for (QChar& c : s)
+        if (!c.isLetterOrNumber() && c != '-') c = '_';
+    return s;
+}
+
+// The button captioned "Go" on `screen`, if any.
+QAbstractButton* goButton(QWidget* screen)
+{
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+        if (b->text().trimmed().compare("Go", Qt::CaseInsensitive) == 0 && b->isVisible()) return b;
+    return nullptr;
+}
+
+// The visible list holding the class-section `classSec`, if any.
+QComboBox* classList(QWidget* screen, const QString& classSec)
+{
+    for (QComboBox* c : screen->findChildren<QComboBox*>())
+        if (c->isVisible() && c->findText(classSec) >= 0) return c;
+    return nullptr;
+}
+
+} // namespace
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void snap(const QString& path)
+{
+    wait(400);
+    QApplication::primaryScreen()->grabWindow(0).save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+void printMessages()
+{
+    ui::Messages::setHook([](const ui::Message& m) {
+        std::printf("  message: %s\n", qPrintable(QString(m.text).replace('\n', " | ")));
+        return m.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    });
+}
+
+void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix, const QString& classSec,
+                        const std::function<void(QWidget*, const QString&)>& also)
+{
+    for (const QString& name : host.names()) {
+        QWidget* w = host.open(name);
+        if (!w) continue;
+        const QString base = folder + "/" + prefix + "-" + name + "-" + fileSafe(w->windowTitle());
+        snap(base + ".png");
+        if (also) also(w, base);
+        if (QAbstractButton* go = goButton(w)) {
+            if (QComboBox* list = classList(w, classSec)) {
+                list->setCurrentIndex(list->findText(classSec));
+                if (list->isEditable()) list->setEditText(classSec);
+                emit list->activated(list->currentIndex());
+                // Any other list "Go" reads (an examination, a subject): its first entry.
+                // Twice: choosing one list may fill the next.
+                for (int pass = 0; pass < 2; ++pass) {
+                    for (QComboBox* c : w->findChildren<QComboBox*>())
+                        if (c != list && c->isVisible() && c->isEnabled() && c->count() > 0 &&
+                            c->currentText().isEmpty())
+                        {
+                            c->setCurrentIndex(0);
+                            emit c->activated(0);
+                        }
+                    wait(50);
+                }
+                go->click();
+                snap(base + "-go.png");
+                // The first list whose entries are wider than its box, opened.
+                for (QComboBox* c : w->findChildren<QComboBox*>()) {
+                    if (!c->isVisible() || c->count() == 0) continue;
+                    const QFontMetrics fm(c->font());
+                    int widest = 0;
+                    for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i)));
+                    if (widest <= c->width() - 30) continue;
+                    c->showPopup();
+                    snap(base + "-list.png");
+                    c->hidePopup();
+                    break;
+                }
+            }
+        }
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
+        wait(100);
+    }
+}
+
+} // namespace gallery

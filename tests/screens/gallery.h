@@ -1,0 +1,29 @@
+#pragma once
+#include "ui/mdi.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// What the three programs' galleries share: pictures of the whole desktop
+// under a real X server with a window manager, saved under <folder>/<prefix>.
+namespace gallery {
+
+// Lets the event loop run for `ms` milliseconds.
+void wait(int ms);
+// Saves a picture of the whole desktop to `path` (once what was just done is drawn).
+void snap(const QString& path);
+// Shows every message's text instead of a box; questions are answered No.
+void printMessages();
+
+// Opens every screen of `host`, one after the other, and saves a picture of
+// each as it opens; `also` may take more pictures of a screen (their names
+// start with the base it is given). Where the screen has a list holding
+// `classSec` and a "Go" button, a picture after "Go" on it (other empty lists
+// on their first entry) and, where a list's entries are wider than its box,
+// one with that list open.
+void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix, const QString& classSec,
+                        const std::function<void(QWidget* screen, const QString& base)>& also = {});
+
+} // namespace gallery
