@@ -62,7 +62,7 @@ void BM_ElevenAnalysesOfAClassOf60(benchmark::State& state)
     if (f->Text1[64]->text().isEmpty() || f->Text1[70]->text() == "0") state.SkipWithError("nothing counted");
     state.SetItemsProcessed(state.iterations() * 11);
 }
-BENCHMARK(BM_ElevenAnalysesOfAClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElevenAnalysesOfAClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_PrintoutBuiltAndWritten(benchmark::State& state)
 {
@@ -79,6 +79,6 @@ void BM_PrintoutBuiltAndWritten(benchmark::State& state)
         if (!doc.save(path)) state.SkipWithError("not written");
     }
 }
-BENCHMARK(BM_PrintoutBuiltAndWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintoutBuiltAndWritten)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

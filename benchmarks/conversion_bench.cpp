@@ -57,7 +57,7 @@ void BM_ConvertClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_ConvertClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_ConvertSchoolOf60x40(benchmark::State& state)
 {
@@ -70,7 +70,7 @@ void BM_ConvertSchoolOf60x40(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60 * 40);
 }
-BENCHMARK(BM_ConvertSchoolOf60x40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertSchoolOf60x40)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The computations alone (no database), for the share of the run they take.
 void BM_RulesClassOf60(benchmark::State& state)
@@ -91,6 +91,6 @@ void BM_RulesClassOf60(benchmark::State& state)
         }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_RulesClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RulesClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -38,7 +38,7 @@ void BuildAndWriteReportCards(benchmark::State& state) {
     state.counters["file_kB"] = QFileInfo(out).size() / 1024.0;
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
-BENCHMARK(BuildAndWriteReportCards)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndWriteReportCards)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BuildReportCardsOnly(benchmark::State& state) {
     for (auto _ : state) {
@@ -46,6 +46,6 @@ void BuildReportCardsOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(doc);
     }
 }
-BENCHMARK(BuildReportCardsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildReportCardsOnly)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

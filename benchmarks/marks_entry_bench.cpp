@@ -58,7 +58,7 @@ void BM_GoLoadsFormativeClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_GoLoadsFormativeClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoLoadsFormativeClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_GoLoadsSummativeClassOf60(benchmark::State& state)
 {
@@ -70,7 +70,7 @@ void BM_GoLoadsSummativeClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_GoLoadsSummativeClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoLoadsSummativeClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_CommitOneCell(benchmark::State& state)
 {

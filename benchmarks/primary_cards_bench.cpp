@@ -66,13 +66,13 @@ void BM_PrimaryFinalCardsOfClassOf60(benchmark::State& state)
 {
     writeClass(state, primary_cards::finalCardRun(kClass), primary_cards::typePrimaryFinalCard);
 }
-BENCHMARK(BM_PrimaryFinalCardsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimaryFinalCardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_PrimaryTerm1CardsOfClassOf60(benchmark::State& state)
 {
     writeClass(state, primary_cards::term1CardRun(kClass), primary_cards::PrintPrimaryTerm1Card);
 }
-BENCHMARK(BM_PrimaryTerm1CardsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimaryTerm1CardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_GradeSlipsOfClassOf60(benchmark::State& state)
 {
@@ -82,6 +82,6 @@ void BM_GradeSlipsOfClassOf60(benchmark::State& state)
                },
                2);
 }
-BENCHMARK(BM_GradeSlipsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradeSlipsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

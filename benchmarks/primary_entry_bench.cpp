@@ -46,7 +46,7 @@ void BM_GoLoadsClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_GoLoadsClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoLoadsClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_SaveOneStudent(benchmark::State& state)
 {

@@ -67,7 +67,7 @@ void BM_GoOn60Students(benchmark::State& state)
     if (screen.AdoOriginalMarks->recordCount() != 60) state.SkipWithError("not 60 students");
     senior::closeDatabase();
 }
-BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // One press of "Prepare Result" per iteration, student after student.
 void BM_PrepareResultOneStudent(benchmark::State& state)

@@ -48,7 +48,7 @@ void BM_Import240Students(benchmark::State& state)
     }
     senior::closeDatabase();
 }
-BENCHMARK(BM_Import240Students)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import240Students)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_Export240Profiles(benchmark::State& state)
 {
@@ -60,6 +60,6 @@ void BM_Export240Profiles(benchmark::State& state)
     }
     senior::closeDatabase();
 }
-BENCHMARK(BM_Export240Profiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export240Profiles)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -12,11 +12,17 @@
 #include "secondary_cards/term1_card.h"
 #include "secondary_cards/mark_slips.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+#include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -66,22 +72,102 @@ School makeClassOf60()
     return s;
 }
 
+// The final cards of the class read, built and written to `path`.
+bool writeFinalCards(db::Database& d, const QString& path, QString* error)
+{
+    const report_cards::ClassCards cards = report_cards::readClassCards(d, kClass);
+    std::vector<int> all(cards.students.size());
+    std::iota(all.begin(), all.end(), 0);
+    const docs::Document doc = report_cards::finalCardsDocument(cards, all);
+    return cards.students.size() == 60 && doc.save(path, error);
+}
+
+// The word/document.xml part of a written .docx (empty when it cannot be read).
+std::string documentXml(const QString& docx)
+{
+    std::string out;
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(docx).constData(), ZIP_RDONLY, &code);
+    if (!z) return out;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(z, "word/document.xml", 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, "word/document.xml", 0)) {
+            out.resize(st.size);
+            if (zip_fread(f, out.data(), st.size) != zip_int64_t(st.size)) out.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_discard(z);
+    return out;
+}
+
+// The first print of the process: the final cards of the class once, right
+// after the class is set up, as the first print after start-up. Its memory
+// is fresh, so its page faults are counted beside its time. It runs before
+// the warm benchmarks below (run this program alone, or with this one first).
+void BM_FinalCardsFirstPrint(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    const QString path = s.dir->filePath("first cards.docx");
+    rusage before{}, after{};
+    for (auto _ : state) {
+        getrusage(RUSAGE_SELF, &before);
+        QString error;
+        if (!writeFinalCards(*s.database, path, &error))
+            state.SkipWithError(("not written: " + error).toStdString().c_str());
+        getrusage(RUSAGE_SELF, &after);
+    }
+    state.counters["page_faults"] = double(after.ru_minflt - before.ru_minflt);
+}
+BENCHMARK(BM_FinalCardsFirstPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FinalCardsOfClassOf60(benchmark::State& state)
 {
     School s = makeClassOf60();
     const QString path = s.dir->filePath("cards.docx");
     for (auto _ : state) {
-        const report_cards::ClassCards cards = report_cards::readClassCards(*s.database, kClass);
-        std::vector<int> all(cards.students.size());
-        std::iota(all.begin(), all.end(), 0);
-        const docs::Document doc = report_cards::finalCardsDocument(cards, all);
         QString error;
-        if (cards.students.size() != 60 || !doc.save(path, &error))
+        if (!writeFinalCards(*s.database, path, &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);
+    state.counters["document_xml_kB"] = double(documentXml(path).size()) / 1024.0;
 }
-BENCHMARK(BM_FinalCardsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinalCardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The floor of the run above: deflating its own document.xml once, as the
+// writer packs it (raw deflate at level 1, libzip's memory level), and
+// nothing else.
+void BM_DeflateFinalCardsDocumentXml(benchmark::State& state)
+{
+    School s = makeClassOf60();
+    const QString path = s.dir->filePath("cards.docx");
+    QString error;
+    if (!writeFinalCards(*s.database, path, &error)) {
+        state.SkipWithError(("not written: " + error).toStdString().c_str());
+        return;
+    }
+    const std::string xml = documentXml(path);
+    std::vector<unsigned char> packed(compressBound(uLong(xml.size())));
+    for (auto _ : state) {
+        z_stream z{};
+        if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
+            state.SkipWithError("deflate not started");
+            break;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(xml.data()));
+        z.avail_in = uInt(xml.size());
+        z.next_out = packed.data();
+        z.avail_out = uInt(packed.size());
+        const int rc = deflate(&z, Z_FINISH);
+        deflateEnd(&z);
+        if (rc != Z_STREAM_END) state.SkipWithError("deflate did not finish");
+        benchmark::DoNotOptimize(packed.data());
+    }
+    state.counters["document_xml_kB"] = double(xml.size()) / 1024.0;
+}
+BENCHMARK(BM_DeflateFinalCardsDocumentXml)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The school copies of the same class-section: raw and converted marks besides the grades.
 void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
@@ -101,7 +187,7 @@ void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_SchoolCopiesOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchoolCopiesOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The Term-1 cards of the class-section with seven subjects and three
 // miscellaneous subjects.
@@ -134,7 +220,7 @@ void BM_Term1CardsOfClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_Term1CardsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Term1CardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The FA-1 mark and grade slips of the class-section, marks beside grades.
 void BM_FA1SlipsOfClassOf60(benchmark::State& state)
@@ -157,6 +243,6 @@ void BM_FA1SlipsOfClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_FA1SlipsOfClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FA1SlipsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

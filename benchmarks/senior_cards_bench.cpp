@@ -108,9 +108,9 @@ void writeCards(benchmark::State& state, Build build)
 }
 
 void BM_Term1CardsOf60(benchmark::State& state) { writeCards(state, senior::term1ReportCard); }
-BENCHMARK(BM_Term1CardsOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Term1CardsOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_Term2CardsOf60(benchmark::State& state) { writeCards(state, senior::term2ReportCard); }
-BENCHMARK(BM_Term2CardsOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Term2CardsOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -72,7 +72,7 @@ void BM_GoOn60Students(benchmark::State& state)
     }
     senior::closeDatabase();
 }
-BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_MarksWorkbookOf60(benchmark::State& state)
 {
@@ -86,7 +86,7 @@ void BM_MarksWorkbookOf60(benchmark::State& state)
     }
     senior::closeDatabase();
 }
-BENCHMARK(BM_MarksWorkbookOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarksWorkbookOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_OneExamCard(benchmark::State& state)
 {

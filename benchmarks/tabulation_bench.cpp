@@ -90,12 +90,12 @@ void runSheets(benchmark::State& state, const QString& kClass, tabulation::Sheet
 }
 
 void BM_TabulationSheetsOfAClassOf60(benchmark::State& state) { runSheets(state, kClass, tabulation::typeSheet); }
-BENCHMARK(BM_TabulationSheetsOfAClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabulationSheetsOfAClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_TabulationSheets910OfAClassOf60(benchmark::State& state)
 {
     runSheets(state, kClass10, tabulation::PrintTabulationSheet910);
 }
-BENCHMARK(BM_TabulationSheets910OfAClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabulationSheets910OfAClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -56,6 +56,6 @@ void BM_UpscaleClassOf60(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(BM_UpscaleClassOf60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpscaleClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

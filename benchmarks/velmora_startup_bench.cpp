@@ -37,6 +37,6 @@ void BM_VelmoraStartUpToShownWindow(benchmark::State& state)
     }
     velmora::closeDatabase();
 }
-BENCHMARK(BM_VelmoraStartUpToShownWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VelmoraStartUpToShownWindow)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -92,8 +92,8 @@ void BM_GradesRegister(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OriginalMarksWholeClass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertedMarksWholeClass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GradesWholeClass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertedMarksRegister)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GradesRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OriginalMarksWholeClass)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertedMarksWholeClass)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GradesWholeClass)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertedMarksRegister)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GradesRegister)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
