@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <atomic>
-#include <optional>
 
 namespace db {
 
@@ -44,12 +45,17 @@ Error missing(const QString& path, int number, Access access)
                              ". Restore the file from a backup copy into its folder.");
 }
 
+bool startsWithWord(const QString& sql, QLatin1String word)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    return QStringView(sql).mid(i).startsWith(word, Qt::CaseInsensitive);
+}
+
 // A statement that returns rows: a SELECT, or one that starts with WITH.
 bool isRowQuery(const QString& sql)
 {
-    const QString s = sql.trimmed();
-    return s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-           s.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+    return startsWithWord(sql, QLatin1String("SELECT")) || startsWithWord(sql, QLatin1String("WITH"));
 }
 
 // A statement that only reads: a row query, or a PRAGMA that sets nothing.
@@ -59,6 +65,91 @@ bool isReadOnlyStatement(const QString& sql)
     if (s.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive)) return !s.contains(QLatin1Char('='));
     return isRowQuery(s);
 }
+
+// Reads and writes of rows are kept compiled; statements that change the
+// schema or the connection's settings run once and are compiled each time.
+bool isKeptKind(const QString& sql)
+{
+    for (const char* w : {"SELECT", "WITH", "INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (startsWithWord(sql, QLatin1String(w))) return true;
+    return false;
+}
+
+// The protected members of a driver's result, reached through a derived
+// class as C++ allows: the field list of a kept statement without a copy of
+// the row's values.
+struct ResultAccess : QSqlResult {
+    static QSqlRecord fields(const QSqlResult* r) { return (r->*(&ResultAccess::record))(); }
+};
+} // namespace
+
+// One compiled statement the connection keeps. While a caller holds rows of
+// it, it is in use: the same text asked for meanwhile (a query run inside the
+// loop over its own rows) is compiled afresh, so nobody's rows are reset.
+struct Database::Statement {
+    QSqlQuery query;
+    qsizetype params = 0;
+    int schemaVersion = -1;   // the schema it was compiled against (a "*" query), or -1
+    long long lastUse = 0;
+    bool inUse = false;
+};
+
+namespace {
+
+// The rows of a kept statement as the caller's QSqlQuery reads them. Forward
+// only, as every statement of the connection is. When the caller's last copy
+// of the query goes, the statement is reset (no read of the file stays open)
+// and free for its next run.
+class KeptRows final : public QSqlResult {
+public:
+    explicit KeptRows(std::shared_ptr<Database::Statement> s) : QSqlResult(s->query.driver()), s_(std::move(s))
+    {
+        s_->inUse = true;
+        const QSqlQuery& q = s_->query;
+        setQuery(q.lastQuery());
+        setForwardOnly(true);
+        setSelect(q.isSelect());
+        setActive(q.isActive());
+        setAt(QSql::BeforeFirstRow);
+    }
+    ~KeptRows() override
+    {
+        s_->query.finish();
+        s_->inUse = false;
+    }
+
+protected:
+    QVariant data(int i) override { return s_->query.value(i); }
+    bool isNull(int i) override { return s_->query.isNull(i); }
+    bool reset(const QString&) override { return false; }   // runs no SQL of its own
+    bool fetch(int i) override
+    {
+        if (i == at()) return at() >= 0;
+        return i == at() + 1 && step();
+    }
+    bool fetchNext() override { return step(); }
+    bool fetchFirst() override { return at() == QSql::BeforeFirstRow && step(); }
+    bool fetchLast() override { return false; }
+    int size() override { return -1; }
+    int numRowsAffected() override { return s_->query.numRowsAffected(); }
+    QVariant lastInsertId() const override { return s_->query.lastInsertId(); }
+    QSqlRecord record() const override { return ResultAccess::fields(s_->query.result()); }
+    void detachFromResultSet() override { s_->query.finish(); }
+
+private:
+    bool step()
+    {
+        if (s_->query.next()) {
+            setAt(at() < 0 ? 0 : at() + 1);
+            return true;
+        }
+        if (s_->query.lastError().isValid()) setLastError(s_->query.lastError());
+        setAt(QSql::AfterLastRow);
+        return false;
+    }
+    std::shared_ptr<Database::Statement> s_;
+};
+
 } // namespace
 
 Error failure(const QSqlError& e, const QString& path, Access access)
@@ -138,6 +229,9 @@ Database::Database(const QString& path, bool create) : path_(path)
 
 Database::~Database()
 {
+    kept_.clear();
+    schemaVersion_.reset();
+    schemaRead_.reset();
     {
         QSqlDatabase h = QSqlDatabase::database(connectionName_, false);
         if (h.isOpen()) h.close();
@@ -147,29 +241,110 @@ Database::~Database()
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(connectionName_, false); }
 
+QSqlQuery& Database::ownStatement(std::unique_ptr<QSqlQuery>& slot, const char* sql) const
+{
+    if (!slot) {
+        auto q = std::make_unique<QSqlQuery>(handle());
+        q->setForwardOnly(true);
+        if (!q->prepare(QString::fromLatin1(sql))) fail(q->lastError(), path_, accessOf(QString::fromLatin1(sql)));
+        ++prepared_;
+        slot = std::move(q);
+    }
+    return *slot;
+}
+
+std::shared_ptr<Database::Statement> Database::compile(const QString& sql, int schemaVersion) const
+{
+    auto s = std::make_shared<Statement>();
+    s->query = QSqlQuery(handle());
+    s->query.setForwardOnly(true);
+    if (!s->query.prepare(sql)) fail(s->query.lastError(), path_, accessOf(sql));
+    ++prepared_;
+    s->schemaVersion = schemaVersion;
+    return s;
+}
+
+void Database::keep(const QString& sql, const std::shared_ptr<Statement>& s) const
+{
+    if (!kept_.contains(sql) && kept_.size() >= kKeptStatements) {
+        // The statement unused longest, of those nobody is reading, makes room.
+        auto oldest = kept_.end();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            if (!(*it)->inUse && (oldest == kept_.end() || (*it)->lastUse < (*oldest)->lastUse)) oldest = it;
+        if (oldest == kept_.end()) return;
+        kept_.erase(oldest);
+    }
+    kept_.insert(sql, s);
+}
+
+int Database::keptStatements() const { return int(kept_.size()); }
+
+namespace {
+// Resets one of the connection's own statements when leaving the scope.
+struct Finish {
+    QSqlQuery* q = nullptr;
+    ~Finish()
+    {
+        if (q) q->finish();
+    }
+};
+} // namespace
+
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
 {
     // The driver sizes a result's first row by the statement's columns as
-    // prepared, before its first step. When another program has changed a
-    // table's columns since this connection last read the schema, that step
-    // prepares the statement again, and a "*" that now stands for more or
+    // compiled, before its first step. When the table's columns have changed
+    // since (another program changed them, or this connection), that step
+    // compiles the statement again, and a "*" that now stands for more or
     // fewer columns overruns the row: memory is corrupted and the program
-    // dies. So a query with a "*" is prepared only after a read of the
-    // schema, which stays open (one view of the file) until the query's own
-    // first step has run.
-    std::optional<QSqlQuery> schema;
+    // dies. So a query with a "*" runs inside one view of the file, held open
+    // by a read of the schema's version until the query's own first step has
+    // run, and is run compiled against that very version: a kept one only
+    // when the version is the one it was compiled against, else compiled
+    // afresh after the connection has read the schema as it now is.
+    ++run_;
+    Finish held;
+    int version = -1;
     if (sql.contains(QLatin1Char('*')) && isRowQuery(sql)) {
-        schema.emplace(handle());
-        schema->setForwardOnly(true);
-        if (!schema->exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-            fail(schema->lastError(), path_, accessOf(sql));
+        QSqlQuery& v = ownStatement(schemaVersion_, "PRAGMA schema_version");
+        held.q = &v;
+        if (!v.exec() || !v.next()) fail(v.lastError(), path_, accessOf(sql));
+        version = v.value(0).toInt();
     }
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) fail(q.lastError(), path_, accessOf(sql));
+
+    std::shared_ptr<Statement> s;
+    bool keepIt = false;
+    if (isKeptKind(sql)) {
+        const auto it = kept_.constFind(sql);
+        if (it == kept_.constEnd()) {
+            keepIt = true;
+        } else if (!(*it)->inUse) {
+            if ((*it)->params == params.size() && (*it)->schemaVersion == version) s = *it;
+            else keepIt = true;   // compiled against a schema that has changed since
+        }
+    }
+    if (!s) {
+        if (version >= 0) {
+            Finish read;
+            QSqlQuery& r = ownStatement(schemaRead_, "SELECT count(*) FROM sqlite_master");
+            read.q = &r;
+            if (!r.exec() || !r.next()) fail(r.lastError(), path_, accessOf(sql));
+        }
+        s = compile(sql, version);
+        s->params = params.size();
+        if (keepIt) keep(sql, s);
+    }
+
+    QSqlQuery& q = s->query;
     for (const QVariant& p : params) q.addBindValue(p);
-    if (!q.exec()) fail(q.lastError(), path_, accessOf(sql));
-    return q;
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        fail(e, path_, accessOf(sql));
+    }
+    s->lastUse = ++uses_;
+    if (kept_.value(sql) != s) return std::move(q);   // compiled for this run only
+    return QSqlQuery(new KeptRows(s));
 }
 
 Access Database::accessOf(const QString& sql) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/error.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 
 namespace db {
 
@@ -23,6 +25,8 @@ Error failure(const QSqlError& e, const QString& path, Access access);
 
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.
+// The connection keeps the statements it runs most often compiled: running a
+// statement again with the same text only binds its values afresh.
 class Database {
 public:
     // Opens an existing file (or creates it when `create` is set) with WAL
@@ -56,15 +60,35 @@ public:
     quint64 transactionNumber() const { return transactions_; }
     bool wasRolledBack(quint64 number) const { return rolledBack_.contains(number); }
 
+    // How many statements exec() has run, and how many statements this
+    // connection has compiled, since it was opened; a statement taken from
+    // the kept ones is not compiled again.
+    long long statementsRun() const { return run_; }
+    long long statementsPrepared() const { return prepared_; }
+    // How many compiled statements are kept (never more than kKeptStatements).
+    int keptStatements() const;
+    static constexpr int kKeptStatements = 64;
+
+    struct Statement;   // one compiled statement (database.cpp)
+
 private:
     friend class Transaction;
     Access accessOf(const QString& sql) const;
+    std::shared_ptr<Statement> compile(const QString& sql, int schemaVersion) const;
+    QSqlQuery& ownStatement(std::unique_ptr<QSqlQuery>& slot, const char* sql) const;
+    void keep(const QString& sql, const std::shared_ptr<Statement>& s) const;
+
     QString path_;
     QString connectionName_;
     int depth_ = 0;
     quint64 transactions_ = 0;
     QSet<quint64> rolledBack_;
     bool opening_ = false;
+    mutable long long run_ = 0;
+    mutable long long prepared_ = 0;
+    mutable long long uses_ = 0;
+    mutable QHash<QString, std::shared_ptr<Statement>> kept_;
+    mutable std::unique_ptr<QSqlQuery> schemaVersion_, schemaRead_;
 };
 
 // All of one click's writes, or none: commits only when commit() is called,

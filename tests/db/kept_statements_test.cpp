@@ -1,0 +1,151 @@
+#include "db/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A connection keeps the statements it runs compiled, and runs them again
+// with new values: the rows each caller reads stay its own, a statement
+// nobody reads holds no view of the file, and a "*" always stands for the
+// table's columns as they are now.
+namespace {
+
+class KeptStatementsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("k.db");
+        d = std::make_unique<db::Database>(path, true);
+        d->exec("CREATE TABLE Marks (AdmNo TEXT, Mark NUMERIC, Note TEXT)");
+        d->exec("CREATE UNIQUE INDEX MarksAdmNo ON Marks (AdmNo)");
+        for (int i = 1; i <= 5; ++i)
+            d->exec("INSERT INTO Marks (AdmNo, Mark, Note) VALUES (?, ?, ?)",
+                    {QString("A%1").arg(i), i * 10 + i, QString("note %1").arg(i)});
+    }
+    static QStringList rows(QSqlQuery q)
+    {
+        QStringList out;
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QStringList cells;
+            for (int i = 0; i < r.count(); ++i) cells << r.fieldName(i) + "=" + q.value(i).toString();
+            out << cells.join(",");
+        }
+        return out;
+    }
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<db::Database> d;
+};
+
+TEST_F(KeptStatementsTest, AStatementRunAgainIsNotCompiledAgain)
+{
+    const QString read = "SELECT Mark FROM Marks WHERE AdmNo = ?";
+    const QString star = "SELECT * FROM Marks WHERE AdmNo = ?";
+    const QString write = "UPDATE Marks SET Note = ? WHERE Mark > ?";
+    QStringList got;
+    got << d->scalar(read, {"A1"}).toString() << rows(d->exec(star, {"A2"}));
+    got << QString::number(d->exec(write, {"first", 40}).numRowsAffected());
+    const long long compiled = d->statementsPrepared();
+
+    for (const char* adm : {"A3", "A5", "A9"}) got << d->scalar(read, {adm}).toString();
+    got << rows(d->exec(star, {"A4"}));
+    got << rows(d->exec(star, {"A1"}));
+    got << QString::number(d->exec(write, {"again", 20}).numRowsAffected());
+    EXPECT_EQ(d->statementsPrepared(), compiled);
+    EXPECT_EQ(got, (QStringList{"11", "AdmNo=A2,Mark=22,Note=note 2", "2", "33", "55", "",
+                                "AdmNo=A4,Mark=44,Note=first", "AdmNo=A1,Mark=11,Note=note 1", "4"}));
+    EXPECT_EQ(rows(d->exec("SELECT Note FROM Marks ORDER BY AdmNo")),
+              (QStringList{"Note=note 1", "Note=again", "Note=again", "Note=again", "Note=again"}));
+
+    // An insert run again gives each row its own id.
+    const QString insert = "INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)";
+    EXPECT_EQ(d->exec(insert, {"B1", 1}).lastInsertId().toLongLong(), 6);
+    EXPECT_EQ(d->exec(insert, {"B2", 2}).lastInsertId().toLongLong(), 7);
+}
+
+TEST_F(KeptStatementsTest, RowsBeingReadStayWhileTheSameStatementRunsInTheirLoop)
+{
+    const QString sql = "SELECT AdmNo, Mark FROM Marks WHERE Mark >= ? ORDER BY Mark";
+    QSqlQuery outer = d->exec(sql, {30});
+    QStringList seen;
+    while (outer.next()) {
+        QSqlQuery inner = d->exec(sql, {outer.value(1).toDouble() + 1});
+        seen << outer.value(0).toString() + ">" + (inner.next() ? inner.value(0).toString() : QString("-"));
+    }
+    EXPECT_EQ(seen, (QStringList{"A3>A4", "A4>A5", "A5>-"}));
+    // A query moved on reads on where it was.
+    QSqlQuery a = d->exec(sql, {40});
+    ASSERT_TRUE(a.next());
+    QSqlQuery b = std::move(a);
+    EXPECT_EQ(b.value(0).toString(), "A4");
+    ASSERT_TRUE(b.next());
+    EXPECT_EQ(b.value(0).toString(), "A5");
+    EXPECT_FALSE(b.next());
+}
+
+TEST_F(KeptStatementsTest, AReadLeftUnfinishedHoldsNoViewOfTheFileOnceItsQueryIsGone)
+{
+    {
+        QSqlQuery q = d->exec("SELECT AdmNo FROM Marks ORDER BY AdmNo");
+        ASSERT_TRUE(q.next());
+    }
+    db::Database other(path);
+    other.exec("UPDATE Marks SET Mark = 99 WHERE AdmNo = 'A1'");
+    // A reader on an older view would keep the log from being emptied.
+    EXPECT_TRUE(d->checkpoint());
+    EXPECT_EQ(d->scalar("SELECT AdmNo FROM Marks ORDER BY Mark DESC").toString(), "A1");
+}
+
+TEST_F(KeptStatementsTest, AStarStandsForTheColumnsAsTheyAreNow)
+{
+    const QString sql = "SELECT * FROM Marks WHERE AdmNo = ?";
+    EXPECT_EQ(rows(d->exec(sql, {"A1"})), (QStringList{"AdmNo=A1,Mark=11,Note=note 1"}));
+    db::Database other(path);
+    other.exec("ALTER TABLE Marks ADD COLUMN Grade TEXT DEFAULT 'B2'");
+    EXPECT_EQ(rows(d->exec(sql, {"A1"})), (QStringList{"AdmNo=A1,Mark=11,Note=note 1,Grade=B2"}));
+    d->exec("ALTER TABLE Marks DROP COLUMN Note");
+    EXPECT_EQ(rows(d->exec(sql, {"A2"})), (QStringList{"AdmNo=A2,Mark=22,Grade=B2"}));
+    other.exec("ALTER TABLE Marks ADD COLUMN Term NUMERIC DEFAULT 2");
+    other.exec("ALTER TABLE Marks ADD COLUMN Rank NUMERIC DEFAULT 7");
+    EXPECT_EQ(rows(d->exec(sql, {"A3"})), (QStringList{"AdmNo=A3,Mark=33,Grade=B2,Term=2,Rank=7"}));
+    // While rows are being read, the connection reads the one view of the
+    // file they come from; after them, the file as it is now.
+    QSqlQuery held = d->exec(sql, {"A4"});
+    other.exec("ALTER TABLE Marks DROP COLUMN Rank");
+    EXPECT_EQ(rows(d->exec(sql, {"A5"})), (QStringList{"AdmNo=A5,Mark=55,Grade=B2,Term=2,Rank=7"}));
+    EXPECT_EQ(rows(std::move(held)), (QStringList{"AdmNo=A4,Mark=44,Grade=B2,Term=2,Rank=7"}));
+    held = QSqlQuery();
+    EXPECT_EQ(rows(d->exec(sql, {"A5"})), (QStringList{"AdmNo=A5,Mark=55,Grade=B2,Term=2"}));
+}
+
+TEST_F(KeptStatementsTest, AFailedRunLeavesTheStatementUsable)
+{
+    const QString insert = "INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)";
+    d->exec(insert, {"C1", 1});
+    EXPECT_THROW(d->exec(insert, {"C1", 2}), db::Error);   // the admission number is taken
+    d->exec(insert, {"C2", 3});
+    EXPECT_EQ(rows(d->exec("SELECT AdmNo, Mark FROM Marks WHERE AdmNo LIKE 'C%' ORDER BY AdmNo")),
+              (QStringList{"AdmNo=C1,Mark=1", "AdmNo=C2,Mark=3"}));
+}
+
+TEST_F(KeptStatementsTest, TheKeptStatementsAreBounded)
+{
+    const QString held = "SELECT AdmNo FROM Marks ORDER BY AdmNo";
+    QSqlQuery q = d->exec(held);
+    ASSERT_TRUE(q.next());
+    for (int i = 0; i < 3 * db::Database::kKeptStatements; ++i)
+        EXPECT_EQ(d->scalar(QString("SELECT Mark + %1 FROM Marks WHERE AdmNo = ?").arg(i), {"A2"}).toInt(), 22 + i);
+    EXPECT_LE(d->keptStatements(), db::Database::kKeptStatements);
+    QStringList rest;
+    while (q.next()) rest << q.value(0).toString();
+    EXPECT_EQ(rest, (QStringList{"A2", "A3", "A4", "A5"}));
+}
+
+} // namespace
