@@ -94,6 +94,10 @@ void writeCards(benchmark::State& state, Build build)
 {
     ClassOf60 c = makeClassOf60();
     QTemporaryDir out;
+    auto count = [](long long (db::Database::*what)() const) {
+        return (senior::database().*what)() + (senior::mainDatabase().*what)();
+    };
+    const long long run = count(&db::Database::statementsRun), prepared = count(&db::Database::statementsPrepared);
     for (auto _ : state) {
         int k = 0;
         for (const senior::CurrentRows& rows : c.students) {
@@ -104,6 +108,9 @@ void writeCards(benchmark::State& state, Build build)
         }
     }
     state.counters["cards"] = double(c.students.size());
+    const double cards = double(state.iterations()) * double(c.students.size());
+    state.counters["statements_per_card"] = double(count(&db::Database::statementsRun) - run) / cards;
+    state.counters["prepared_per_card"] = double(count(&db::Database::statementsPrepared) - prepared) / cards;
     senior::closeDatabase();
 }
 

@@ -86,9 +86,10 @@ CardRows readCardRows(int classLevel, const CurrentRows& current)
     out.profile = CardRow(*profile);
     out.marks = CardRow(*marks);
     out.results = CardRow(*results);
+    out.settings = ClassSettings::read(out.classLevel);
     for (int s = 1; s <= 6; ++s) {
         const QVariant name = out.marks.value(QStringLiteral("SubName_Sub%1").arg(s));
-        if (!name.isNull()) out.maxima[std::size_t(s - 1)] = SubjectMaxima::read(out.classLevel, name.toString());
+        if (!name.isNull()) out.maxima[std::size_t(s - 1)] = out.settings.maxima(name.toString());
     }
     out.miscMaxMarks = database().scalar(QStringLiteral("SELECT MiscSubjectMaxMarks FROM Settings11 ORDER BY rowid LIMIT 1"));
     out.school = printing::readSchoolParticulars(mainDatabase(), printing::seniorSecondaryRead());

@@ -47,8 +47,11 @@ struct CardRows {
     CardRow results;   // WeightageMarks11/12
     QVariant miscMaxMarks;   // Settings11.MiscSubjectMaxMarks
     printing::SchoolParticulars school;
-    // The maxima of the subject in slot s (maxima[s - 1]), read with the rows;
-    // all 0 for a slot whose name holds nothing or names no subject.
+    // Every subject's settings of the class, read once with the rows: the
+    // maxima below and the pass rules the check of the stored result applies.
+    ClassSettings settings;
+    // The maxima of the subject in slot s (maxima[s - 1]); all 0 for a slot
+    // whose name holds nothing or names no subject.
     std::array<SubjectMaxima, 6> maxima{};
     // The maximum of slot s (1 to 6) for an exam and part, as GetMaxMarks
     // gives it for the slot's subject name.

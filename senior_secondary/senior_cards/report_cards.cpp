@@ -82,6 +82,8 @@ bool printCard(int classLevel, const CurrentRows& current, Build build, const QS
 
 bool resultIsCurrent(const CardRows& rows)
 {
+    // The pass rules as the card read them with its rows, not read again.
+    const OneSettingsReading reading(rows.settings);
     const PreparedResult now =
         workOutResult(rows.classLevel, [&](const QString& c) { return rows.marks.value(c); });
     return now.isStoredIn([&](const QString& c) { return rows.results.value(c); });

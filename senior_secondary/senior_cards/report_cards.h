@@ -23,7 +23,9 @@ SeniorCard term2ReportCard(const CardRows& rows);
 // Prepare Result would store from the marks and subject settings as they are
 // now. A card prints them beside the marks, so a mark or a setting changed
 // since (or a student never prepared) would give totals that disagree with
-// the marks. Reading the settings can throw db::Error.
+// the marks. The pass rules are those the card read with its rows
+// (CardRows::settings); rows without them read the settings afresh, which can
+// throw db::Error.
 bool resultIsCurrent(const CardRows& rows);
 
 // The message shown once when a card is printed without the school's logo.

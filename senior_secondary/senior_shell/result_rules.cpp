@@ -15,6 +15,8 @@ namespace {
 
 // The readings kept while a OneSettingsReading lives, by class and name.
 thread_local QHash<QString, std::optional<QSqlRecord>>* kept = nullptr;
+// The reading of a whole class the outermost OneSettingsReading was given, if any.
+thread_local const ClassSettings* given = nullptr;
 
 // One reading of the subject's settings row: only the columns the verdicts
 // look at.
@@ -39,6 +41,10 @@ std::optional<QSqlRecord> subjectRow(int classLevel, const QString& subName)
 {
     if (classLevel != 11 && classLevel != 12)
         throw db::Error(-1, QString("There is no class %1 in this program.").arg(classLevel));
+    if (given && given->classLevel() == classLevel) {
+        const QSqlRecord* row = given->row(subName);
+        return row ? std::optional<QSqlRecord>(*row) : std::nullopt;
+    }
     if (!kept) return readSubjectRow(classLevel, subName);
     const QString key = QString::number(classLevel) + QLatin1Char('|') + subName;
     auto it = kept->constFind(key);
@@ -94,11 +100,17 @@ OneSettingsReading::OneSettingsReading() : outer_(kept == nullptr)
     if (outer_) kept = new QHash<QString, std::optional<QSqlRecord>>();
 }
 
+OneSettingsReading::OneSettingsReading(const ClassSettings& settings) : OneSettingsReading()
+{
+    if (outer_ && settings.isRead()) given = &settings;
+}
+
 OneSettingsReading::~OneSettingsReading()
 {
     if (!outer_) return;
     delete kept;
     kept = nullptr;
+    given = nullptr;
 }
 
 QString Term1SubjectResult(int ClassLevel, const QString& SubName, double TH, double PR, double TT)
@@ -147,26 +159,81 @@ double GetMaxMarks(int ClassLevel, const QString& Exam, const QString& SubName, 
     return SubjectMaxima::read(ClassLevel, SubName).max(Exam, Part);
 }
 
-SubjectMaxima SubjectMaxima::read(int ClassLevel, const QString& SubName)
+const QStringList& SubjectMaxima::columns()
 {
-    static const QStringList columns = [] {
+    static const QStringList c = [] {
         QStringList c;
         for (const QString& e : kExams)
             for (const QString& p : kParts) c << e + p + "MM";
         return c << "TheoryTotal" << "PracTotal" << "TotalTotal";
     }();
+    return c;
+}
+
+SubjectMaxima SubjectMaxima::of(const QSqlRecord& row)
+{
+    SubjectMaxima out;
+    out.found_ = true;
+    for (const QString& c : columns()) out.values_.insert(c, row.value(c).toDouble());
+    return out;
+}
+
+SubjectMaxima SubjectMaxima::read(int ClassLevel, const QString& SubName)
+{
     if (ClassLevel != 11 && ClassLevel != 12)
         throw db::Error(-1, QString("There is no class %1 in this program.").arg(ClassLevel));
-    // Only the maxima, read by position: the lookup a card makes for each
-    // subject it prints.
+    // Only the maxima: the lookup of one subject.
     QSqlQuery q = database().exec(QString("SELECT %1 FROM %2 WHERE SubjectName = ? ORDER BY rowid LIMIT 1")
-                                      .arg(columns.join(", "), subjectTable(ClassLevel)),
+                                      .arg(columns().join(", "), subjectTable(ClassLevel)),
                                   {SubName});
-    SubjectMaxima out;
-    if (!q.next()) return out;
-    out.found_ = true;
-    for (int i = 0; i < columns.size(); ++i) out.values_.insert(columns[i], q.value(i).toDouble());
+    if (!q.next()) return {};
+    return of(q.record());
+}
+
+namespace {
+// Names as the database compares them (TEXT COLLATE NOCASE): equal when
+// equal after folding the letters A-Z, and only those, to lower case.
+bool sameName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z') x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z') y += u'a' - u'A';
+        if (x != y) return false;
+    }
+    return true;
+}
+} // namespace
+
+ClassSettings ClassSettings::read(int ClassLevel)
+{
+    if (ClassLevel != 11 && ClassLevel != 12)
+        throw db::Error(-1, QString("There is no class %1 in this program.").arg(ClassLevel));
+    static const QString columns = [] {
+        QStringList c{"SubjectName", "PRPassNeeded"};
+        return (c + SubjectMaxima::columns()).join(", ");
+    }();
+    QSqlQuery q = database().exec(QString("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, subjectTable(ClassLevel)));
+    ClassSettings out;
+    out.classLevel_ = ClassLevel;
+    out.read_ = true;
+    while (q.next())
+        if (!q.isNull(0)) out.rows_.emplace_back(q.value(0).toString(), q.record());
     return out;
+}
+
+const QSqlRecord* ClassSettings::row(const QString& SubName) const
+{
+    for (const auto& [name, row] : rows_)
+        if (sameName(name, SubName)) return &row;
+    return nullptr;
+}
+
+SubjectMaxima ClassSettings::maxima(const QString& SubName) const
+{
+    const QSqlRecord* r = row(SubName);
+    return r ? SubjectMaxima::of(*r) : SubjectMaxima();
 }
 
 double SubjectMaxima::max(const QString& Exam, const QString& Part) const

@@ -1,12 +1,16 @@
 #pragma once
 #include <QHash>
+#include <QSqlRecord>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // The pass and fail rules, maximum-mark lookup, result line and class-12
 // section naming of classes 11 and 12. No widgets and no state: every settings
 // lookup runs its own bound query on the program's database, so a change of
 // the subject settings applies from the next call (within a
-// OneSettingsReading, from the next one). A database failure throws
+// OneSettingsReading, from the next one; given a ClassSettings, from the next
+// reading of the class). A database failure throws
 // db::Error (no result is returned with it).
 namespace senior {
 
@@ -26,9 +30,13 @@ QString Term2SubjectResult(int ClassLevel, const QString& SubName, double TH, do
 // row once and use that reading for every later verdict of the same subject:
 // the verdicts of one student's result, worked out from one reading of the
 // settings. Nested ones share the outermost one's readings.
+class ClassSettings;
 class OneSettingsReading {
 public:
     OneSettingsReading();
+    // The verdicts take every subject's settings from `settings` (a reading
+    // of the whole class), and read nothing more.
+    explicit OneSettingsReading(const ClassSettings& settings);
     ~OneSettingsReading();
     OneSettingsReading(const OneSettingsReading&) = delete;
     OneSettingsReading& operator=(const OneSettingsReading&) = delete;
@@ -50,8 +58,32 @@ public:
     double max(const QString& Exam, const QString& Part) const;
 
 private:
+    friend class ClassSettings;
+    static const QStringList& columns();
+    static SubjectMaxima of(const QSqlRecord& row);
     bool found_ = false;
     QHash<QString, double> values_;   // column -> stored maximum (nothing: 0)
+};
+
+// Every subject's settings row of a class, read in one query: what a
+// printout of the class takes for each subject it shows (its maxima, and the
+// pass rules the verdicts apply), read once for the printout.
+class ClassSettings {
+public:
+    static ClassSettings read(int ClassLevel);
+    int classLevel() const { return classLevel_; }
+    bool isRead() const { return read_; }
+    // The subject's row: the first (by rowid) whose name is `SubName` as the
+    // database compares names (letters A-Z in either case); none when the
+    // class has no subject of that name.
+    const QSqlRecord* row(const QString& SubName) const;
+    // What SubjectMaxima::read gives for the subject.
+    SubjectMaxima maxima(const QString& SubName) const;
+
+private:
+    int classLevel_ = 11;
+    bool read_ = false;
+    std::vector<std::pair<QString, QSqlRecord>> rows_;   // by rowid: name, row
 };
 
 // The class-12 section after a class-11 one: "11-C" gives "12-C"; a name not

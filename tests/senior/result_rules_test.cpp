@@ -143,6 +143,45 @@ TEST_F(ResultRulesTest, DatabaseFailureReachesTheCaller)
     EXPECT_EQ(Term1SubjectResult(11, "***", 0, 0, 50), "--");   // needs no lookup
 }
 
+// A reading of the whole class answers every subject as the look-up of that
+// one subject does (names compared as the database compares them: A-Z in
+// either case, no other letter; the first row of a name counts), and the
+// verdicts given it read nothing more.
+TEST_F(ResultRulesTest, AClassReadingAnswersAsTheOneSubjectLookUps)
+{
+    addSubject(11, "Économie", "Yes", {5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6});
+    addSubject(11, "PHYSICS", "No", {1, 2, 3, 4, 5, 6}, {});   // a second row of a name
+    const ClassSettings settings = ClassSettings::read(11);
+    const QStringList names{"Physics", "physics", "PHYSICS", "English", "English ", "Économie", "économie",
+                            "ÉCONOMIE",  "Sanskrit", "",        "***"};
+    const QStringList exams{"FA1", "FA2", "SA1", "FA3", "FA4", "SA2", "Term1", "Term2"};
+    for (const QString& name : names)
+        for (const QString& exam : exams)
+            for (const char* part : {"TH", "PR", "TT"})
+                EXPECT_EQ(settings.maxima(name).max(exam, part), SubjectMaxima::read(11, name).max(exam, part))
+                    << name.toStdString() << " " << exam.toStdString() << part;
+
+    struct Marks {
+        double th, pr, tt, sa1, sa2;
+    };
+    const Marks marks[] = {{40, 20, 60, 30, 30}, {20, 5, 25, 10, 5}, {60, 0, 60, 40, 45}, {0, 0, 0, 0, 0}};
+    for (const QString& name : names)
+        for (const Marks& m : marks) {
+            const QString term1 = Term1SubjectResult(11, name, m.th, m.pr, m.tt);
+            const QString term2 = Term2SubjectResult(11, name, m.th, m.pr, m.tt, m.sa1, m.sa2);
+            const OneSettingsReading reading(settings);
+            const long long run = kx().statementsRun();
+            EXPECT_EQ(Term1SubjectResult(11, name, m.th, m.pr, m.tt), term1) << name.toStdString();
+            EXPECT_EQ(Term2SubjectResult(11, name, m.th, m.pr, m.tt, m.sa1, m.sa2), term2) << name.toStdString();
+            EXPECT_EQ(kx().statementsRun(), run);
+        }
+
+    // The reading is of the settings as they were read.
+    kx().exec("UPDATE SubjectSettings11 SET TotalTotal = 500 WHERE SubjectName = 'English'");
+    EXPECT_EQ(settings.maxima("English").max("Term2", "TT"), 200);
+    EXPECT_EQ(ClassSettings::read(11).maxima("English").max("Term2", "TT"), 500);
+}
+
 TEST(ResultLineTest, LineDivisionAndNumberForm)
 {
     struct Case {

@@ -587,6 +587,35 @@ TEST_F(SeniorCardsTest, AResultNotPreparedFromTheMarksAsTheyAreNowGivesNoCard)
     }
 }
 
+// A card reads the student's rows and the class's subject settings once (the
+// check of the stored result uses the settings the card read), and the
+// statements of a card are compiled once for the cards after it.
+TEST_F(SeniorCardsTest, ACardReadsTheClassSettingsOnceAndCompilesNoStatementAgain)
+{
+    std::vector<senior::CurrentRows> students;
+    for (int k = 1; k <= 3; ++k) {
+        addCardStudent(12, QString("S%1").arg(k), {{"RollNo", k}});
+        students.push_back(current(12, QString("S%1").arg(k)));
+    }
+    auto count = [](long long (db::Database::*what)() const) {
+        return (senior::database().*what)() + (senior::mainDatabase().*what)();
+    };
+    int k = 0;
+    for (const senior::CurrentRows& rows : students) {
+        ++k;
+        const long long run = count(&db::Database::statementsRun), prepared = count(&db::Database::statementsPrepared);
+        const senior::CardRows read = senior::readCardRows(12, rows);
+        ASSERT_TRUE(senior::resultIsCurrent(read));
+        EXPECT_TRUE(senior::term2ReportCard(read).description.startsWith("Term-2 Report Card"));
+        // The three rows, the class's subject settings, the misc-subject
+        // maximum and the school's particulars.
+        EXPECT_EQ(count(&db::Database::statementsRun) - run, 6) << k;
+        if (k > 1) {
+            EXPECT_EQ(count(&db::Database::statementsPrepared) - prepared, 0) << k;
+        }
+    }
+}
+
 TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
 {
     // No total maxima; theory and practical are passed on their own maxima, so
