@@ -145,6 +145,29 @@ double cellMargin(const Impl& d, const TableData& t) {
     return kCellPadding;
 }
 
+// About the length document.xml comes to, a little over rather than under:
+// each element at about the most markup the writer gives it, and its text.
+// The part is written into one buffer of this size, so a large document is
+// not copied from buffer to ever larger buffer as it grows (and the first
+// print of a run does not fault in each of those buffers' pages).
+std::size_t expectedLength(const Impl& d) {
+    std::size_t n = 2048;
+    auto paragraphs = [&](const std::vector<Block>& blocks) {
+        for (const Block& b : blocks) {
+            if (b.table >= 0) continue;
+            n += 160;
+            for (const Run& r : b.para.runs) n += 200 + r.text.size() + (r.kind == RunKind::Picture ? 1100 : 0);
+        }
+    };
+    paragraphs(d.body);
+    for (const Cell& c : d.cells) {
+        n += 260;
+        paragraphs(c.blocks);
+    }
+    for (const TableData& t : d.tables) n += 800 + 32 * t.widths.size() + 80 * t.rows.size();
+    return n + n / 8;
+}
+
 class Writer {
 public:
     explicit Writer(const Impl& d) : d_(d) {
@@ -153,7 +176,7 @@ public:
 
     std::string document() {
         std::string& o = out_;
-        o.reserve(1 << 20);
+        o.reserve(expectedLength(d_));
         o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
              "<w:document xmlns:w=\"";
         o += kW;
