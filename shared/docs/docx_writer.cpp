@@ -488,6 +488,9 @@ std::string documentRelsXml(std::size_t media) {
 
 } // namespace
 
+// Parts shorter than this are stored as they are.
+constexpr std::size_t kDeflatedFrom = 16 * 1024;
+
 bool writeDocx(const Impl& d, const QString& path, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
@@ -528,8 +531,11 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
             zip_discard(zip);
             return fail(why);
         }
-        // Pictures are compressed already; the XML compresses well and fast.
-        zip_set_file_compression(zip, zip_uint64_t(index), p.bytes ? ZIP_CM_STORE : ZIP_CM_DEFLATE, p.bytes ? 0 : 1);
+        // Pictures are compressed already, and the small fixed parts would
+        // gain a kilobyte or two for a compressor of a few hundred kilobytes
+        // set up and cleared for each; document.xml compresses well and fast.
+        const bool deflate = !p.bytes && p.xml.size() >= kDeflatedFrom;
+        zip_set_file_compression(zip, zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? 1 : 0);
     }
     if (zip_close(zip) != 0) {
         const QString why = QString::fromUtf8(zip_strerror(zip));
