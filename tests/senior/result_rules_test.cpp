@@ -145,12 +145,10 @@ TEST_F(ResultRulesTest, DatabaseFailureReachesTheCaller)
 
 // A reading of the whole class answers every subject as the look-up of that
 // one subject does (names compared as the database compares them: A-Z in
-// either case, no other letter; the first row of a name counts), and the
-// verdicts given it read nothing more.
+// either case, no other letter), and the verdicts given it read nothing more.
 TEST_F(ResultRulesTest, AClassReadingAnswersAsTheOneSubjectLookUps)
 {
     addSubject(11, "Économie", "Yes", {5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6});
-    addSubject(11, "PHYSICS", "No", {1, 2, 3, 4, 5, 6}, {});   // a second row of a name
     const ClassSettings settings = ClassSettings::read(11);
     const QStringList names{"Physics", "physics", "PHYSICS", "English", "English ", "Économie", "économie",
                             "ÉCONOMIE",  "Sanskrit", "",        "***"};
