@@ -176,7 +176,10 @@ public:
 
     std::string document() {
         std::string& o = out_;
-        o.reserve(expectedLength(d_));
+        // Never under the 1 MB it always had: a one-page document keeps the
+        // allocation pattern it had (the allocator then keeps its memory for
+        // the next document instead of handing it back and faulting it in again).
+        o.reserve(std::max<std::size_t>(expectedLength(d_), std::size_t(1) << 20));
         o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
              "<w:document xmlns:w=\"";
         o += kW;
