@@ -9,7 +9,7 @@
 #include "ui/widgets.h"
 
 #include <QEvent>
-#include <QMdiSubWindow>
+#include "ui/mdi.h"
 #include <QSet>
 
 namespace students {
@@ -194,13 +194,7 @@ Form12::Form12(const Context& context, QWidget* parent) : QWidget(parent), conte
 
 void Form12::setWidthTw(double twips)
 {
-    const QSize before = size();
-    ui::sizeTw(this, twips, 7350);
-    // Inside the main window the child window follows the screen's width.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize frame = sub->size() - before;
-        sub->setFixedSize(size() + frame);
-    }
+    ui::resizeScreen(this, QSize(ui::tw(twips), ui::tw(7350)));
 }
 
 // ---- Opening, binding, showing ---------------------------------------------

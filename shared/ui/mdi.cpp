@@ -138,4 +138,18 @@ QWidget* ScreenHost::open(const QString& name)
     return w;
 }
 
+void resizeScreen(QWidget* screen, QSize size)
+{
+    // The frame first, then the screen. A child window's frame has rounded
+    // corners (a mask), and when it grows the toolkit repaints the part it
+    // uncovers as an ordinary update of the frame, which leaves out the
+    // controls that fill their own ground (heading bands), trusting them to
+    // repaint themselves; they are not told to, and the work area's old pixels
+    // stay where they should show. A screen that grows inside a frame already
+    // grown is repainted whole, every control with it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    if (sub) sub->setFixedSize(size + (sub->size() - screen->size()));
+    screen->setFixedSize(size);
+}
+
 } // namespace ui

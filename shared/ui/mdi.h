@@ -48,4 +48,9 @@ private:
     QHash<QString, QPointer<QWidget>> open_;
 };
 
+// Gives a screen a new fixed size while it is open (a panel shown or hidden
+// beside the others); when it is shown in a child window, the window's frame
+// follows.
+void resizeScreen(QWidget* screen, QSize size);
+
 } // namespace ui

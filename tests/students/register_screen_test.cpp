@@ -6,6 +6,7 @@
 #include "students/student_register.h"
 #include "shell/app_state.h"
 #include "shell/vodeve_context.h"
+#include "screen_fixture.h"
 #include "students_support.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -538,6 +539,33 @@ TEST_F(StudentMenus, MenuItemsOpenTheScreensAndTheRegisterWidensForEditing)
     EXPECT_EQ(reg->width(), ui::tw(Form12::kEditWidth));
     reg->Command19->click();
     EXPECT_EQ(sub->width(), closed);
+}
+
+// After Edit the register widens to show its edit panel: every control of the
+// panel shows on screen as it draws itself, the heading band too, each time.
+TEST_F(StudentMenus, TheEditPanelIsDrawnWholeWhenTheRegisterWidens)
+{
+    add(mainDb(), "9-A", 1, "A1", "Ravi");
+    shell::MDIMain main(registerVodeveScreens);
+    main.resize(1400, 900);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.applyLoginState(shell::MDIMain::LoginState::Admin);
+    main.menuAction("mnustudententry")->trigger();
+    auto* reg = qobject_cast<Form12*>(main.screens().find("Form12"));
+    ASSERT_NE(reg, nullptr);
+    reg->Combo2->setEditText("9-A");
+    reg->Command2->click();
+    QTest::qWait(100);
+    for (int round = 1; round <= 2; ++round) {
+        reg->Command13->click();
+        QTest::qWait(100);
+        for (QWidget* x : std::initializer_list<QWidget*>{reg->Label1_7, reg->Label15, reg->Label18, reg->Text12,
+                                                          reg->Text8, reg->Image2, reg->Command19, reg->Command14})
+            EXPECT_TRUE(testing_support::shownAsDrawn(x)) << "round " << round;
+        reg->Command19->click();
+        QTest::qWait(100);
+    }
 }
 
 } // namespace

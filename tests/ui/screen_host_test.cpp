@@ -1,6 +1,7 @@
 // The child windows of the main window as the user meets them: a close button
 // (and Ctrl+F4), no minimise or maximise, a work area that scrolls, new screens
 // at the top left of what is visible; texts that do not fit can still be read.
+#include "screen_fixture.h"
 #include "ui/mdi.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -106,6 +108,50 @@ TEST_F(ScreenHostTest, ALargeScreenScrollsAndANewScreenOpensAtTheTopLeftOfWhatIs
     QMdiSubWindow* small = frame(host.open("Small"));
     EXPECT_EQ(small->pos(), QPoint(0, 0));
     EXPECT_EQ(area->activeSubWindow(), small);
+}
+
+TEST_F(ScreenHostTest, AScreenThatWidensWhileOpenIsDrawnWholeInItsWiderWindow)
+{
+    // A screen whose right panel, with a filled heading band, lies beyond its
+    // width until it widens (as the student register's edit panel).
+    QLabel* band = nullptr;
+    QLabel* caption = nullptr;
+    host.add("Widening", [&] {
+        auto* w = new QWidget;
+        w->setWindowTitle("Widening Screen");
+        w->setFixedSize(200, 120);
+        band = new QLabel("Edit Panel", w);
+        band->setGeometry(210, 20, 180, 25);
+        band->setAlignment(Qt::AlignCenter);
+        band->setFrameShape(QFrame::Box);
+        QPalette p = band->palette();
+        p.setColor(QPalette::Window, QColor(255, 192, 255));
+        band->setPalette(p);
+        band->setAutoFillBackground(true);
+        caption = new QLabel("Name of Student:", w);
+        caption->setGeometry(215, 60, 120, 20);
+        return w;
+    });
+    QWidget* w = host.open("Widening");
+    QMdiSubWindow* sub = frame(w);
+    ASSERT_NE(sub, nullptr);
+    QTest::qWait(100);
+    const QSize narrow = sub->size();
+
+    ui::resizeScreen(w, {400, 120});
+    EXPECT_EQ(w->size(), QSize(400, 120));
+    EXPECT_EQ(sub->size(), narrow + QSize(200, 0));
+    QTest::qWait(100);
+    // The band and the caption beside it show on screen as they draw themselves.
+    EXPECT_TRUE(testing_support::shownAsDrawn(band));
+    EXPECT_TRUE(testing_support::shownAsDrawn(caption));
+
+    // Narrowed again, the window is as before and the band is gone from sight.
+    ui::resizeScreen(w, {200, 120});
+    EXPECT_EQ(sub->size(), narrow);
+    QTest::qWait(100);
+    const QPoint left = band->mapTo(&window, QPoint(10, 12));
+    EXPECT_NE(window.screen()->grabWindow(window.winId()).toImage().pixelColor(left), QColor(255, 192, 255));
 }
 
 TEST(TextFit, ListsOpenAsWideAsTheirLongestEntryAndCutTextsShowWhole)
