@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 
 namespace ui {
@@ -39,16 +42,35 @@ private:
     QPointer<QWidget> focus_;
     QPointer<QAbstractItemView> view_;
 };
+// The window a box stands over: the active one, else the program's main
+// window, since for a moment no window is active (between two boxes, while a
+// window closes); the box is then still centred over the program, kept in
+// front of it and shows its icon.
+QWidget* boxParent()
+{
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
 } // namespace
 
 int titleBarWidth(const QString& title, const QFont& font)
 {
-    // The window manager draws the title in a bold face of about the box's
-    // size, between the window's icon and its close button.
-    QFont bold = font;
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+    // The window manager draws the title in a bold face of its own, often the
+    // desktop's sans serif at about the box's size, which can be wider than
+    // the box's font; and it draws it between the window's icon and its
+    // buttons, where some window managers keep a minimise and a maximise
+    // button although the box asks for neither. Room for the wider face and
+    // for all three buttons.
+    int need = 0;
+    for (QFont face : {font, QFont(QStringLiteral("Sans Serif"))}) {
+        face.setPointSizeF(font.pointSizeF());
+        face.setBold(true);
+        const QFontMetrics metrics(face);
+        need = std::max(need, metrics.horizontalAdvance(title) + 9 * metrics.height());
+    }
+    return need;
 }
 
 MessageBox::MessageBox(QWidget* parent) : QMessageBox(parent)
@@ -87,7 +109,7 @@ void useMessageBoxes()
 {
     keepFocusAcrossMessages();
     Messages::setPresenter([](const Message& m) {
-        MessageBox box(QApplication::activeWindow());
+        MessageBox box(boxParent());
         box.setWindowTitle(m.title);
         box.setText(m.text);
         if (m.buttons == Buttons::YesNo) {

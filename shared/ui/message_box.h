@@ -15,7 +15,7 @@ protected:
 };
 
 // The width a window needs to show `title` whole in its title bar, beside the
-// window's icon and close button, for windows whose text is in `font`.
+// window's icon and buttons, for windows whose text is in `font`.
 int titleBarWidth(const QString& title, const QFont& font);
 
 // From now on the messages of ui::Messages are shown in message boxes over

@@ -64,8 +64,8 @@ void printMessages()
     });
 }
 
-void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix, const QString& classSec,
-                        const std::function<void(QWidget*, const QString&)>& also)
+void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix,
+                        const QStringList& classSecs, const std::function<void(QWidget*, const QString&)>& also)
 {
     for (const QString& name : host.names()) {
         QWidget* w = host.open(name);
@@ -73,8 +73,15 @@ void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QStri
         const QString base = folder + "/" + prefix + "-" + name + "-" + fileSafe(w->windowTitle());
         snap(base + ".png");
         if (also) also(w, base);
+        QString classSec;
+        QComboBox* list = nullptr;
+        for (const QString& c : classSecs)
+            if ((list = classList(w, c))) {
+                classSec = c;
+                break;
+            }
         if (QAbstractButton* go = goButton(w)) {
-            if (QComboBox* list = classList(w, classSec)) {
+            if (list) {
                 list->setCurrentIndex(list->findText(classSec));
                 if (list->isEditable()) list->setEditText(classSec);
                 emit list->activated(list->currentIndex());

@@ -2,6 +2,7 @@
 #include "ui/mdi.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -19,11 +20,12 @@ void printMessages();
 
 // Opens every screen of `host`, one after the other, and saves a picture of
 // each as it opens; `also` may take more pictures of a screen (their names
-// start with the base it is given). Where the screen has a list holding
-// `classSec` and a "Go" button, a picture after "Go" on it (other empty lists
-// on their first entry) and, where a list's entries are wider than its box,
-// one with that list open.
-void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix, const QString& classSec,
+// start with the base it is given). Where the screen has a "Go" button and a
+// list holding one of `classSecs` (the first such), a picture after "Go" on
+// it (other empty lists on their first entry) and, where a list's entries are
+// wider than its box, one with that list open.
+void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix,
+                        const QStringList& classSecs,
                         const std::function<void(QWidget* screen, const QString& base)>& also = {});
 
 } // namespace gallery

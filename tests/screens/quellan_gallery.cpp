@@ -80,6 +80,6 @@ int main(int argc, char** argv)
     gallery::wait(800);
     gallery::snap(out + "/" + prefix + "-00-main.png");
     for (const QString classSec : {"11-A", "12-A"})
-        gallery::pictureEveryScreen(main.screens(), out, prefix + "-" + classSec, classSec);
+        gallery::pictureEveryScreen(main.screens(), out, prefix + "-" + classSec, {classSec});
     return 0;
 }

@@ -3,8 +3,10 @@
 // for each: first as the screen opens, then, where it has a class-section list
 // and a "Go" button, after "Go" on a class-section with a few students, whose
 // raw marks differ from student to student, subject to subject and assessment
-// to assessment (so a value shown in the wrong column shows), converted. The
-// student register is also pictured with its find result and its edit panel.
+// to assessment (so a value shown in the wrong column shows), converted; the
+// primary screens the same on a primary class-section with a different grade
+// in every cell. The student register is also pictured with its find result
+// and its edit panel.
 //
 //   screen_gallery <output folder> <prefix>
 //
@@ -14,6 +16,7 @@
 #include "db/installation.h"
 #include "gallery.h"
 #include "install/installer.h"
+#include "primary_entry/indicator_catalogue.h"
 #include "screens.h"
 #include "shell/app_state.h"
 #include "shell/logins.h"
@@ -68,6 +71,32 @@ void enterMarks(db::Database& database, const QStringList& admNos)
         std::printf("  conversion: %s\n", qPrintable(done.message));
 }
 
+// Grades of the primary students `admNos` in every assessment, a different
+// grade from indicator to indicator, assessment to assessment and student to
+// student, and the general remarks of both terms.
+void enterGrades(db::Database& database, const QStringList& admNos)
+{
+    const QStringList codes = primary::mainGradeCodes();
+    const QStringList columns = primary::allIndicatorColumns();
+    for (int i = 0; i < admNos.size(); ++i) {
+        for (int k = 1; k <= primary::kAssessments; ++k) {
+            QStringList sets;
+            QVariantList values;
+            for (int c = 0; c < columns.size(); ++c) {
+                sets << columns[c] + "=?";
+                values << codes[(i + 2 * k + c) % codes.size()];
+            }
+            if (primary::keepsRemarks(k)) {
+                sets << primary::kGeneralRemarks + "=?";
+                values << QString("Term %1 remark for student %2").arg(k / 3).arg(i + 1);
+            }
+            values << admNos[i];
+            database.exec("UPDATE " + primary::assessmentTable(k) + " SET " + sets.join(',') + " WHERE AdmNo=?",
+                          values);
+        }
+    }
+}
+
 // The student register after "Find" on the class-section, then with its
 // edit panel open on the first student found.
 void registerStates(QWidget* w, const QString& classSec, const QString& base)
@@ -112,6 +141,16 @@ int main(int argc, char** argv)
         students::addStudent(shell::mainDb(), students::Program::Main, {names[i], classSec, admNos[i], double(i + 1)});
     }
     enterMarks(shell::mainDb(), admNos);
+    // A primary class-section too, for the primary screens' "Go".
+    const QString primaryClass = "3-A";
+    const QStringList primaryNames = {"Diya Menon", "Eshan Gupta Raghunathan", "Farah Khan"};
+    QStringList primaryAdmNos;
+    for (int i = 0; i < primaryNames.size(); ++i) {
+        primaryAdmNos << QString("P%1").arg(301 + i);
+        students::addStudent(shell::mainDb(), students::Program::Main,
+                             {primaryNames[i], primaryClass, primaryAdmNos[i], double(i + 1)});
+    }
+    enterGrades(shell::mainDb(), primaryAdmNos);
 
     shell::MDIMain main(registerVodeveScreens);
     main.setGeometry(QApplication::primaryScreen()->availableGeometry());
@@ -124,7 +163,7 @@ int main(int argc, char** argv)
     login->Command1->click();
     wait(200);
 
-    gallery::pictureEveryScreen(main.screens(), out, prefix, classSec,
+    gallery::pictureEveryScreen(main.screens(), out, prefix, {classSec, primaryClass},
                                 [&](QWidget* w, const QString& base) { registerStates(w, classSec, base); });
     return 0;
 }

@@ -48,6 +48,6 @@ int main(int argc, char** argv)
     main->showMaximized();
     gallery::wait(800);
     gallery::snap(out + "/" + prefix + "-00-main.png");
-    gallery::pictureEveryScreen(main->screens(), out, prefix, classSec);
+    gallery::pictureEveryScreen(main->screens(), out, prefix, {classSec});
     return 0;
 }

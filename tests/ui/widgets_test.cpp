@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -345,7 +347,43 @@ TEST(MessageBoxes, AreDialogsWithoutMinimiseOrMaximiseAndShowTheirWholeTitle)
         const QFontMetrics title(bold);
         EXPECT_GE(width, title.horizontalAdvance(c.title) + 2 * title.height()) << c.title;
         EXPECT_GE(width, ui::titleBarWidth(c.title, font)) << c.title;
+        // The window manager's title face (the desktop's sans serif, often
+        // wider than the box's) and its icon and three buttons, since some
+        // window managers draw minimise and maximise whatever the box asks.
+        QFont desktop(QStringLiteral("Sans Serif"));
+        desktop.setPointSizeF(font.pointSizeF());
+        desktop.setBold(true);
+        const QFontMetrics wm(desktop);
+        EXPECT_GE(width, wm.horizontalAdvance(c.title) + 8 * wm.height()) << c.title;
         EXPECT_GE(width, std::min(textWidth, 400)) << c.title << ": the text sets the width where it is wider";
+    }
+    ui::Messages::setPresenter({});
+}
+
+// A message that comes while no window is active (the moment between two
+// boxes, a window being closed) still stands over the program's main window
+// and shows the program's icon, never the window manager's generic one.
+TEST(MessageBoxes, WithNoActiveWindowStandOverTheMainWindowWithItsIcon)
+{
+    ui::useMessageBoxes();
+    QMainWindow main;
+    main.setWindowIcon(ui::programIcon(QStringLiteral("Q"), QColor(0x2e, 0x7d, 0x32)));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(nullptr);
+    for (ui::Buttons buttons : {ui::Buttons::Ok, ui::Buttons::YesNo}) {
+        QWidget* parent = nullptr;
+        QImage icon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            parent = box->parentWidget();
+            icon = box->windowIcon().pixmap(16).toImage();
+            box->button(buttons == ui::Buttons::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
+        });
+        ui::Messages::show("Close and discard them?", "Vodeve", buttons);
+        EXPECT_EQ(parent, &main);
+        EXPECT_EQ(icon, main.windowIcon().pixmap(16).toImage());
     }
     ui::Messages::setPresenter({});
 }
