@@ -14,15 +14,30 @@ CardRow::CardRow(QSqlRecord record) : record_(std::move(record))
 {
     positions_.reserve(record_.count());
     for (int i = 0; i < record_.count(); ++i) {
-        const QString name = record_.fieldName(i).toLower();
+        const QString name = record_.fieldName(i);
         if (!positions_.contains(name)) positions_.insert(name, i);
     }
 }
 
+int CardRow::position(const QString& column) const
+{
+    // A table's column names differ in more than case, so the name as
+    // spelt finds the column the folded look-up would find.
+    if (const auto it = positions_.constFind(column); it != positions_.constEnd()) return *it;
+    if (folded_.isEmpty() && !record_.isEmpty()) {
+        folded_.reserve(record_.count());
+        for (int i = 0; i < record_.count(); ++i) {
+            const QString name = record_.fieldName(i).toLower();
+            if (!folded_.contains(name)) folded_.insert(name, i);
+        }
+    }
+    return folded_.value(column.toLower(), -1);
+}
+
 QVariant CardRow::value(const QString& column) const
 {
-    const auto it = positions_.constFind(column.toLower());
-    return it == positions_.constEnd() ? QVariant() : record_.value(*it);
+    const int at = position(column);
+    return at < 0 ? QVariant() : record_.value(at);
 }
 
 QString CardRow::text(const QString& column) const { return cardText(value(column)); }

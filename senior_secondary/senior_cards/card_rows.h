@@ -35,9 +35,12 @@ public:
 
 private:
     QSqlRecord record_;
-    // Column positions by name without regard to case (the first of a name),
-    // so that the many look-ups of a card do not each search the record.
+    // Column positions by name as the table spells it (the first of a name),
+    // so that the many look-ups of a card do not each search the record; a
+    // name spelt otherwise is looked up without regard to case.
     QHash<QString, int> positions_;
+    mutable QHash<QString, int> folded_;   // by lower-case name, made on first need
+    int position(const QString& column) const;
 };
 
 struct CardRows {

@@ -174,7 +174,14 @@ SubjectMaxima SubjectMaxima::of(const QSqlRecord& row)
 {
     SubjectMaxima out;
     out.found_ = true;
-    for (const QString& c : columns()) out.values_.insert(c, row.value(c).toDouble());
+    // The maxima stand side by side in the row, in the order of columns();
+    // a row of other columns is searched by name.
+    const QStringList& names = columns();
+    const int first = row.indexOf(names.first());
+    for (int i = 0; i < names.size(); ++i) {
+        const int at = first >= 0 && row.fieldName(first + i) == names[i] ? first + i : row.indexOf(names[i]);
+        out.values_[std::size_t(i)] = row.value(at).toDouble();
+    }
     return out;
 }
 
@@ -239,12 +246,12 @@ SubjectMaxima ClassSettings::maxima(const QString& SubName) const
 double SubjectMaxima::max(const QString& Exam, const QString& Part) const
 {
     if (!found_) return 0;
-    if (Part != "TH" && Part != "PR" && Part != "TT") return 0;
-    if (kExams.contains(Exam, Qt::CaseSensitive)) return values_.value(Exam + Part + "MM");
-    if (Exam == "Term1")
-        return values_.value("FA1" + Part + "MM") + values_.value("FA2" + Part + "MM") + values_.value("SA1" + Part + "MM");
-    if (Exam == "Term2")
-        return values_.value(Part == "TH" ? "TheoryTotal" : Part == "PR" ? "PracTotal" : "TotalTotal");
+    const qsizetype part = kParts.indexOf(Part);
+    if (part < 0) return 0;
+    auto of = [&](qsizetype exam) { return values_[std::size_t(exam * kParts.size() + part)]; };
+    if (const qsizetype exam = kExams.indexOf(Exam); exam >= 0) return of(exam);
+    if (Exam == "Term1") return of(0) + of(1) + of(2);   // FA1 + FA2 + SA1
+    if (Exam == "Term2") return of(kExams.size());        // TheoryTotal, PracTotal, TotalTotal
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QSqlRecord>
 #include <QString>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,8 @@ private:
     static const QStringList& columns();
     static SubjectMaxima of(const QSqlRecord& row);
     bool found_ = false;
-    QHash<QString, double> values_;   // column -> stored maximum (nothing: 0)
+    // The stored maxima in the order of columns() (nothing stored: 0).
+    std::array<double, 21> values_{};
 };
 
 // Every subject's settings row of a class, read in one query: what a

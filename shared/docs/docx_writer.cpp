@@ -514,15 +514,32 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
     for (std::size_t i = 0; i < d.media.size(); ++i)
         parts.push_back({"word/media/image" + std::to_string(i + 1) + ".jpeg", {}, &d.media[i].bytes});
 
-    int code = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!zip) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, code);
-        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
+    // The package is put together in memory and written with one write:
+    // libzip writing a file itself goes through a temporary file of its own
+    // and seeks back over every part to fill in its header, which cost more
+    // than the packing on a one-card document. The program writes every
+    // document under a temporary name and renames it when complete, so the
+    // file is all-or-nothing either way; a file that cannot be written whole
+    // is removed here.
+    zip_error_t ze;
+    zip_error_init(&ze);
+    auto zipFailure = [&](zip_error_t* e) {
+        const QString why = QString::fromUtf8(zip_error_strerror(e));
+        zip_error_fini(e);
         return fail(why);
+    };
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!memory) return zipFailure(&ze);
+    zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, &ze);
+    if (!zip) {
+        zip_source_free(memory);
+        return zipFailure(&ze);
     }
+    zip_source_keep(memory);   // the package is read back from it after zip_close
+    struct Release {
+        zip_source_t* s;
+        ~Release() { zip_source_free(s); }
+    } release{memory};
     for (const Part& p : parts) {
         const void* data = p.bytes ? static_cast<const void*>(p.bytes->constData()) : p.xml.data();
         const zip_uint64_t size = p.bytes ? zip_uint64_t(p.bytes->size()) : p.xml.size();
@@ -545,6 +562,25 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
         zip_discard(zip);
         return fail(why);
     }
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(memory, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || zip_source_open(memory) != 0)
+        return zipFailure(zip_source_error(memory));
+    QByteArray package(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t got = zip_source_read(memory, package.data(), st.size);
+    zip_source_close(memory);
+    if (got != zip_int64_t(st.size)) return fail(QStringLiteral("The document could not be packed."));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file.errorString());
+    if (file.write(package) != package.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.close();
+        file.remove();
+        return fail(why);
+    }
+    file.close();
     return true;
 }
 

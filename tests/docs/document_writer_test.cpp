@@ -705,3 +705,27 @@ TEST_F(DocumentWriter, EachTableDecidesItsPaddingOnItsOwn) {
     EXPECT_EQ(back.tables[1].cellMarginLeft, 5.4);
     EXPECT_EQ(back.tables[2].cellMarginLeft, 5.4);
 }
+
+TEST_F(DocumentWriter, SavingReplacesAnEarlierFileWholeAndAFailedSaveLeavesNoFile) {
+    // A long document first, then a short one under the same name: the file
+    // holds the short one only (no tail of the long one), read back whole.
+    const QString path = dir.filePath("card.docx");
+    Document longer;
+    for (int i = 0; i < 2000; ++i) longer.type(QStringLiteral("Line %1 of the longer document\r").arg(i));
+    ASSERT_TRUE(longer.save(path));
+    const qint64 longSize = QFileInfo(path).size();
+    Document shorter;
+    shorter.type(QStringLiteral("Only this"));
+    QString error;
+    ASSERT_TRUE(shorter.save(path, &error)) << error.toStdString();
+    EXPECT_LT(QFileInfo(path).size(), longSize);
+    const office::Document back = office::Document::read(path);
+    EXPECT_EQ(back.text(), QStringLiteral("Only this"));
+
+    // A folder that does not exist: refused with a reason, nothing written.
+    const QString nowhere = dir.filePath("no-such-folder/card.docx");
+    error.clear();
+    EXPECT_FALSE(shorter.save(nowhere, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
