@@ -5,13 +5,16 @@
 #include "docs/document_model.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace docs::detail {
 namespace {
@@ -491,6 +494,86 @@ std::string documentRelsXml(std::size_t media) {
 
 } // namespace
 
+// A part deflated here, in one call over the whole text, and handed to
+// libzip as compressed data with its sizes and checksum: libzip then copies
+// it as it is. libzip's own compressor is set up and cleared for every part
+// and fed in small pieces, which cost half again the deflating itself.
+struct Deflated {
+    std::string bytes;
+    zip_uint64_t size = 0;   // of the text before deflating
+    zip_uint32_t crc = 0;
+    zip_uint64_t offset = 0;   // read position while libzip copies it
+};
+
+// One compressor kept for the thread's documents and reset between parts:
+// its half a megabyte of tables is allocated once instead of for each part.
+class Compressor {
+public:
+    Compressor() { ok_ = deflateInit2(&z_, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Compressor() {
+        if (ok_) deflateEnd(&z_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    bool deflate(std::string_view text, Deflated& out) {
+        if (!ok_ || deflateReset(&z_) != Z_OK) return false;
+        out.bytes.resize(deflateBound(&z_, uLong(text.size())));
+        out.size = text.size();
+        out.crc = zip_uint32_t(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(text.data()), text.size()));
+        // Fed in pieces a uInt can count; the output was sized for all of it.
+        z_.next_out = reinterpret_cast<Bytef*>(out.bytes.data());
+        z_.avail_out = uInt(out.bytes.size());
+        std::size_t at = 0;
+        int rc = Z_OK;
+        do {
+            const std::size_t piece = std::min<std::size_t>(text.size() - at, 1u << 30);
+            z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + at));
+            z_.avail_in = uInt(piece);
+            at += piece;
+            rc = ::deflate(&z_, at == text.size() ? Z_FINISH : Z_NO_FLUSH);
+        } while (rc == Z_OK && at < text.size());
+        if (rc != Z_STREAM_END) return false;
+        out.bytes.resize(z_.total_out);
+        return true;
+    }
+
+private:
+    z_stream z_{};
+    bool ok_ = false;
+};
+
+// The source libzip reads a deflated part from.
+zip_int64_t readDeflated(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* d = static_cast<Deflated*>(state);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN: d->offset = 0; return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min<zip_uint64_t>(len, d->bytes.size() - d->offset);
+        std::memcpy(data, d->bytes.data() + d->offset, n);
+        d->offset += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        st->size = d->size;
+        st->comp_size = d->bytes.size();
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->crc = d->crc;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: return 0;
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+    }
+}
+
 // Parts shorter than this are stored as they are.
 constexpr std::size_t kDeflatedFrom = 16 * 1024;
 
@@ -540,10 +623,21 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
         zip_source_t* s;
         ~Release() { zip_source_free(s); }
     } release{memory};
-    for (const Part& p : parts) {
+    // Pictures are compressed already, and the small fixed parts would gain a
+    // kilobyte or two; document.xml compresses well and fast.
+    static thread_local Compressor compressor;
+    std::vector<Deflated> deflated(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part& p = parts[i];
+        const bool deflate = !p.bytes && p.xml.size() >= kDeflatedFrom;
+        if (deflate && !compressor.deflate(p.xml, deflated[i])) {
+            zip_discard(zip);
+            return fail(QStringLiteral("The document could not be compressed."));
+        }
         const void* data = p.bytes ? static_cast<const void*>(p.bytes->constData()) : p.xml.data();
         const zip_uint64_t size = p.bytes ? zip_uint64_t(p.bytes->size()) : p.xml.size();
-        zip_source_t* src = zip_source_buffer(zip, data, size, 0);
+        zip_source_t* src = deflate ? zip_source_function(zip, readDeflated, &deflated[i])
+                                    : zip_source_buffer(zip, data, size, 0);
         const zip_int64_t index = src ? zip_file_add(zip, p.name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (src) zip_source_free(src);
@@ -551,11 +645,7 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
             zip_discard(zip);
             return fail(why);
         }
-        // Pictures are compressed already, and the small fixed parts would
-        // gain a kilobyte or two for a compressor of a few hundred kilobytes
-        // set up and cleared for each; document.xml compresses well and fast.
-        const bool deflate = !p.bytes && p.xml.size() >= kDeflatedFrom;
-        zip_set_file_compression(zip, zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? 1 : 0);
+        zip_set_file_compression(zip, zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     }
     if (zip_close(zip) != 0) {
         const QString why = QString::fromUtf8(zip_strerror(zip));
