@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -499,7 +500,10 @@ std::string documentRelsXml(std::size_t media) {
 // it as it is. libzip's own compressor is set up and cleared for every part
 // and fed in small pieces, which cost half again the deflating itself.
 struct Deflated {
-    std::string bytes;
+    // Sized for the worst case and left uninitialised, so only the pages the
+    // compressed part fills are ever touched.
+    std::unique_ptr<char[]> bytes;
+    zip_uint64_t length = 0;   // of the compressed part
     zip_uint64_t size = 0;   // of the text before deflating
     zip_uint32_t crc = 0;
     zip_uint64_t offset = 0;   // read position while libzip copies it
@@ -517,24 +521,19 @@ public:
     Compressor& operator=(const Compressor&) = delete;
 
     bool deflate(std::string_view text, Deflated& out) {
-        if (!ok_ || deflateReset(&z_) != Z_OK) return false;
-        out.bytes.resize(deflateBound(&z_, uLong(text.size())));
+        // A document.xml of a gigabyte is far beyond any printout.
+        if (!ok_ || text.size() > (std::size_t(1) << 30) || deflateReset(&z_) != Z_OK) return false;
+        const uLong room = deflateBound(&z_, uLong(text.size()));
+        out.bytes.reset(new char[room]);
         out.size = text.size();
         out.crc = zip_uint32_t(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(text.data()), text.size()));
-        // Fed in pieces a uInt can count; the output was sized for all of it.
-        z_.next_out = reinterpret_cast<Bytef*>(out.bytes.data());
-        z_.avail_out = uInt(out.bytes.size());
-        std::size_t at = 0;
-        int rc = Z_OK;
-        do {
-            const std::size_t piece = std::min<std::size_t>(text.size() - at, 1u << 30);
-            z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + at));
-            z_.avail_in = uInt(piece);
-            at += piece;
-            rc = ::deflate(&z_, at == text.size() ? Z_FINISH : Z_NO_FLUSH);
-        } while (rc == Z_OK && at < text.size());
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        z_.avail_in = uInt(text.size());
+        z_.next_out = reinterpret_cast<Bytef*>(out.bytes.get());
+        z_.avail_out = uInt(room);
+        const int rc = ::deflate(&z_, Z_FINISH);
         if (rc != Z_STREAM_END) return false;
-        out.bytes.resize(z_.total_out);
+        out.length = z_.total_out;
         return true;
     }
 
@@ -549,8 +548,8 @@ zip_int64_t readDeflated(void* state, void* data, zip_uint64_t len, zip_source_c
     switch (cmd) {
     case ZIP_SOURCE_OPEN: d->offset = 0; return 0;
     case ZIP_SOURCE_READ: {
-        const zip_uint64_t n = std::min<zip_uint64_t>(len, d->bytes.size() - d->offset);
-        std::memcpy(data, d->bytes.data() + d->offset, n);
+        const zip_uint64_t n = std::min<zip_uint64_t>(len, d->length - d->offset);
+        std::memcpy(data, d->bytes.get() + d->offset, n);
         d->offset += n;
         return zip_int64_t(n);
     }
@@ -560,7 +559,7 @@ zip_int64_t readDeflated(void* state, void* data, zip_uint64_t len, zip_source_c
         zip_stat_init(st);
         st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
         st->size = d->size;
-        st->comp_size = d->bytes.size();
+        st->comp_size = d->length;
         st->comp_method = ZIP_CM_DEFLATE;
         st->crc = d->crc;
         return sizeof(zip_stat_t);
