@@ -162,31 +162,45 @@ void newParagraph(Impl& d) {
 
 void Document::type(const QString& text) {
     d_->cursor.cellSelected = false;
-    QString pending;
+    // Stretches of characters that stand in a document as they are go to
+    // UTF-8 whole; paragraph ends split them, and characters a document
+    // cannot hold (other control characters, U+FFFE, U+FFFF, half of a
+    // surrogate pair) are left out.
+    const QStringView all(text);
+    std::string pending;
+    qsizetype start = 0;
+    auto take = [&](qsizetype end) {
+        if (end <= start) return;
+        const QByteArray utf8 = all.sliced(start, end - start).toUtf8();
+        pending.append(utf8.constData(), std::size_t(utf8.size()));
+    };
     auto flush = [&] {
-        if (pending.isEmpty()) return;
-        appendText(*d_, pending.toStdString());
+        if (pending.empty()) return;
+        appendText(*d_, std::move(pending));
         pending.clear();
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i].unicode();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const char16_t ch = all[i].unicode();
         if (ch == u'\r' || ch == u'\n') {
+            take(i);
             flush();
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            if (ch == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
             newParagraph(*d_);
-        } else if ((ch < 0x20 && ch != u'\t' && ch != u'\v') || ch == 0xFFFE || ch == 0xFFFF) {
-            continue;   // cannot stand in a document
+            start = i + 1;
+        } else if ((ch < 0x20 && ch != u'\t' && ch != u'\v') || ch == 0xFFFE || ch == 0xFFFF ||
+                   QChar::isLowSurrogate(ch)) {
+            take(i);
+            start = i + 1;
         } else if (QChar::isHighSurrogate(ch)) {
-            if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                pending += text[i];
-                pending += text[++i];
+            if (i + 1 < all.size() && all[i + 1].isLowSurrogate()) {
+                ++i;   // the pair stands whole
+            } else {
+                take(i);
+                start = i + 1;
             }
-        } else if (QChar::isLowSurrogate(ch)) {
-            continue;   // a lone half of a pair
-        } else {
-            pending += QChar(ch);
         }
     }
+    take(all.size());
     flush();
 }
 

@@ -80,7 +80,8 @@ TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
     Document doc;
     doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");
     doc.type("\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u20ac \U0001F600\r\n");
-    doc.type(QStringLiteral("tab\there") + QChar(1) + QStringLiteral("gone") + QChar(0xD800) + "x\n");
+    doc.type(QStringLiteral("tab\there") + QChar(1) + QStringLiteral("gone") + QChar(0xD800) + "x" + QChar(0xDC00) +
+             QChar(0xFFFE) + "\n");
     doc.type("   ");
     const auto back = roundTrip(doc);
     ASSERT_EQ(back.paragraphs.size(), 4u);
