@@ -3,17 +3,17 @@
 // connection each time as at a real start. The 3-second start-up screen is
 // a wait the program shows on purpose, so it is left out.
 #include "bench_support.h"
+#include "startup_support.h"
 #include "db/installation.h"
 #include "screens.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
-#include "ui/text_fit.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -21,21 +21,12 @@ void BM_VodeveStartUpToShownWindow(benchmark::State& state)
 {
     QApplication::setApplicationName("Vodeve");
     const auto dir = bench::makeInstallation(bench::Pictures::With);
-    for (auto _ : state) {
+    bench::timeStartUps(state, [] {
         shell::app().database.reset();
-        ui::useScreenFont();
         shell::loadStartup();
         benchmark::DoNotOptimize(QFileInfo::exists(db::Installation::imagePath("School Logo.jpg")));
-        auto w = std::make_unique<shell::MDIMain>(registerVodeveScreens);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) w->setGeometry(screen->availableGeometry());
-        w->showMaximized();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(w->isVisible());
-        state.PauseTiming();
-        w.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return std::make_unique<shell::MDIMain>(registerVodeveScreens);
+    });
     shell::app().database.reset();
 }
 BENCHMARK(BM_VodeveStartUpToShownWindow)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
