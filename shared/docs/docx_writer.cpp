@@ -2,6 +2,13 @@
 // The XML is written straight into strings: every text and attribute value
 // passes through escape(), so no content can break the markup or make the
 // part invalid XML.
+//
+// Formatting is named once rather than repeated on every paragraph and run:
+// each alignment and paragraph-mark format the document uses becomes a
+// paragraph style in styles.xml, whose run properties its runs inherit; a run
+// carries only what differs from its paragraph's style. Tables in the grid
+// style take their borders from that style, and the usual cell padding from
+// the default table style.
 #include "docs/document_model.h"
 
 #include <zip.h>
@@ -172,6 +179,42 @@ std::size_t expectedLength(const Impl& d) {
     return n + n / 8;
 }
 
+// Run properties that turn `base` (what the paragraph's style or the
+// document's defaults give) into `f`; nothing when they agree. Written as
+// direct formatting, so a value set here holds whatever the style says (bold
+// given in a paragraph style and again in a character style would cancel out).
+void runProps(std::string& o, const std::vector<std::string>& fonts, const CharFormat& f, const CharFormat& base) {
+    if (f == base) return;
+    o += "<w:rPr>";
+    if (f.font != base.font) {
+        const std::string& name = fonts[f.font];
+        for (const char* attr : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:eastAsia=\"", "\" w:cs=\""}) {
+            o += attr;
+            escape(o, name);
+        }
+        o += "\"/>";
+    }
+    if (f.bold != base.bold) o += f.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
+    if (f.halfPoints != base.halfPoints) {
+        o += "<w:sz w:val=\"";
+        num(o, f.halfPoints);
+        o += "\"/><w:szCs w:val=\"";
+        num(o, f.halfPoints);
+        o += "\"/>";
+    }
+    o += "</w:rPr>";
+}
+
+// What a paragraph style stands for: the alignment and the mark's format of
+// the paragraphs that use it.
+struct ParagraphStyle {
+    Align align = Align::Left;
+    CharFormat format;
+    bool operator==(const ParagraphStyle&) const = default;
+};
+
+std::string stylesXml(const std::vector<ParagraphStyle>& used, const std::vector<std::string>& fonts);
+
 class Writer {
 public:
     explicit Writer(const Impl& d) : d_(d) {
@@ -197,11 +240,25 @@ public:
         return std::move(out_);
     }
 
+    // styles.xml with the paragraph styles document() used.
+    std::string styles() const { return stylesXml(styles_, fonts_); }
+
 private:
     const Impl& d_;
     std::vector<std::string> fonts_;
     std::string out_;
     int drawingId_ = 0;
+    std::vector<ParagraphStyle> styles_;   // style "P<n>" is styles_[n - 1]
+    std::size_t lastStyle_ = 0;
+
+    // The number of the paragraph style of `key`, named on first use.
+    std::size_t styleNumber(const ParagraphStyle& key) {
+        if (lastStyle_ > 0 && styles_[lastStyle_ - 1] == key) return lastStyle_;
+        const auto at = std::find(styles_.begin(), styles_.end(), key);
+        lastStyle_ = std::size_t(at - styles_.begin()) + 1;
+        if (at == styles_.end()) styles_.push_back(key);
+        return lastStyle_;
+    }
 
     void section() {
         std::string& o = out_;
@@ -226,36 +283,17 @@ private:
         o += "\" w:gutter=\"0\"/></w:sectPr>";
     }
 
-    void runProps(const CharFormat& f) {
-        if (f == CharFormat{}) return;
-        std::string& o = out_;
-        o += "<w:rPr>";
-        if (f.font != 0) {
-            const std::string& name = fonts_[f.font];
-            for (const char* attr : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:eastAsia=\"", "\" w:cs=\""}) {
-                o += attr;
-                escape(o, name);
-            }
-            o += "\"/>";
-        }
-        if (f.bold) o += "<w:b/><w:bCs/>";
-        if (f.halfPoints != 24) {
-            o += "<w:sz w:val=\"";
-            num(o, f.halfPoints);
-            o += "\"/><w:szCs w:val=\"";
-            num(o, f.halfPoints);
-            o += "\"/>";
-        }
-        o += "</w:rPr>";
-    }
-
     void text(std::string_view s) {
         std::string& o = out_;
         std::size_t start = 0;
         auto flush = [&](std::size_t end) {
             if (end == start) return;
-            o += "<w:t xml:space=\"preserve\">";
-            escape(o, s.substr(start, end - start));
+            const std::string_view piece = s.substr(start, end - start);
+            // Blanks at either end, or two together, are kept only when the
+            // text says its blanks count; other texts need no such mark.
+            const bool blanks = piece.front() == ' ' || piece.back() == ' ' || piece.find("  ") != piece.npos;
+            o += blanks ? "<w:t xml:space=\"preserve\">" : "<w:t>";
+            escape(o, piece);
             o += "</w:t>";
         };
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -297,15 +335,17 @@ private:
     void paragraph(const Paragraph& p) {
         std::string& o = out_;
         o += "<w:p>";
-        if (p.align != Align::Left || !(p.mark == CharFormat{})) {
-            o += "<w:pPr>";
-            if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
-            runProps(p.mark);
-            o += "</w:pPr>";
+        static const CharFormat kDefaults;
+        const CharFormat* base = &kDefaults;
+        if (p.align != Align::Left || !(p.mark == kDefaults)) {
+            o += "<w:pPr><w:pStyle w:val=\"P";
+            num(o, static_cast<long long>(styleNumber({p.align, p.mark})));
+            o += "\"/></w:pPr>";
+            base = &p.mark;
         }
         for (const Run& r : p.runs) {
             o += "<w:r>";
-            runProps(r.format);
+            runProps(o, fonts_, r.format, *base);
             switch (r.kind) {
             case RunKind::Text: text(r.text); break;
             case RunKind::PageBreak: o += "<w:br w:type=\"page\"/>"; break;
@@ -323,12 +363,6 @@ private:
         }
     }
 
-    void border(const char* side) {
-        out_ += "<w:";
-        out_ += side;
-        out_ += " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
-    }
-
     void table(const TableData& t) {
         std::string& o = out_;
         double total = 0;
@@ -343,20 +377,17 @@ private:
             o += "\" w:type=\"dxa\"/>";
         }
         if (t.centered) o += "<w:jc w:val=\"center\"/>";
-        if (t.style == TableStyle::Grid) {
-            o += "<w:tblBorders>";
-            for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) border(side);
-            o += "</w:tblBorders>";
-        }
         if (t.fit != TableFit::Contents) o += "<w:tblLayout w:type=\"fixed\"/>";
-        const long long margin = twips(cellMargin(d_, t));
-        o += "<w:tblCellMar><w:left w:w=\"";
-        num(o, margin);
-        o += "\" w:type=\"dxa\"/><w:right w:w=\"";
-        num(o, margin);
-        o += "\" w:type=\"dxa\"/></w:tblCellMar>"
-             "<w:tblLook w:val=\"0000\" w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\""
-             " w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+        // The usual padding is the default table style's (and so the grid
+        // style's); only the narrow one is written.
+        if (const double margin = cellMargin(d_, t); margin != kCellPadding) {
+            o += "<w:tblCellMar><w:left w:w=\"";
+            num(o, twips(margin));
+            o += "\" w:type=\"dxa\"/><w:right w:w=\"";
+            num(o, twips(margin));
+            o += "\" w:type=\"dxa\"/></w:tblCellMar>";
+        }
+        o += "</w:tblPr><w:tblGrid>";
         for (double w : t.widths) {
             o += "<w:gridCol w:w=\"";
             num(o, twips(w));
@@ -407,8 +438,9 @@ private:
     }
 };
 
-std::string stylesXml() {
+std::string stylesXml(const std::vector<ParagraphStyle>& used, const std::vector<std::string>& fonts) {
     std::string o;
+    o.reserve(2560 + 320 * used.size());
     o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:styles xmlns:w=\"";
     o += kW;
     o += "\"><w:docDefaults><w:rPrDefault><w:rPr>"
@@ -435,7 +467,31 @@ std::string stylesXml() {
          "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
          "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
          "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
-         "</w:tblBorders></w:tblPr></w:style></w:styles>";
+         "</w:tblBorders></w:tblPr></w:style>";
+    // Named after what they give ("Printout 3 (10 pt bold, centred)"); the
+    // number keeps names apart where fonts' names come out alike.
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const ParagraphStyle& st = used[i];
+        o += "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"P";
+        num(o, static_cast<long long>(i + 1));
+        o += "\"><w:name w:val=\"Printout ";
+        num(o, static_cast<long long>(i + 1));
+        o += " (";
+        if (st.format.font != 0) {
+            escape(o, fonts[st.format.font]);
+            o += ' ';
+        }
+        num(o, st.format.halfPoints / 2);
+        if (st.format.halfPoints % 2) o += ".5";
+        o += " pt";
+        if (st.format.bold) o += " bold";
+        if (st.align == Align::Center) o += ", centred";
+        o += ")\"/><w:basedOn w:val=\"Normal\"/>";
+        if (st.align == Align::Center) o += "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+        runProps(o, fonts, st.format, CharFormat{});
+        o += "</w:style>";
+    }
+    o += "</w:styles>";
     return o;
 }
 
@@ -589,8 +645,9 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
     std::vector<Part> parts;
     parts.push_back({"[Content_Types].xml", contentTypesXml(!d.media.empty())});
     parts.push_back({"_rels/.rels", packageRelsXml()});
-    parts.push_back({"word/document.xml", Writer(d).document()});
-    parts.push_back({"word/styles.xml", stylesXml()});
+    Writer writer(d);
+    parts.push_back({"word/document.xml", writer.document()});
+    parts.push_back({"word/styles.xml", writer.styles()});
     parts.push_back({"word/settings.xml", settingsXml()});
     parts.push_back({"word/_rels/document.xml.rels", documentRelsXml(d.media.size())});
     for (std::size_t i = 0; i < d.media.size(); ++i)

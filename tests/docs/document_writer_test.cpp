@@ -138,6 +138,66 @@ TEST_F(DocumentWriter, RunningFormatPersistsAcrossParagraphsTablesAndPageBreaks)
     EXPECT_EQ(back.outline(), QStringList({"one", "twoafter break", "[table 1x1]", "below", "", "small"}));
 }
 
+// A paragraph's runs and its mark may be formatted apart (the format changed
+// after the last text of the paragraph, before it ended): each keeps its own
+// size, weight and font, whichever way they differ, in the body and in cells.
+TEST_F(DocumentWriter, RunsFormattedApartFromTheirParagraphMarkKeepTheirFormat) {
+    struct Format {
+        double size;
+        bool bold;
+        QString font;
+    };
+    struct Case {
+        const char* what;
+        Format run, mark;
+    };
+    const Case cases[] = {
+        {"bold text, regular mark", {12, true, "Tahoma"}, {12, false, "Tahoma"}},
+        {"regular text, bold mark", {9, false, "Tahoma"}, {9, true, "Tahoma"}},
+        {"the usual size in a paragraph of small print", {12, false, "Tahoma"}, {8, false, "Tahoma"}},
+        {"small print, usual mark", {7.5, true, "Tahoma"}, {12, true, "Tahoma"}},
+        {"another font, usual mark", {10, false, "Arial"}, {10, false, "Tahoma"}},
+        {"the usual font, another mark", {10, true, "Tahoma"}, {11, false, "Arial"}},
+    };
+    Document doc;
+    auto set = [&](const Format& f) {
+        doc.setFontSize(f.size);
+        doc.setBold(f.bold);
+        doc.setFontName(f.font);
+    };
+    auto write = [&] {
+        for (const Case& c : cases) {
+            set(c.run);
+            doc.type(c.what);
+            set(c.mark);
+            doc.enter();
+        }
+    };
+    write();
+    docs::Table t = doc.addTable(1, 1);
+    write();
+    doc.leaveTable(t);
+
+    const auto back = roundTrip(doc);
+    auto check = [&](const office::Content& in, const char* where) {
+        ASSERT_GE(in.paragraphs.size(), std::size(cases)) << where;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            const auto& p = in.paragraphs[i];
+            ASSERT_EQ(p.runs.size(), 1u) << where << ": " << c.what;
+            const auto& r = p.runs[0];
+            EXPECT_EQ(r.text, c.what) << where;
+            EXPECT_EQ(r.size, c.run.size) << where << ": " << c.what;
+            EXPECT_EQ(r.bold, c.run.bold) << where << ": " << c.what;
+            EXPECT_EQ(r.font.isEmpty() ? back.defaultFont : r.font, c.run.font) << where << ": " << c.what;
+            EXPECT_EQ(p.markSize, c.mark.size) << where << ": " << c.what;
+            EXPECT_EQ(p.markBold, c.mark.bold) << where << ": " << c.what;
+        }
+    };
+    check(back, "body");
+    check(back.tables.at(0).cell(1, 1), "cell");
+}
+
 TEST_F(DocumentWriter, NewTableSpreadsOverTheTextWidthAndTakesTheCursorFormat) {
     Document doc;
     doc.setPaper(docs::Paper::A4);

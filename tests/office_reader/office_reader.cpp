@@ -139,9 +139,48 @@ std::string partName(const std::string& base, const std::string& target) {
     return out;
 }
 
+// The styles of word/styles.xml, so that formatting a document names once
+// (a paragraph's style, a run's character style, a table's style, and the
+// defaults of each kind) reads back as the same formatting given directly.
+struct Styles {
+    pugi::xml_document xml;
+    std::map<std::string, pugi::xml_node> byId;
+    std::map<std::string, std::string> defaults;   // type -> id of its default style
+
+    void load(const Package& pkg) {
+        if (!pkg.has("word/styles.xml")) return;
+        pkg.load(xml, "word/styles.xml");
+        for (auto st : xml.child("w:styles").children("w:style")) {
+            const std::string id = st.attribute("w:styleId").as_string();
+            byId.emplace(id, st);
+            if (onOffAttr(st.attribute("w:default"))) defaults.emplace(st.attribute("w:type").as_string(), id);
+        }
+    }
+    // The style named, or the default style of its type when none is named;
+    // then the styles it is based on, the farthest first.
+    std::vector<pugi::xml_node> chain(std::string id, const std::string& type) const {
+        if (id.empty()) {
+            const auto d = defaults.find(type);
+            if (d == defaults.end()) return {};
+            id = d->second;
+        }
+        std::vector<pugi::xml_node> out;
+        for (auto it = byId.find(id); it != byId.end() && out.size() < 16; it = byId.find(id)) {
+            out.insert(out.begin(), it->second);
+            id = it->second.child("w:basedOn").attribute("w:val").as_string();
+        }
+        return out;
+    }
+    static bool onOffAttr(pugi::xml_attribute a) {
+        const std::string v = a.as_string("0");
+        return v == "1" || v == "true" || v == "on";
+    }
+};
+
 struct DocReader {
     double defaultSize = 10;
     const Package* pkg = nullptr;
+    Styles styles;
     struct Relationship {
         std::string target;
         bool external = false;
@@ -186,17 +225,40 @@ struct DocReader {
             if (auto f = rPr.child("w:rFonts")) *font = str(f.attribute("w:ascii").as_string());
     }
 
+    // A style chain's run properties over `size`, `bold` and `font`. Bold is
+    // a toggle: a style of another kind that sets it again turns it off, so
+    // each kind's chain gives its own value for the caller to combine.
+    void styleRunProps(const std::vector<pugi::xml_node>& chain, double& size, bool& bold, QString* font) {
+        for (auto st : chain) runProps(st.child("w:rPr"), size, bold, font);
+    }
+
     Paragraph paragraph(pugi::xml_node p) {
         Paragraph para;
         para.markSize = defaultSize;
-        if (auto pPr = p.child("w:pPr")) {
+        auto pPr = p.child("w:pPr");
+        const auto pStyle = styles.chain(pPr.child("w:pStyle").attribute("w:val").as_string(), "paragraph");
+        double styleSize = defaultSize;
+        bool styleBold = false;
+        QString styleFont;
+        for (auto st : pStyle)
+            if (auto jc = st.child("w:pPr").child("w:jc")) para.align = str(jc.attribute("w:val").as_string());
+        styleRunProps(pStyle, styleSize, styleBold, &styleFont);
+        para.markSize = styleSize;
+        para.markBold = styleBold;
+        if (pPr) {
             if (auto jc = pPr.child("w:jc")) para.align = str(jc.attribute("w:val").as_string());
             runProps(pPr.child("w:rPr"), para.markSize, para.markBold, nullptr);
         }
         for (auto r : p.children("w:r")) {
             Run base;
-            base.size = defaultSize;
-            runProps(r.child("w:rPr"), base.size, base.bold, &base.font);
+            base.size = styleSize;
+            base.font = styleFont;
+            auto rPr = r.child("w:rPr");
+            bool characterBold = false;
+            const auto rStyle = styles.chain(rPr.child("w:rStyle").attribute("w:val").as_string(), "character");
+            styleRunProps(rStyle, base.size, characterBold, &base.font);
+            base.bold = styleBold != characterBold;
+            runProps(rPr, base.size, base.bold, &base.font);
             Run text = base;
             auto flush = [&] {
                 if (!text.text.isEmpty()) para.runs.push_back(text);
@@ -248,16 +310,23 @@ struct DocReader {
         Table table;
         auto pr = t.child("w:tblPr");
         table.style = str(pr.child("w:tblStyle").attribute("w:val").as_string());
-        table.align = str(pr.child("w:jc").attribute("w:val").as_string());
-        table.layout = str(pr.child("w:tblLayout").attribute("w:type").as_string());
-        if (auto m = pr.child("w:tblCellMar")) {
-            table.cellMarginLeft = attrNum(m.child("w:left"), "w:w") / 20;
-            table.cellMarginRight = attrNum(m.child("w:right"), "w:w") / 20;
+        // The table style's properties (the default table style's when it
+        // names none) and then the table's own, each side of each on its own.
+        std::vector<pugi::xml_node> props;
+        for (auto st : styles.chain(table.style.toStdString(), "table")) props.push_back(st.child("w:tblPr"));
+        props.push_back(pr);
+        std::map<std::string, std::string> borders;
+        for (auto p : props) {
+            if (auto jc = p.child("w:jc")) table.align = str(jc.attribute("w:val").as_string());
+            if (auto layout = p.child("w:tblLayout")) table.layout = str(layout.attribute("w:type").as_string());
+            if (auto m = p.child("w:tblCellMar")) {
+                if (auto left = m.child("w:left")) table.cellMarginLeft = attrNum(left, "w:w") / 20;
+                if (auto right = m.child("w:right")) table.cellMarginRight = attrNum(right, "w:w") / 20;
+            }
+            for (auto b : p.child("w:tblBorders").children()) borders[b.name()] = b.attribute("w:val").as_string();
         }
-        for (auto b : pr.child("w:tblBorders").children()) {
-            const std::string v = b.attribute("w:val").as_string();
+        for (const auto& [side, v] : borders)
             if (v != "none" && v != "nil") table.borders = true;
-        }
         for (auto g : t.child("w:tblGrid").children("w:gridCol"))
             table.columnWidths.push_back(attrNum(g, "w:w") / 20);
         for (auto tr : t.children("w:tr")) {
@@ -382,10 +451,9 @@ Document Document::read(const QString& path) {
     DocReader reader;
     reader.pkg = &pkg;
     reader.readRelationships("word/_rels/document.xml.rels", "word/");
+    reader.styles.load(pkg);
     if (pkg.has("word/styles.xml")) {
-        pugi::xml_document styles;
-        pkg.load(styles, "word/styles.xml");
-        auto rPr = styles.child("w:styles").child("w:docDefaults").child("w:rPrDefault").child("w:rPr");
+        auto rPr = reader.styles.xml.child("w:styles").child("w:docDefaults").child("w:rPrDefault").child("w:rPr");
         if (auto sz = rPr.child("w:sz")) reader.defaultSize = sz.attribute("w:val").as_double() / 2;
         doc.defaultFont = str(rPr.child("w:rFonts").attribute("w:ascii").as_string());
     }

@@ -75,11 +75,11 @@ struct Table {
     std::vector<double> columnWidths;
     std::vector<Row> rows;
     QString style;              // "TableGrid" or empty
-    bool borders = false;       // single borders drawn
+    bool borders = false;       // single borders drawn (by the table or its style)
     QString align;              // "center" or empty
     QString layout;             // "fixed" or empty
     // The left and right margin inside every cell, as the table's own
-    // properties set it (0 when they set none).
+    // properties or else its style set it (0 when neither does).
     double cellMarginLeft = 0, cellMarginRight = 0;
     int rowCount() const { return int(rows.size()); }
     double width() const;
