@@ -337,7 +337,18 @@ private:
         o += "<w:p>";
         static const CharFormat kDefaults;
         const CharFormat* base = &kDefaults;
-        if (p.align != Align::Left || !(p.mark == kDefaults)) {
+        // LibreOffice splits a paragraph at a page break inside it and leaves
+        // the part after the break without the paragraph's style (its text
+        // would come out in the default size, on the left): such a paragraph
+        // carries its formatting itself.
+        const bool pageBreak =
+            std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.kind == RunKind::PageBreak; });
+        if (pageBreak && (p.align != Align::Left || !(p.mark == kDefaults))) {
+            o += "<w:pPr>";
+            if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
+            runProps(o, fonts_, p.mark, kDefaults);
+            o += "</w:pPr>";
+        } else if (p.align != Align::Left || !(p.mark == kDefaults)) {
             o += "<w:pPr><w:pStyle w:val=\"P";
             num(o, static_cast<long long>(styleNumber({p.align, p.mark})));
             o += "\"/></w:pPr>";
