@@ -337,13 +337,16 @@ private:
         o += "<w:p>";
         static const CharFormat kDefaults;
         const CharFormat* base = &kDefaults;
-        // LibreOffice splits a paragraph at a page break inside it and leaves
-        // the part after the break without the paragraph's style (its text
-        // would come out in the default size, on the left): such a paragraph
-        // carries its formatting itself.
-        const bool pageBreak =
-            std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.kind == RunKind::PageBreak; });
-        if (pageBreak && (p.align != Align::Left || !(p.mark == kDefaults))) {
+        // A paragraph with a page break or a picture carries its formatting
+        // itself, as LibreOffice lays such paragraphs out otherwise with a
+        // style: it splits a paragraph at a page break and leaves the part
+        // after the break without the paragraph's style (its text would come
+        // out in the default size, on the left), and it sets a line holding
+        // a picture beside text by the paragraph's own size (a header's logo
+        // would stand a little higher). These are a few paragraphs a page.
+        const bool direct =
+            std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.kind != RunKind::Text; });
+        if (direct && (p.align != Align::Left || !(p.mark == kDefaults))) {
             o += "<w:pPr>";
             if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
             runProps(o, fonts_, p.mark, kDefaults);
