@@ -1,10 +1,14 @@
 #include "gallery.h"
 
+#include "db/installation.h"
+#include "install/installer.h"
 #include "ui/messages.h"
+#include "ui/text_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -41,6 +45,25 @@ QComboBox* classList(QWidget* screen, const QString& classSec)
 }
 
 } // namespace
+
+Start::Start(int argc, char** argv, const QString& program)
+{
+    QApplication::setApplicationName(program);
+    ui::useScreenFont();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <prefix>\n", argc > 0 ? argv[0] : "gallery");
+        return;
+    }
+    out = QString::fromLocal8Bit(argv[1]);
+    prefix = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+    install::Options o;
+    o.adminPassword = install::kDemoAdminPassword;
+    install::createInstallation(dir.path(), o);
+    db::Installation::setFolder(dir.path());
+    printMessages();
+    ok = true;
+}
 
 void wait(int ms)
 {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 
 class QWidget;
@@ -10,6 +11,18 @@ class QWidget;
 // What the three programs' galleries share: pictures of the whole desktop
 // under a real X server with a window manager, saved under <folder>/<prefix>.
 namespace gallery {
+
+// What every gallery program does first, once its QApplication exists: the
+// program's name and screen font, its two arguments (output folder, picture
+// prefix; a usage line and !ok when they are missing), and a fresh
+// installation in a temporary folder made the current one, with messages
+// printed instead of shown.
+struct Start {
+    Start(int argc, char** argv, const QString& program);
+    bool ok = false;
+    QString out, prefix;
+    QTemporaryDir dir;
+};
 
 // Lets the event loop run for `ms` milliseconds.
 void wait(int ms);

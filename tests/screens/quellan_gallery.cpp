@@ -2,20 +2,15 @@
 // "Go" on a class-section with a few students (see gallery.h).
 //
 //   quellan_gallery <output folder> <prefix>
-#include "db/installation.h"
 #include "gallery.h"
-#include "install/installer.h"
 #include "screens.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_main_window.h"
 #include "senior_students/senior_register.h"
 #include "senior_students/senior_tables.h"
-#include "ui/text_fit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -56,22 +51,10 @@ void addStudents(db::Database& database)
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
-    QApplication::setApplicationName("Quellan");
-    ui::useScreenFont();
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: quellan_gallery <output folder> <prefix>\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString prefix = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-
-    QTemporaryDir dir;
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir.path(), o);
-    db::Installation::setFolder(dir.path());
-    gallery::printMessages();
+    const gallery::Start start(argc, argv, "Quellan");
+    if (!start.ok) return 2;
+    const QString& out = start.out;
+    const QString& prefix = start.prefix;
     addStudents(senior::database());
 
     senior::MDIForm1 main(registerQuellanScreens);

@@ -13,7 +13,6 @@
 // Message boxes are not shown: their texts are printed, questions answered No.
 #include "cce/field_names.h"
 #include "conversion/conversion_run.h"
-#include "db/installation.h"
 #include "gallery.h"
 #include "install/installer.h"
 #include "primary_entry/indicator_catalogue.h"
@@ -23,13 +22,10 @@
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
-#include "ui/text_fit.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <cstdio>
 
 using gallery::snap;
@@ -116,22 +112,10 @@ void registerStates(QWidget* w, const QString& classSec, const QString& base)
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
-    QApplication::setApplicationName("Vodeve");
-    ui::useScreenFont();
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: screen_gallery <output folder> <prefix>\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString prefix = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-
-    QTemporaryDir dir;
-    install::Options o;
-    o.adminPassword = install::kDemoAdminPassword;
-    install::createInstallation(dir.path(), o);
-    db::Installation::setFolder(dir.path());
-    gallery::printMessages();
+    const gallery::Start start(argc, argv, "Vodeve");
+    if (!start.ok) return 2;
+    const QString& out = start.out;
+    const QString& prefix = start.prefix;
     shell::loadStartup();
     const QString classSec = "9-A";
     const QStringList names = {"Aarav Kumar Chaturvedi Venkataraman", "Bhavya Sharma", "Chitra Lakshmi Subramaniam"};
