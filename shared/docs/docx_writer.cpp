@@ -13,6 +13,9 @@
 
 #include <zip.h>
 #include <zlib.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include <QFile>
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,9 +162,9 @@ double cellMargin(const Impl& d, const TableData& t) {
 
 // About the length document.xml comes to, a little over rather than under:
 // each element at about the most markup the writer gives it, and its text.
-// The part is written into one buffer of this size, so a large document is
-// not copied from buffer to ever larger buffer as it grows (and the first
-// print of a run does not fault in each of those buffers' pages).
+// Its deflated form is written into one buffer sized from this for the worst
+// case, so a large document is not copied from buffer to ever larger buffer
+// as it grows; only the pages the deflated part fills are ever touched.
 std::size_t expectedLength(const Impl& d) {
     std::size_t n = 2048;
     auto paragraphs = [&](const std::vector<Block>& blocks) {
@@ -215,18 +219,129 @@ struct ParagraphStyle {
 
 std::string stylesXml(const std::vector<ParagraphStyle>& used, const std::vector<std::string>& fonts);
 
+// Parts shorter than this are stored as they are.
+constexpr std::size_t kDeflatedFrom = 16 * 1024;
+
+// zlib slides its hash tables with SSE instructions, which on some x86
+// processors run several times slower while the upper halves of the vector
+// registers are in use (left so by earlier AVX code, as in the C library's
+// string functions). Deflating document.xml inside the writer took twice as
+// long as deflating the same text alone until the halves were cleared before
+// each piece; clearing them costs next to nothing.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperVectorHalvesAvx() { _mm256_zeroupper(); }
+void clearUpperVectorHalves() {
+    static const bool avx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (avx) clearUpperVectorHalvesAvx();
+}
+#else
+void clearUpperVectorHalves() {}
+#endif
+
+// A part deflated here and handed to libzip as compressed data with its
+// sizes and checksum: libzip then copies it as it is. libzip's own
+// compressor is set up and cleared for every part and fed in small pieces,
+// which cost half again the deflating itself.
+struct Deflated {
+    // Sized for about the worst case and left uninitialised, so only the
+    // pages the compressed part fills are ever touched.
+    std::unique_ptr<char[]> bytes;
+    zip_uint64_t room = 0;     // bytes allocated
+    zip_uint64_t length = 0;   // of the compressed part
+    zip_uint64_t size = 0;     // of the text before deflating
+    zip_uint32_t crc = 0;
+    zip_uint64_t offset = 0;   // read position while libzip copies it
+};
+
+// One compressor kept for the thread's documents and reset between parts:
+// its half a megabyte of tables is allocated once instead of for each part.
+// A part is deflated in one call, or piece by piece as it is written
+// (start, then add until the last piece).
+class Compressor {
+public:
+    Compressor() { ok_ = deflateInit2(&z_, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Compressor() {
+        if (ok_) deflateEnd(&z_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // Starts a part of about `expected` bytes of text.
+    bool start(std::size_t expected, Deflated& out) {
+        if (!ok_ || deflateReset(&z_) != Z_OK) return false;
+        out_ = &out;
+        out = Deflated{};
+        out.crc = zip_uint32_t(crc32(0, nullptr, 0));
+        out.room = deflateBound(&z_, uLong(std::min<std::size_t>(expected, kLargest)));
+        out.bytes.reset(new char[out.room]);
+        return true;
+    }
+
+    // Deflates the next piece of the part started; `last` ends the part.
+    bool add(std::string_view piece, bool last) {
+        if (!out_ || piece.size() > kLargest || out_->size + piece.size() > kLargest) return false;
+        Deflated& out = *out_;
+        out.crc = zip_uint32_t(crc32_z(out.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        out.size += piece.size();
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        z_.avail_in = uInt(piece.size());
+        for (;;) {
+            if (out.length == out.room && !grow(out)) return false;
+            z_.next_out = reinterpret_cast<Bytef*>(out.bytes.get() + out.length);
+            z_.avail_out = uInt(std::min<zip_uint64_t>(out.room - out.length, kLargest));
+            const uInt before = z_.avail_out;
+            clearUpperVectorHalves();
+            const int rc = ::deflate(&z_, last ? Z_FINISH : Z_NO_FLUSH);
+            out.length += before - z_.avail_out;
+            if (rc == Z_STREAM_END) break;
+            if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
+            // Without the last piece, deflate is done with this one when it
+            // took all of it and had room left to write.
+            if (!last && z_.avail_in == 0 && z_.avail_out > 0) break;
+        }
+        if (last) out_ = nullptr;
+        return true;
+    }
+
+    bool deflate(std::string_view text, Deflated& out) { return start(text.size(), out) && add(text, true); }
+
+private:
+    // A document.xml of a gigabyte is far beyond any printout.
+    static constexpr std::size_t kLargest = std::size_t(1) << 30;
+
+    static bool grow(Deflated& out) {
+        const zip_uint64_t room = out.room * 2 + 4096;
+        std::unique_ptr<char[]> bytes(new (std::nothrow) char[room]);
+        if (!bytes) return false;
+        std::memcpy(bytes.get(), out.bytes.get(), out.length);
+        out.bytes = std::move(bytes);
+        out.room = room;
+        return true;
+    }
+
+    z_stream z_{};
+    bool ok_ = false;
+    Deflated* out_ = nullptr;
+};
+
 class Writer {
 public:
     explicit Writer(const Impl& d) : d_(d) {
         for (const QString& f : d.fonts) fonts_.push_back(f.toStdString());
     }
 
-    std::string document() {
+    // document.xml. A part that comes to kDeflatedFrom or more is handed to
+    // `packer` piece by piece as it is written and ends up deflated in
+    // `packed`, with `plain` left empty; a smaller one is left whole in
+    // `plain`. False when the compressor fails.
+    bool document(Compressor& packer, Deflated& packed, std::string& plain) {
+        packer_ = &packer;
+        packed_ = &packed;
         std::string& o = out_;
-        // Never under the 1 MB it always had: a one-page document keeps the
-        // allocation pattern it had (the allocator then keeps its memory for
-        // the next document instead of handing it back and faulting it in again).
-        o.reserve(std::max<std::size_t>(expectedLength(d_), std::size_t(1) << 20));
+        o.reserve(2 * kPiece);
         o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
              "<w:document xmlns:w=\"";
         o += kW;
@@ -237,7 +352,13 @@ public:
         blocks(d_.body);
         section();
         o += "</w:body></w:document>";
-        return std::move(out_);
+        if (!packing_ && o.size() < kDeflatedFrom) {
+            plain = std::move(out_);
+            return true;
+        }
+        const bool done = !failed_ && (packing_ || packer.start(o.size(), packed)) && packer.add(o, true);
+        out_.clear();
+        return done;
     }
 
     // styles.xml with the paragraph styles document() used.
@@ -250,6 +371,29 @@ private:
     int drawingId_ = 0;
     std::vector<ParagraphStyle> styles_;   // style "P<n>" is styles_[n - 1]
     std::size_t lastStyle_ = 0;
+    Compressor* packer_ = nullptr;
+    Deflated* packed_ = nullptr;
+    bool packing_ = false;   // pieces of document.xml have gone to packer_
+    bool failed_ = false;
+
+    // document.xml goes to the compressor in pieces of about this size: it
+    // never stands whole in memory, and each piece is deflated while it is
+    // still in the cache.
+    static constexpr std::size_t kPiece = 128 * 1024;
+
+    // Hands the text written so far to the compressor once it is a piece.
+    void spill() {
+        if (out_.size() < kPiece || !packer_ || failed_) return;
+        if (!packing_) {
+            packing_ = true;
+            if (!packer_->start(expectedLength(d_), *packed_)) {
+                failed_ = true;
+                return;
+            }
+        }
+        if (!packer_->add(out_, false)) failed_ = true;
+        out_.clear();
+    }
 
     // The number of the paragraph style of `key`, named on first use.
     std::size_t styleNumber(const ParagraphStyle& key) {
@@ -368,6 +512,7 @@ private:
             o += "</w:r>";
         }
         o += "</w:p>";
+        spill();
     }
 
     void blocks(const std::vector<Block>& bs) {
@@ -565,53 +710,6 @@ std::string documentRelsXml(std::size_t media) {
 
 } // namespace
 
-// A part deflated here, in one call over the whole text, and handed to
-// libzip as compressed data with its sizes and checksum: libzip then copies
-// it as it is. libzip's own compressor is set up and cleared for every part
-// and fed in small pieces, which cost half again the deflating itself.
-struct Deflated {
-    // Sized for the worst case and left uninitialised, so only the pages the
-    // compressed part fills are ever touched.
-    std::unique_ptr<char[]> bytes;
-    zip_uint64_t length = 0;   // of the compressed part
-    zip_uint64_t size = 0;   // of the text before deflating
-    zip_uint32_t crc = 0;
-    zip_uint64_t offset = 0;   // read position while libzip copies it
-};
-
-// One compressor kept for the thread's documents and reset between parts:
-// its half a megabyte of tables is allocated once instead of for each part.
-class Compressor {
-public:
-    Compressor() { ok_ = deflateInit2(&z_, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK; }
-    ~Compressor() {
-        if (ok_) deflateEnd(&z_);
-    }
-    Compressor(const Compressor&) = delete;
-    Compressor& operator=(const Compressor&) = delete;
-
-    bool deflate(std::string_view text, Deflated& out) {
-        // A document.xml of a gigabyte is far beyond any printout.
-        if (!ok_ || text.size() > (std::size_t(1) << 30) || deflateReset(&z_) != Z_OK) return false;
-        const uLong room = deflateBound(&z_, uLong(text.size()));
-        out.bytes.reset(new char[room]);
-        out.size = text.size();
-        out.crc = zip_uint32_t(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(text.data()), text.size()));
-        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-        z_.avail_in = uInt(text.size());
-        z_.next_out = reinterpret_cast<Bytef*>(out.bytes.get());
-        z_.avail_out = uInt(room);
-        const int rc = ::deflate(&z_, Z_FINISH);
-        if (rc != Z_STREAM_END) return false;
-        out.length = z_.total_out;
-        return true;
-    }
-
-private:
-    z_stream z_{};
-    bool ok_ = false;
-};
-
 // The source libzip reads a deflated part from.
 zip_int64_t readDeflated(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
     auto* d = static_cast<Deflated*>(state);
@@ -643,29 +741,48 @@ zip_int64_t readDeflated(void* state, void* data, zip_uint64_t len, zip_source_c
     }
 }
 
-// Parts shorter than this are stored as they are.
-constexpr std::size_t kDeflatedFrom = 16 * 1024;
-
 bool writeDocx(const Impl& d, const QString& path, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
+    // Pictures are compressed already, and the small fixed parts would gain a
+    // kilobyte or two; document.xml compresses well and fast, and is
+    // deflated as it is written.
+    static thread_local Compressor compressor;
     struct Part {
         std::string name;
         std::string xml;
         const QByteArray* bytes = nullptr;
+        Deflated packed;
+        bool deflated = false;
     };
     std::vector<Part> parts;
-    parts.push_back({"[Content_Types].xml", contentTypesXml(!d.media.empty())});
-    parts.push_back({"_rels/.rels", packageRelsXml()});
+    parts.reserve(6 + d.media.size());
+    auto add = [&](std::string name, std::string xml = {}, const QByteArray* bytes = nullptr) -> Part& {
+        Part& p = parts.emplace_back();
+        p.name = std::move(name);
+        p.xml = std::move(xml);
+        p.bytes = bytes;
+        return p;
+    };
+    add("[Content_Types].xml", contentTypesXml(!d.media.empty()));
+    add("_rels/.rels", packageRelsXml());
     Writer writer(d);
-    parts.push_back({"word/document.xml", writer.document()});
-    parts.push_back({"word/styles.xml", writer.styles()});
-    parts.push_back({"word/settings.xml", settingsXml()});
-    parts.push_back({"word/_rels/document.xml.rels", documentRelsXml(d.media.size())});
+    Part& document = add("word/document.xml");
+    if (!writer.document(compressor, document.packed, document.xml))
+        return fail(QStringLiteral("The document could not be compressed."));
+    document.deflated = document.xml.empty();
+    add("word/styles.xml", writer.styles());
+    add("word/settings.xml", settingsXml());
+    add("word/_rels/document.xml.rels", documentRelsXml(d.media.size()));
     for (std::size_t i = 0; i < d.media.size(); ++i)
-        parts.push_back({"word/media/image" + std::to_string(i + 1) + ".jpeg", {}, &d.media[i].bytes});
+        add("word/media/image" + std::to_string(i + 1) + ".jpeg", {}, &d.media[i].bytes);
+    for (Part& p : parts) {
+        if (p.deflated || p.bytes || p.xml.size() < kDeflatedFrom) continue;
+        if (!compressor.deflate(p.xml, p.packed)) return fail(QStringLiteral("The document could not be compressed."));
+        p.deflated = true;
+    }
 
     // The package is put together in memory and written with one write:
     // libzip writing a file itself goes through a temporary file of its own
@@ -693,20 +810,11 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
         zip_source_t* s;
         ~Release() { zip_source_free(s); }
     } release{memory};
-    // Pictures are compressed already, and the small fixed parts would gain a
-    // kilobyte or two; document.xml compresses well and fast.
-    static thread_local Compressor compressor;
-    std::vector<Deflated> deflated(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Part& p = parts[i];
-        const bool deflate = !p.bytes && p.xml.size() >= kDeflatedFrom;
-        if (deflate && !compressor.deflate(p.xml, deflated[i])) {
-            zip_discard(zip);
-            return fail(QStringLiteral("The document could not be compressed."));
-        }
+    for (Part& p : parts) {
+        const bool deflate = p.deflated;
         const void* data = p.bytes ? static_cast<const void*>(p.bytes->constData()) : p.xml.data();
         const zip_uint64_t size = p.bytes ? zip_uint64_t(p.bytes->size()) : p.xml.size();
-        zip_source_t* src = deflate ? zip_source_function(zip, readDeflated, &deflated[i])
+        zip_source_t* src = deflate ? zip_source_function(zip, readDeflated, &p.packed)
                                     : zip_source_buffer(zip, data, size, 0);
         const zip_int64_t index = src ? zip_file_add(zip, p.name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {

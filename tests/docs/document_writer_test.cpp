@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using docs::Align;
 using docs::Document;
@@ -569,6 +570,62 @@ TEST_F(DocumentWriter, ManyPagesStayWellFormed) {
     EXPECT_EQ(marks.cell(1, 3).textDirection, "btLr");
     EXPECT_EQ(marks.text(1, 3), "FA-1\n[MM: 20]");
     EXPECT_NEAR(back.tables[0].cell(1, 1).paragraphs[0].runs[0].pictureWidth, 72, 0.01);   // 96 px at 96 dpi
+}
+
+// How word/document.xml of a written .docx is packed: its compression method,
+// its size as text, and whether it reads back whole (libzip checks its
+// checksum as it reads).
+struct PackedPart {
+    int method = -1;
+    zip_uint64_t size = 0;
+    bool readsWhole = false;
+};
+PackedPart documentPart(const QString& docx) {
+    PackedPart p;
+    zip_t* z = zip_open(QFile::encodeName(docx).constData(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+    if (!z) return p;
+    zip_stat_t st;
+    if (zip_stat(z, "word/document.xml", 0, &st) == 0) {
+        p.method = st.comp_method;
+        p.size = st.size;
+        if (zip_file_t* f = zip_fopen(z, "word/document.xml", 0)) {
+            std::string text(st.size + 1, '\0');
+            zip_int64_t got = 0, n = 0;
+            while ((n = zip_fread(f, text.data() + got, text.size() - got)) > 0) got += n;
+            p.readsWhole = n == 0 && zip_uint64_t(got) == st.size;
+            zip_fclose(f);
+        }
+    }
+    zip_discard(z);
+    return p;
+}
+
+// A long document is deflated while it is written, piece by piece: it must
+// come out whole, every card in its place, the last as the first.
+TEST_F(DocumentWriter, ALongDocumentIsDeflatedWholeAndAShortOneStored) {
+    const QString logo = jpeg(96, 96, samples::Density::None);
+    const Document doc = samples::reportCards(40, logo);
+    const QString path = dir.filePath("cards.docx");
+    ASSERT_TRUE(doc.save(path));
+    const PackedPart packed = documentPart(path);
+    EXPECT_EQ(packed.method, ZIP_CM_DEFLATE);
+    EXPECT_GT(packed.size, 1024u * 1024u);   // many pieces
+    EXPECT_TRUE(packed.readsWhole);
+    const auto back = office::Document::read(path);
+    EXPECT_EQ(back.pageBreakCount(), 39);
+    ASSERT_EQ(back.tables.size(), 40u * 11u);
+    for (std::size_t t : {std::size_t(7), std::size_t(39 * 11 + 7)}) {
+        EXPECT_EQ(back.tables[t].rowCount(), 13);
+        EXPECT_EQ(back.tables[t].text(1, 3), "FA-1\n[MM: 20]");
+    }
+
+    Document note;
+    note.type(QStringLiteral("Only this"));
+    ASSERT_TRUE(note.save(path));
+    const PackedPart stored = documentPart(path);
+    EXPECT_EQ(stored.method, ZIP_CM_STORE);
+    EXPECT_TRUE(stored.readsWhole);
+    EXPECT_EQ(office::Document::read(path).text(), QStringLiteral("Only this"));
 }
 
 // Printouts put the school's logo in one cell and the scheme's logo in
