@@ -214,9 +214,10 @@ QString subjectTotal(int k)
 
 namespace converted {
 
-QString column(Family family, int k)
+namespace {
+
+QString buildColumn(Family family, int k)
 {
-    check(k, 1, kSubjectSlots, "subject slot");
     const QString s = num(k);
     switch (family) {
     case Family::FA1: return "FA1Sub" + s;
@@ -232,6 +233,23 @@ QString column(Family family, int k)
     case Family::Overall: return "Sub" + s + "Overall";
     }
     throw std::out_of_range("No such family");
+}
+
+} // namespace
+
+QString column(Family family, int k)
+{
+    check(k, 1, kSubjectSlots, "subject slot");
+    // Printouts ask for these names cell by cell; they are made once.
+    static const auto names = [] {
+        std::array<std::array<QString, kSubjectSlots>, kFamilies.size()> all;
+        for (Family f : kFamilies)
+            for (int slot = 1; slot <= kSubjectSlots; ++slot) all[std::size_t(f)][slot - 1] = buildColumn(f, slot);
+        return all;
+    }();
+    const auto f = std::size_t(family);
+    if (f >= names.size()) throw std::out_of_range("No such family");
+    return names[f][k - 1];
 }
 
 QString average(Family family)

@@ -7,12 +7,22 @@ namespace db {
 
 QString rollOrder() { return QStringLiteral("Roll, AdmNo, rowid"); }
 
+ReadColumns::ReadColumns(QStringList names) : names(std::move(names))
+{
+    place.reserve(this->names.size());
+    for (int i = 0; i < this->names.size(); ++i)
+        if (!place.contains(this->names[i])) place.insert(this->names[i], i);
+}
+
 QVariant ClassRow::value(const QString& column) const
 {
-    const int i = columns_.indexOf(column, 0);
-    if (i >= 0) return values_.value(i);
-    for (int j = 0; j < columns_.size(); ++j)
-        if (columns_[j].compare(column, Qt::CaseInsensitive) == 0) return values_.value(j);
+    if (columns_) {
+        if (const auto it = columns_->place.constFind(column); it != columns_->place.constEnd())
+            return values_.value(*it);
+        const QStringList& names = columns_->names;
+        for (int j = 0; j < names.size(); ++j)
+            if (names[j].compare(column, Qt::CaseInsensitive) == 0) return values_.value(j);
+    }
     throw Error(-1, QString("The column %1 was not read.").arg(column));
 }
 
@@ -31,10 +41,11 @@ ClassRows readClassRows(Database& database, const QString& table, const QString&
                                     " WHERE ClassSec = ? ORDER BY " + rollOrder(),
                                 {classSec});
     const int n = int(out.columns.size());
+    const auto shared = std::make_shared<const ReadColumns>(out.columns);
     while (q.next()) {
         QVector<QVariant> values(n);
         for (int i = 0; i < n; ++i) values[i] = q.value(i + 1);
-        out.rows.emplace_back(q.value(0).toLongLong(), out.columns, std::move(values));
+        out.rows.emplace_back(q.value(0).toLongLong(), shared, std::move(values));
     }
     return out;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "db/database.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <vector>
 
 // Readers of a class-section's rows: the per-student tables in the order they
@@ -16,11 +18,20 @@ namespace db {
 // number, then the order the rows were added.
 QString rollOrder();   // "Roll, AdmNo, rowid"
 
+// The columns of a read with each name's place, shared by the rows read.
+struct ReadColumns {
+    explicit ReadColumns(QStringList names);
+    QStringList names;
+    QHash<QString, int> place;   // the first place of each name
+};
+
 // One row of a per-student table: its rowid and the columns read.
 class ClassRow {
 public:
     ClassRow() = default;
     ClassRow(qint64 rowid, QStringList columns, QVector<QVariant> values)
+        : ClassRow(rowid, std::make_shared<const ReadColumns>(std::move(columns)), std::move(values)) {}
+    ClassRow(qint64 rowid, std::shared_ptr<const ReadColumns> columns, QVector<QVariant> values)
         : rowid_(rowid), columns_(std::move(columns)), values_(std::move(values)) {}
     qint64 rowid() const { return rowid_; }
     // The value of a column read (null when it holds nothing); a column not
@@ -32,7 +43,7 @@ public:
 
 private:
     qint64 rowid_ = 0;
-    QStringList columns_;   // shared with the other rows of the read
+    std::shared_ptr<const ReadColumns> columns_;   // shared with the other rows of the read
     QVector<QVariant> values_;
 };
 

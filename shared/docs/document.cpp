@@ -137,6 +137,32 @@ void Document::setAlignment(Align align) {
 
 namespace {
 
+// Appends text to UTF-8, straight into `out` (printouts type thousands of
+// short texts; a conversion buffer for each cost more than the encoding).
+// Surrogates come in whole pairs here: type() leaves out any half alone.
+void appendUtf8(std::string& out, QStringView text) {
+    out.reserve(out.size() + std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            out += char(0xF0 | (u >> 18));
+            out += char(0x80 | ((u >> 12) & 0x3F));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+}
+
 void appendText(Impl& d, std::string&& utf8) {
     Paragraph& p = d.cursorParagraph();
     if (!p.runs.empty() && p.runs.back().kind == RunKind::Text && p.runs.back().format == p.mark) {
@@ -170,9 +196,7 @@ void Document::type(const QString& text) {
     std::string pending;
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
-        if (end <= start) return;
-        const QByteArray utf8 = all.sliced(start, end - start).toUtf8();
-        pending.append(utf8.constData(), std::size_t(utf8.size()));
+        if (end > start) appendUtf8(pending, all.sliced(start, end - start));
     };
     auto flush = [&] {
         if (pending.empty()) return;

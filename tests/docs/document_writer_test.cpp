@@ -80,14 +80,14 @@ TEST_F(DocumentWriter, PageSetUpDefaultsAndSizes) {
 TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
     Document doc;
     doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");
-    doc.type("\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u20ac \U0001F600\r\n");
+    doc.type("\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u00e9\u00d7 \u20ac \U0001F600\r\n");
     doc.type(QStringLiteral("tab\there") + QChar(1) + QStringLiteral("gone") + QChar(0xD800) + "x" + QChar(0xDC00) +
              QChar(0xFFFE) + "\n");
     doc.type("   ");
     const auto back = roundTrip(doc);
     ASSERT_EQ(back.paragraphs.size(), 4u);
     EXPECT_EQ(back.paragraphs[0].text(), "Name:    <b>&amp; \"quoted\" 'x'");
-    EXPECT_EQ(back.paragraphs[1].text(), "\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u20ac \U0001F600");
+    EXPECT_EQ(back.paragraphs[1].text(), "\u0935\u093f\u0926\u094d\u092f\u093e\u0932\u092f \u00e9\u00d7 \u20ac \U0001F600");
     EXPECT_EQ(back.paragraphs[2].text(), "tab\theregonex");   // control characters and lone halves dropped
     EXPECT_EQ(back.paragraphs[3].text(), "   ");
 }
