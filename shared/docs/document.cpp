@@ -12,7 +12,7 @@ namespace docs {
 namespace detail {
 
 Impl::Impl() {
-    body.push_back(Block{});
+    body.emplace_back();
 }
 
 double Impl::pageWidth() const {
@@ -163,24 +163,24 @@ void appendUtf8(std::string& out, QStringView text) {
     }
 }
 
-void appendText(Impl& d, std::string&& utf8) {
+void appendText(Impl& d, const std::string& utf8) {
     Paragraph& p = d.cursorParagraph();
     if (!p.runs.empty() && p.runs.back().kind == RunKind::Text && p.runs.back().format == p.mark) {
-        p.runs.back().text += utf8;
+        p.runs.back().text.append(utf8);
         return;
     }
-    Run r;
+    Run& r = p.runs.emplace_back();
     r.format = p.mark;
-    r.text = std::move(utf8);
-    p.runs.push_back(std::move(r));
+    r.text.assign(utf8);
 }
 
 void newParagraph(Impl& d) {
-    std::vector<Block>& blocks = d.blocks(d.cursor.container);
-    Block b;
-    b.para.align = blocks[d.cursor.block].para.align;
-    b.para.mark = blocks[d.cursor.block].para.mark;
-    blocks.insert(blocks.begin() + d.cursor.block + 1, std::move(b));
+    std::pmr::vector<Block>& blocks = d.blocks(d.cursor.container);
+    const Align align = blocks[d.cursor.block].para.align;
+    const CharFormat mark = blocks[d.cursor.block].para.mark;
+    Block& b = *blocks.emplace(blocks.begin() + d.cursor.block + 1);
+    b.para.align = align;
+    b.para.mark = mark;
     ++d.cursor.block;
 }
 
@@ -200,7 +200,7 @@ void Document::type(const QString& text) {
     };
     auto flush = [&] {
         if (pending.empty()) return;
-        appendText(*d_, std::move(pending));
+        appendText(*d_, pending);
         pending.clear();
     };
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -236,10 +236,9 @@ void Document::enter(int times) {
 void Document::pageBreak() {
     d_->cursor.cellSelected = false;
     Paragraph& p = d_->cursorParagraph();
-    Run r;
+    Run& r = p.runs.emplace_back();
     r.kind = RunKind::PageBreak;
     r.format = p.mark;
-    p.runs.push_back(std::move(r));
 }
 
 bool Document::insertPicture(const QString& jpegFile) {
@@ -264,11 +263,10 @@ bool Document::insertPicture(const QString& jpegFile) {
     d_->pictures.push_back(pic);
 
     Paragraph& p = d_->cursorParagraph();
-    Run r;
+    Run& r = p.runs.emplace_back();
     r.kind = RunKind::Picture;
     r.format = p.mark;
     r.picture = int(d_->pictures.size()) - 1;
-    p.runs.push_back(std::move(r));
     return true;
 }
 
@@ -281,38 +279,43 @@ Table Document::addTable(int rows, int columns, TableFit fit) {
     if (!d.cursorParagraph().runs.empty()) newParagraph(d);
     // Two tables with nothing between them would be read as one table; an
     // empty paragraph keeps them apart.
-    if (std::vector<Block>& blocks = d.blocks(d.cursor.container);
+    if (std::pmr::vector<Block>& blocks = d.blocks(d.cursor.container);
         d.cursor.block > 0 && blocks[d.cursor.block - 1].table >= 0) {
-        Block separator{-1, Paragraph{blocks[d.cursor.block].para.align, blocks[d.cursor.block].para.mark, {}}};
-        blocks.insert(blocks.begin() + d.cursor.block, std::move(separator));
+        const Align align = blocks[d.cursor.block].para.align;
+        const CharFormat mark = blocks[d.cursor.block].para.mark;
+        Block& separator = *blocks.emplace(blocks.begin() + d.cursor.block);
+        separator.para.align = align;
+        separator.para.mark = mark;
         ++d.cursor.block;
     }
 
     const int container = d.cursor.container;
-    const Paragraph proto{d.cursorParagraph().align, d.cursorParagraph().mark, {}};
+    const Align align = d.cursorParagraph().align;
+    const CharFormat mark = d.cursorParagraph().mark;
     const int id = int(d.tables.size());
+    const double width = d.availableWidth(container) / columns;
 
-    TableData t;
+    TableData& t = d.tables.emplace_back();
     t.container = container;
     t.fit = fit;
-    t.widths.assign(columns, d.availableWidth(container) / columns);
+    t.widths.assign(columns, width);
     t.rows.resize(rows);
     for (int ri = 0; ri < rows; ++ri) {
         Row& r = t.rows[ri];
         r.cells.reserve(columns);
         for (int c = 0; c < columns; ++c) {
-            Cell cell;
+            Cell& cell = d.cells.emplace_back();
             cell.table = id;
             cell.row = ri;
-            cell.blocks.push_back(Block{-1, proto});
-            d.cells.push_back(std::move(cell));
+            Paragraph& p = cell.blocks.emplace_back().para;
+            p.align = align;
+            p.mark = mark;
             r.cells.push_back(int(d.cells.size()) - 1);
         }
     }
-    d.tables.push_back(std::move(t));
 
-    std::vector<Block>& blocks = d.blocks(container);
-    blocks.insert(blocks.begin() + d.cursor.block, Block{id, {}});
+    std::pmr::vector<Block>& blocks = d.blocks(container);
+    blocks.emplace(blocks.begin() + d.cursor.block)->table = id;
     d.cursor = Cursor{d.tables[id].rows[0].cells[0], 0, false};
     return Table(d_.get(), id);
 }
@@ -334,7 +337,7 @@ bool Document::typeInCell(const Table& table, int row, int column, const QString
 bool Document::leaveTable(const Table& table) {
     if (table.d_ != d_.get() || !table.isValid()) return false;
     const int container = d_->tables[table.id_].container;
-    const std::vector<Block>& blocks = d_->blocks(container);
+    const std::pmr::vector<Block>& blocks = d_->blocks(container);
     for (int i = int(blocks.size()) - 1; i >= 0; --i) {
         if (blocks[i].table == table.id_) {
             d_->cursor = Cursor{container, i + 1, false};
@@ -404,7 +407,8 @@ void moveContent(Impl& d, int from, int to) {
     Cell& src = d.cells[from];
     if (cellIsEmpty(src)) return;
     Cell& dst = d.cells[to];
-    Paragraph emptyPara{src.blocks.front().para.align, src.blocks.front().para.mark, {}};
+    const Align align = src.blocks.front().para.align;
+    const CharFormat mark = src.blocks.front().para.mark;
     if (cellIsEmpty(dst))
         dst.blocks = std::move(src.blocks);
     else
@@ -412,7 +416,9 @@ void moveContent(Impl& d, int from, int to) {
     for (const Block& b : dst.blocks)
         if (b.table >= 0) d.tables[b.table].container = to;
     src.blocks.clear();
-    src.blocks.push_back(Block{-1, std::move(emptyPara)});
+    Paragraph& empty = src.blocks.emplace_back().para;
+    empty.align = align;
+    empty.mark = mark;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace docs::detail {
 
 constexpr double kCellPadding = 5.4;   // points left and right inside a cell
 constexpr double kNarrowCellPadding = 1.4;   // the same in tables of narrow columns
+
+// The paragraphs, runs, cells, rows and tables of a document take their
+// memory from the document's own arena (Impl::arena), given back whole when
+// the document goes: a class's cards are tens of thousands of small pieces,
+// and allocating and freeing each on its own cost a tenth of the printing.
+// Each type below takes the arena from the container it is made in.
+using Allocator = std::pmr::polymorphic_allocator<std::byte>;
 
 struct CharFormat {
     std::uint16_t halfPoints = 24;   // 12 pt
@@ -23,48 +31,118 @@ struct CharFormat {
 enum class RunKind : std::uint8_t { Text, PageBreak, Picture };
 
 struct Run {
+    using allocator_type = Allocator;
     RunKind kind = RunKind::Text;
     CharFormat format;
     int picture = -1;    // index into Impl::pictures
-    std::string text;    // UTF-8; '\t' is a tab, '\v' a line break
+    std::pmr::string text;   // UTF-8; '\t' is a tab, '\v' a line break
+
+    explicit Run(const allocator_type& a = {}) : text(a) {}
+    Run(const Run& o, const allocator_type& a) : kind(o.kind), format(o.format), picture(o.picture), text(o.text, a) {}
+    Run(Run&& o, const allocator_type& a)
+        : kind(o.kind), format(o.format), picture(o.picture), text(std::move(o.text), a) {}
+    Run(const Run&) = default;
+    Run(Run&&) noexcept = default;
+    Run& operator=(const Run&) = default;
+    Run& operator=(Run&&) = default;
 };
 
 struct Paragraph {
+    using allocator_type = Allocator;
     Align align = Align::Left;
     CharFormat mark;     // format of the paragraph mark: what typing here uses
-    std::vector<Run> runs;
+    std::pmr::vector<Run> runs;
+
+    explicit Paragraph(const allocator_type& a = {}) : runs(a) {}
+    Paragraph(const Paragraph& o, const allocator_type& a) : align(o.align), mark(o.mark), runs(o.runs, a) {}
+    Paragraph(Paragraph&& o, const allocator_type& a) : align(o.align), mark(o.mark), runs(std::move(o.runs), a) {}
+    Paragraph(const Paragraph&) = default;
+    Paragraph(Paragraph&&) noexcept = default;
+    Paragraph& operator=(const Paragraph&) = default;
+    Paragraph& operator=(Paragraph&&) = default;
 };
 
 // One element of a body or cell: a paragraph, or a table when table >= 0.
 struct Block {
+    using allocator_type = Allocator;
     int table = -1;
     Paragraph para;
+
+    explicit Block(const allocator_type& a = {}) : para(a) {}
+    Block(const Block& o, const allocator_type& a) : table(o.table), para(o.para, a) {}
+    Block(Block&& o, const allocator_type& a) : table(o.table), para(std::move(o.para), a) {}
+    Block(const Block&) = default;
+    Block(Block&&) noexcept = default;
+    Block& operator=(const Block&) = default;
+    Block& operator=(Block&&) = default;
 };
 
 enum class VMerge : std::uint8_t { None, Restart, Continue };
 
 struct Cell {
-    std::vector<Block> blocks;   // always ends with a paragraph
+    using allocator_type = Allocator;
+    std::pmr::vector<Block> blocks;   // always ends with a paragraph
     int span = 1;                // grid columns covered
     VMerge vmerge = VMerge::None;
     bool upward = false;
     bool vcenter = false;
     std::int32_t fill = -1;      // RGB, or -1 for none
     int table = -1, row = -1;    // where the cell stands (row from 0)
+
+    explicit Cell(const allocator_type& a = {}) : blocks(a) {}
+    Cell(const Cell& o, const allocator_type& a) : blocks(o.blocks, a) { copyScalars(o); }
+    Cell(Cell&& o, const allocator_type& a) : blocks(std::move(o.blocks), a) { copyScalars(o); }
+    Cell(const Cell&) = default;
+    Cell(Cell&&) noexcept = default;
+    Cell& operator=(const Cell&) = default;
+    Cell& operator=(Cell&&) = default;
+
+private:
+    void copyScalars(const Cell& o) {
+        span = o.span;
+        vmerge = o.vmerge;
+        upward = o.upward;
+        vcenter = o.vcenter;
+        fill = o.fill;
+        table = o.table;
+        row = o.row;
+    }
 };
 
 struct Row {
-    std::vector<int> cells;      // indices into Impl::cells, in order
+    using allocator_type = Allocator;
+    std::pmr::vector<int> cells;      // indices into Impl::cells, in order
     double height = 0;           // exact height in points; 0 = automatic
+
+    explicit Row(const allocator_type& a = {}) : cells(a) {}
+    Row(const Row& o, const allocator_type& a) : cells(o.cells, a), height(o.height) {}
+    Row(Row&& o, const allocator_type& a) : cells(std::move(o.cells), a), height(o.height) {}
+    Row(const Row&) = default;
+    Row(Row&&) noexcept = default;
+    Row& operator=(const Row&) = default;
+    Row& operator=(Row&&) = default;
 };
 
 struct TableData {
+    using allocator_type = Allocator;
     int container = -1;          // -1: the body; else the cell that holds it
-    std::vector<double> widths;  // grid column widths in points
-    std::vector<Row> rows;
+    std::pmr::vector<double> widths;  // grid column widths in points
+    std::pmr::vector<Row> rows;
     TableStyle style = TableStyle::None;
     TableFit fit = TableFit::Fixed;
     bool centered = false;
+
+    explicit TableData(const allocator_type& a = {}) : widths(a), rows(a) {}
+    TableData(const TableData& o, const allocator_type& a)
+        : container(o.container), widths(o.widths, a), rows(o.rows, a), style(o.style), fit(o.fit),
+          centered(o.centered) {}
+    TableData(TableData&& o, const allocator_type& a)
+        : container(o.container), widths(std::move(o.widths), a), rows(std::move(o.rows), a), style(o.style),
+          fit(o.fit), centered(o.centered) {}
+    TableData(const TableData&) = default;
+    TableData(TableData&&) noexcept = default;
+    TableData& operator=(const TableData&) = default;
+    TableData& operator=(TableData&&) = default;
 };
 
 struct Picture {
@@ -89,15 +167,17 @@ struct Impl {
     Margins margins;
     std::vector<QString> fonts{QStringLiteral("Tahoma")};
 
-    std::vector<Block> body;
-    std::vector<Cell> cells;
-    std::vector<TableData> tables;
+    // Declared before what lives in it, so it goes after them.
+    std::pmr::monotonic_buffer_resource arena{std::size_t(64) * 1024};
+    std::pmr::vector<Block> body{&arena};
+    std::pmr::vector<Cell> cells{&arena};
+    std::pmr::vector<TableData> tables{&arena};
     std::vector<Picture> pictures;
     std::vector<Media> media;
     Cursor cursor;
 
     Impl();
-    std::vector<Block>& blocks(int container) {
+    std::pmr::vector<Block>& blocks(int container) {
         return container < 0 ? body : cells[container].blocks;
     }
     Paragraph& cursorParagraph() { return blocks(cursor.container)[cursor.block].para; }

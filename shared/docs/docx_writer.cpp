@@ -167,7 +167,7 @@ double cellMargin(const Impl& d, const TableData& t) {
 // as it grows; only the pages the deflated part fills are ever touched.
 std::size_t expectedLength(const Impl& d) {
     std::size_t n = 2048;
-    auto paragraphs = [&](const std::vector<Block>& blocks) {
+    auto paragraphs = [&](const std::pmr::vector<Block>& blocks) {
         for (const Block& b : blocks) {
             if (b.table >= 0) continue;
             n += 160;
@@ -515,7 +515,7 @@ private:
         spill();
     }
 
-    void blocks(const std::vector<Block>& bs) {
+    void blocks(const std::pmr::vector<Block>& bs) {
         for (const Block& b : bs) {
             if (b.table >= 0) table(d_.tables[b.table]);
             else paragraph(b.para);
