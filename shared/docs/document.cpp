@@ -141,26 +141,30 @@ namespace {
 // short texts; a conversion buffer for each cost more than the encoding).
 // Surrogates come in whole pairs here: type() leaves out any half alone.
 void appendUtf8(std::string& out, QStringView text) {
-    out.reserve(out.size() + std::size_t(text.size()));
+    // At most three bytes for each UTF-16 unit (a pair of two gives four).
+    const std::size_t at = out.size();
+    out.resize(at + 3 * std::size_t(text.size()));
+    char* o = out.data() + at;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t c = text[i].unicode();
         if (c < 0x80) {
-            out += char(c);
+            *o++ = char(c);
         } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             const char32_t u = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-            out += char(0xF0 | (u >> 18));
-            out += char(0x80 | ((u >> 12) & 0x3F));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
+            *o++ = char(0xF0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3F));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
         } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
         }
     }
+    out.resize(std::size_t(o - out.data()));
 }
 
 void appendText(Impl& d, const std::string& utf8) {
