@@ -37,16 +37,15 @@ ClassRows readClassRows(Database& database, const QString& table, const QString&
     if (classSec.trimmed().isEmpty()) return out;
     QStringList select;
     for (const QString& c : out.columns) select << quoteIdent(c);
-    QSqlQuery q = database.exec("SELECT rowid, " + select.join(", ") + " FROM " + quoteIdent(table) +
-                                    " WHERE ClassSec = ? ORDER BY " + rollOrder(),
-                                {classSec});
-    const int n = int(out.columns.size());
     const auto shared = std::make_shared<const ReadColumns>(out.columns);
-    while (q.next()) {
-        QVector<QVariant> values(n);
-        for (int i = 0; i < n; ++i) values[i] = q.value(i + 1);
-        out.rows.emplace_back(q.value(0).toLongLong(), shared, std::move(values));
-    }
+    // The rowid is read last, so the row's values are the columns asked for
+    // in their order and need no copying.
+    database.readRows("SELECT " + select.join(", ") + ", rowid FROM " + quoteIdent(table) +
+                          " WHERE ClassSec = ? ORDER BY " + rollOrder(),
+                      {classSec}, [&](QVector<QVariant>&& values) {
+                          const qint64 rowid = values.takeLast().toLongLong();
+                          out.rows.emplace_back(rowid, shared, std::move(values));
+                      });
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <atomic>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -227,8 +229,21 @@ Database::Database(const QString& path, bool create) : path_(path)
     }
 }
 
+// A statement of readRows(), compiled on the connection's own engine handle
+// and finalised before the driver closes the connection (a statement left
+// open would keep the engine from closing the file).
+struct Database::RowRead {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+    RowRead() = default;
+    RowRead(const RowRead&) = delete;
+    RowRead& operator=(const RowRead&) = delete;
+    ~RowRead() { sqlite3_finalize(stmt); }
+};
+
 Database::~Database()
 {
+    rowReads_.clear();
     kept_.clear();
     schemaVersion_.reset();
     schemaRead_.reset();
@@ -345,6 +360,132 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
     s->lastUse = ++uses_;
     if (kept_.value(sql) != s) return std::move(q);   // compiled for this run only
     return QSqlQuery(new KeptRows(s));
+}
+
+namespace {
+
+// The engine handle of a connection of the SQLite driver, or null.
+sqlite3* engineOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || std::strcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// A failure of the engine as the driver reports one: its message and result code.
+QSqlError engineError(sqlite3* engine, int code, const QString& what)
+{
+    return QSqlError(what, QString::fromUtf8(sqlite3_errmsg(engine)), QSqlError::StatementError,
+                     QString::number(code));
+}
+
+int bind(sqlite3_stmt* stmt, int i, const QVariant& v)
+{
+    if (v.isNull()) return sqlite3_bind_null(stmt, i);
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, i, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob64(stmt, i, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        return sqlite3_bind_text64(stmt, i, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+}
+
+// Resets a statement of readRows() when the read ends, however it ends: no
+// read of the file stays open, and the statement is free for its next run.
+struct EndRead {
+    sqlite3_stmt* stmt;
+    bool* inUse;
+    ~EndRead()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (inUse) *inUse = false;
+    }
+};
+
+} // namespace
+
+void Database::readRows(const QString& sql, const QVariantList& params,
+                        const std::function<void(QVector<QVariant>&& values)>& row) const
+{
+    sqlite3* engine = engineOf(handle());
+    if (!engine) {   // not an SQLite connection: the driver's own way
+        QSqlQuery q = exec(sql, params);
+        const int n = q.record().count();
+        while (q.next()) {
+            QVector<QVariant> values(n);
+            for (int i = 0; i < n; ++i) values[i] = q.value(i);
+            row(std::move(values));
+        }
+        return;
+    }
+    ++run_;
+    const Access access = accessOf(sql);
+    std::shared_ptr<RowRead> read = rowReads_.value(sql);
+    if (!read || read->inUse) {
+        auto fresh = std::make_shared<RowRead>();
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(engine, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &fresh->stmt, nullptr);
+        if (rc != SQLITE_OK || !fresh->stmt)
+            fail(engineError(engine, rc, QStringLiteral("Unable to execute statement")), path_, access);
+        ++prepared_;
+        if (!read) {
+            if (rowReads_.size() >= kKeptStatements)
+                for (auto it = rowReads_.begin(); it != rowReads_.end();)
+                    it = (*it)->inUse ? std::next(it) : rowReads_.erase(it);
+            rowReads_.insert(sql, fresh);
+        }
+        read = std::move(fresh);
+    }
+    sqlite3_stmt* stmt = read->stmt;
+    read->inUse = true;
+    EndRead end{stmt, &read->inUse};
+    if (sqlite3_bind_parameter_count(stmt) != params.size())
+        fail(QSqlError(QStringLiteral("Unable to execute statement"),
+                       QStringLiteral("Parameter count mismatch"), QSqlError::StatementError),
+             path_, access);
+    for (int i = 0; i < params.size(); ++i)
+        if (const int rc = bind(stmt, i + 1, params[i]); rc != SQLITE_OK)
+            fail(engineError(engine, rc, QStringLiteral("Unable to bind parameters")), path_, access);
+    const int n = sqlite3_column_count(stmt);
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) fail(engineError(engine, rc, QStringLiteral("Unable to fetch row")), path_, access);
+        QVector<QVariant> values(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: values[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
+            case SQLITE_FLOAT: values[i] = sqlite3_column_double(stmt, i); break;
+            case SQLITE_BLOB:
+                values[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                       sqlite3_column_bytes(stmt, i));
+                break;
+            case SQLITE_NULL: values[i] = QVariant(QMetaType::fromType<QString>()); break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                values[i] = QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+            }
+            }
+        }
+        row(std::move(values));
+    }
 }
 
 Access Database::accessOf(const QString& sql) const

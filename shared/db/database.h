@@ -9,7 +9,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
+#include <functional>
 #include <memory>
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -43,6 +47,13 @@ public:
 
     // Runs a statement with bound parameters; throws db::Error on failure.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {}) const;
+    // Reads the rows of a query of many rows (a class-section's) and hands
+    // each row's values to `row`, as exec() would give them: integers as
+    // qlonglong, reals as double, texts as QString, blobs as QByteArray and
+    // NULL as a null QString. The rows come straight from the engine, without
+    // the driver's copy of each row in its own encoding. Throws db::Error.
+    void readRows(const QString& sql, const QVariantList& params,
+                  const std::function<void(QVector<QVariant>&& values)>& row) const;
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     bool hasTable(const QString& table) const;
@@ -88,6 +99,8 @@ private:
     mutable long long prepared_ = 0;
     mutable long long uses_ = 0;
     mutable QHash<QString, std::shared_ptr<Statement>> kept_;
+    struct RowRead;   // one compiled read of readRows() (database.cpp)
+    mutable QHash<QString, std::shared_ptr<RowRead>> rowReads_;
     mutable std::unique_ptr<QSqlQuery> schemaVersion_, schemaRead_;
 };
 

@@ -1,11 +1,15 @@
 #include "db/database.h"
 
+#include <QByteArray>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtGlobal>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -146,6 +150,96 @@ TEST_F(KeptStatementsTest, TheKeptStatementsAreBounded)
     QStringList rest;
     while (q.next()) rest << q.value(0).toString();
     EXPECT_EQ(rest, (QStringList{"A2", "A3", "A4", "A5"}));
+}
+
+// Rows read straight from the engine (the reads of a class-section's rows)
+// are the very values the driver gives: the same type, null or not, and
+// value, cell by cell, whatever the column's declared type and whatever the
+// parameters' types.
+TEST_F(KeptStatementsTest, RowsReadStraightFromTheEngineAreTheValuesTheDriverGives)
+{
+    d->exec("CREATE TABLE Mixed (Txt TEXT, Num NUMERIC, Re REAL, I INTEGER, B BLOB, Free, Flag BOOLEAN, Day DATE)");
+    const QVariantList rowsIn[] = {
+        {"Asha", 12, 4.5, 7, QByteArray("\x00\x01", 2), "free", 1, "2020-01-31"},
+        {QString::fromUtf8("\u0935\u093f\u0926\u094d\u092f\u093e \u00e9 \U0001F600"), 12.25, 3, "9", "b", 2.5, 0, 5},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {"", "12a", "x", 1.5, 4, QByteArray("blob"), "yes", QVariant()},
+    };
+    for (const QVariantList& r : rowsIn) d->exec("INSERT INTO Mixed VALUES (?, ?, ?, ?, ?, ?, ?, ?)", r);
+    const QString sql = "SELECT Txt, Num, Re, I, B, Free, Flag, Day, Num + 1, NULL, rowid FROM Mixed "
+                        "WHERE rowid >= ? AND Txt IS NOT ? ORDER BY rowid";
+    for (const QVariantList& params : {QVariantList{1, "none"}, QVariantList{2.0, QVariant()}, QVariantList{"1", QByteArray("z")}}) {
+        std::vector<QVariantList> driver;
+        QSqlQuery q = d->exec(sql, params);
+        while (q.next()) {
+            QVariantList r;
+            for (int i = 0; i < q.record().count(); ++i) r << q.value(i);
+            driver.push_back(r);
+        }
+        std::vector<QVector<QVariant>> engine;
+        d->readRows(sql, params, [&](QVector<QVariant>&& values) { engine.push_back(std::move(values)); });
+        ASSERT_EQ(engine.size(), driver.size());
+        ASSERT_FALSE(engine.empty());
+        for (std::size_t r = 0; r < driver.size(); ++r) {
+            ASSERT_EQ(engine[r].size(), driver[r].size());
+            for (int c = 0; c < driver[r].size(); ++c) {
+                const QVariant& a = driver[r][c];
+                const QVariant& b = engine[r][c];
+                SCOPED_TRACE(QString("row %1, column %2").arg(r).arg(c).toStdString());
+                EXPECT_EQ(b.metaType(), a.metaType());
+                EXPECT_EQ(b.isNull(), a.isNull());
+                EXPECT_EQ(b, a);
+            }
+        }
+    }
+}
+
+TEST_F(KeptStatementsTest, ARowReadIsCompiledOnceAndLeavesNothingOpen)
+{
+    const QString sql = "SELECT AdmNo, Mark FROM Marks WHERE Mark >= ? ORDER BY Mark";
+    auto read = [&](double from) {
+        QStringList out;
+        d->readRows(sql, {from}, [&](QVector<QVariant>&& v) { out << v[0].toString() + "=" + v[1].toString(); });
+        return out;
+    };
+    EXPECT_EQ(read(30), (QStringList{"A3=33", "A4=44", "A5=55"}));
+    const long long compiled = d->statementsPrepared();
+    EXPECT_EQ(read(50), (QStringList{"A5=55"}));
+    EXPECT_EQ(d->statementsPrepared(), compiled);
+
+    // The same read inside its own rows runs apart from them.
+    QStringList seen;
+    d->readRows(sql, {40}, [&](QVector<QVariant>&& v) { seen << v[0].toString() + ">" + read(v[1].toDouble() + 1).join("+"); });
+    EXPECT_EQ(seen, (QStringList{"A4>A5=55", "A5>"}));
+
+    // A read its caller stops midway holds no view of the file afterwards.
+    EXPECT_THROW(d->readRows(sql, {0}, [](QVector<QVariant>&&) { throw std::runtime_error("stop"); }), std::runtime_error);
+    db::Database other(path);
+    other.exec("UPDATE Marks SET Mark = 99 WHERE AdmNo = 'A1'");
+    EXPECT_TRUE(d->checkpoint());   // a reader on an older view would keep the log from being emptied
+    EXPECT_EQ(read(90), (QStringList{"A1=99"}));
+
+    // A failure is told as every failure of the file is, naming the file.
+    try {
+        d->readRows("SELECT Missing FROM Marks WHERE Mark > ?", {1}, [](QVector<QVariant>&&) {});
+        ADD_FAILURE() << "a read of a missing column did not fail";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.description().contains("Missing")) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(path))) << e.description().toStdString();
+    }
+
+    // The connection closes cleanly with its reads compiled.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg) warnings << text;
+        });
+    d.reset();
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    d = std::make_unique<db::Database>(path);
+    EXPECT_EQ(d->scalar("SELECT Mark FROM Marks WHERE AdmNo = 'A1'").toInt(), 99);
 }
 
 } // namespace
