@@ -7,9 +7,62 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <new>
 
 namespace docs {
 namespace detail {
+
+namespace {
+
+class ChunkCache final : public std::pmr::memory_resource {
+    static constexpr std::size_t kKept = std::size_t(64) << 20;   // bytes kept at most
+
+    struct Chunk {
+        void* p;
+        std::size_t bytes, alignment;
+    };
+    std::mutex mutex_;
+    std::vector<Chunk> free_;
+    std::size_t kept_ = 0;
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        {
+            const std::lock_guard lock(mutex_);
+            for (auto it = free_.begin(); it != free_.end(); ++it) {
+                if (it->bytes == bytes && it->alignment == alignment) {
+                    void* p = it->p;
+                    kept_ -= bytes;
+                    free_.erase(it);
+                    return p;
+                }
+            }
+        }
+        return ::operator new(bytes, std::align_val_t(alignment));
+    }
+
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (kept_ + bytes <= kKept) {
+                free_.push_back({p, bytes, alignment});
+                kept_ += bytes;
+                return;
+            }
+        }
+        ::operator delete(p, bytes, std::align_val_t(alignment));
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+} // namespace
+
+std::pmr::memory_resource* arenaChunks() {
+    // Never destroyed: a document may go after the program's statics.
+    static ChunkCache* const chunks = new ChunkCache;
+    return chunks;
+}
 
 Impl::Impl() {
     body.emplace_back();
@@ -137,10 +190,10 @@ void Document::setAlignment(Align align) {
 
 namespace {
 
-// Appends text to UTF-8, straight into `out` (printouts type thousands of
-// short texts; a conversion buffer for each cost more than the encoding).
+// Appends text as UTF-8 straight to a run's text (printouts type thousands
+// of short texts; a conversion buffer for each cost more than the encoding).
 // Surrogates come in whole pairs here: type() leaves out any half alone.
-void appendUtf8(std::string& out, QStringView text) {
+template <class String> void appendUtf8(String& out, QStringView text) {
     // At most three bytes for each UTF-16 unit (a pair of two gives four).
     const std::size_t at = out.size();
     out.resize(at + 3 * std::size_t(text.size()));
@@ -167,15 +220,15 @@ void appendUtf8(std::string& out, QStringView text) {
     out.resize(std::size_t(o - out.data()));
 }
 
-void appendText(Impl& d, const std::string& utf8) {
+// The text that typing at the cursor adds to: the paragraph's last run when
+// it is text in the format of the paragraph mark, else a new run.
+std::pmr::string& typingRun(Impl& d) {
     Paragraph& p = d.cursorParagraph();
-    if (!p.runs.empty() && p.runs.back().kind == RunKind::Text && p.runs.back().format == p.mark) {
-        p.runs.back().text.append(utf8);
-        return;
-    }
+    if (!p.runs.empty() && p.runs.back().kind == RunKind::Text && p.runs.back().format == p.mark)
+        return p.runs.back().text;
     Run& r = p.runs.emplace_back();
     r.format = p.mark;
-    r.text.assign(utf8);
+    return r.text;
 }
 
 void newParagraph(Impl& d) {
@@ -197,21 +250,14 @@ void Document::type(const QString& text) {
     // cannot hold (other control characters, U+FFFE, U+FFFF, half of a
     // surrogate pair) are left out.
     const QStringView all(text);
-    std::string pending;
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
-        if (end > start) appendUtf8(pending, all.sliced(start, end - start));
-    };
-    auto flush = [&] {
-        if (pending.empty()) return;
-        appendText(*d_, pending);
-        pending.clear();
+        if (end > start) appendUtf8(typingRun(*d_), all.sliced(start, end - start));
     };
     for (qsizetype i = 0; i < all.size(); ++i) {
         const char16_t ch = all[i].unicode();
         if (ch == u'\r' || ch == u'\n') {
             take(i);
-            flush();
             if (ch == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
             newParagraph(*d_);
             start = i + 1;
@@ -229,7 +275,6 @@ void Document::type(const QString& text) {
         }
     }
     take(all.size());
-    flush();
 }
 
 void Document::enter(int times) {
@@ -254,16 +299,20 @@ bool Document::insertPicture(const QString& jpegFile) {
     if (media < 0) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) return false;
-        Media m{path, f.readAll()};
-        if (!readJpegInfo(m.bytes)) return false;
+        Media m;
+        m.path = path;
+        m.bytes = f.readAll();
+        const auto info = readJpegInfo(m.bytes);
+        if (!info) return false;
+        m.widthPt = info->width * 72.0 / info->dpiX;
+        m.heightPt = info->height * 72.0 / info->dpiY;
         d_->media.push_back(std::move(m));
         media = int(d_->media.size()) - 1;
     }
-    const auto info = readJpegInfo(d_->media[media].bytes);
     Picture pic;
     pic.media = media;
-    pic.widthPt = info->width * 72.0 / info->dpiX;
-    pic.heightPt = info->height * 72.0 / info->dpiY;
+    pic.widthPt = d_->media[media].widthPt;
+    pic.heightPt = d_->media[media].heightPt;
     d_->pictures.push_back(pic);
 
     Paragraph& p = d_->cursorParagraph();

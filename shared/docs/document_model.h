@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <memory_resource>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ constexpr double kNarrowCellPadding = 1.4;   // the same in tables of narrow col
 // and allocating and freeing each on its own cost a tenth of the printing.
 // Each type below takes the arena from the container it is made in.
 using Allocator = std::pmr::polymorphic_allocator<std::byte>;
+
+// Where the documents' arenas take their chunks from: chunks given back are
+// kept (up to a bound) for the next document, which asks for the same sizes,
+// so a run of printouts does not fault fresh pages in for every document.
+// Shared by every thread.
+std::pmr::memory_resource* arenaChunks();
 
 struct CharFormat {
     std::uint16_t halfPoints = 24;   // 12 pt
@@ -153,6 +160,7 @@ struct Picture {
 struct Media {
     QString path;
     QByteArray bytes;
+    double widthPt = 0, heightPt = 0;   // natural size, from the JPEG header
 };
 
 struct Cursor {
@@ -167,16 +175,20 @@ struct Impl {
     Margins margins;
     std::vector<QString> fonts{QStringLiteral("Tahoma")};
 
-    // Declared before what lives in it, so it goes after them.
-    std::pmr::monotonic_buffer_resource arena{std::size_t(64) * 1024};
-    std::pmr::vector<Block> body{&arena};
-    std::pmr::vector<Cell> cells{&arena};
-    std::pmr::vector<TableData> tables{&arena};
+    // The body, cells and tables live in the arena with everything in them,
+    // and are never taken apart piece by piece: the arena gives all their
+    // memory back at once when the document goes (they hold nothing else).
+    std::pmr::monotonic_buffer_resource arena{std::size_t(64) * 1024, arenaChunks()};
+    std::pmr::vector<Block>& body = inArena<std::pmr::vector<Block>>();
+    std::pmr::vector<Cell>& cells = inArena<std::pmr::vector<Cell>>();
+    std::pmr::vector<TableData>& tables = inArena<std::pmr::vector<TableData>>();
     std::vector<Picture> pictures;
     std::vector<Media> media;
     Cursor cursor;
 
     Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     std::pmr::vector<Block>& blocks(int container) {
         return container < 0 ? body : cells[container].blocks;
     }
@@ -186,6 +198,9 @@ struct Impl {
     double availableWidth(int container) const;
     int cellAt(int table, int row, int column) const;   // -1 when absent
     int gridStart(int table, int row, int index) const;
+
+private:
+    template <class T> T& inArena() { return *new (arena.allocate(sizeof(T), alignof(T))) T(&arena); }
 };
 
 // Applies `f` to every paragraph of a cell, nested tables included.

@@ -11,6 +11,7 @@
 // the default table style.
 #include "docs/document_model.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 #include <zlib.h>
 #if defined(__x86_64__) || defined(__i386__)
@@ -40,6 +41,18 @@ constexpr std::string_view kW = "http://schemas.openxmlformats.org/wordprocessin
 // U+FFFE, U+FFFF) and bytes that are not UTF-8 are left out.
 void escape(std::string& out, std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Plain printable ASCII, most of any text, goes across a stretch at a time.
+        std::size_t plain = i;
+        while (plain < s.size()) {
+            const auto c = static_cast<unsigned char>(s[plain]);
+            if (c < 0x20 || c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(s.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(s[i]);
         if (lead < 0x80) {
             switch (lead) {
@@ -160,29 +173,6 @@ double cellMargin(const Impl& d, const TableData& t) {
     return kCellPadding;
 }
 
-// About the length document.xml comes to, a little over rather than under:
-// each element at about the most markup the writer gives it, and its text.
-// Its deflated form is written into one buffer sized from this for the worst
-// case, so a large document is not copied from buffer to ever larger buffer
-// as it grows; only the pages the deflated part fills are ever touched.
-std::size_t expectedLength(const Impl& d) {
-    std::size_t n = 2048;
-    auto paragraphs = [&](const std::pmr::vector<Block>& blocks) {
-        for (const Block& b : blocks) {
-            if (b.table >= 0) continue;
-            n += 160;
-            for (const Run& r : b.para.runs) n += 200 + r.text.size() + (r.kind == RunKind::Picture ? 1100 : 0);
-        }
-    };
-    paragraphs(d.body);
-    for (const Cell& c : d.cells) {
-        n += 260;
-        paragraphs(c.blocks);
-    }
-    for (const TableData& t : d.tables) n += 800 + 32 * t.widths.size() + 80 * t.rows.size();
-    return n + n / 8;
-}
-
 // Run properties that turn `base` (what the paragraph's style or the
 // document's defaults give) into `f`; nothing when they agree. Written as
 // direct formatting, so a value set here holds whatever the style says (bold
@@ -246,8 +236,8 @@ void clearUpperVectorHalves() {}
 // compressor is set up and cleared for every part and fed in small pieces,
 // which cost half again the deflating itself.
 struct Deflated {
-    // Sized for about the worst case and left uninitialised, so only the
-    // pages the compressed part fills are ever touched.
+    // Left uninitialised, so only the pages the compressed part fills are
+    // ever touched.
     std::unique_ptr<char[]> bytes;
     zip_uint64_t room = 0;     // bytes allocated
     zip_uint64_t length = 0;   // of the compressed part
@@ -269,22 +259,37 @@ public:
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
-    // Starts a part of about `expected` bytes of text.
+    // Starts a part, with room for the worst case of `expected` bytes of text
+    // (or the room of the buffer given back last, when that is more).
     bool start(std::size_t expected, Deflated& out) {
         if (!ok_ || deflateReset(&z_) != Z_OK) return false;
         out_ = &out;
         out = Deflated{};
-        out.crc = zip_uint32_t(crc32(0, nullptr, 0));
         out.room = deflateBound(&z_, uLong(std::min<std::size_t>(expected, kLargest)));
-        out.bytes.reset(new char[out.room]);
+        if (spare_ && spareRoom_ >= out.room) {
+            out.bytes = std::move(spare_);
+            out.room = spareRoom_;
+        } else {
+            out.bytes.reset(new char[out.room]);
+        }
         return true;
+    }
+
+    // Takes back the buffer of a part packed and done with, for the next
+    // part: a run of printouts then writes into pages already in memory.
+    void giveBack(Deflated& done) {
+        if (!done.bytes || done.room > kKeptRoom || (spare_ && spareRoom_ >= done.room)) return;
+        spare_ = std::move(done.bytes);
+        spareRoom_ = done.room;
     }
 
     // Deflates the next piece of the part started; `last` ends the part.
     bool add(std::string_view piece, bool last) {
         if (!out_ || piece.size() > kLargest || out_->size + piece.size() > kLargest) return false;
         Deflated& out = *out_;
-        out.crc = zip_uint32_t(crc32_z(out.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        // libdeflate's checksum folds with carry-less multiplication: twice
+        // as fast as zlib's on a whole-class document.
+        out.crc = zip_uint32_t(libdeflate_crc32(out.crc, piece.data(), piece.size()));
         out.size += piece.size();
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
         z_.avail_in = uInt(piece.size());
@@ -322,9 +327,13 @@ private:
         return true;
     }
 
+    static constexpr zip_uint64_t kKeptRoom = zip_uint64_t(64) << 20;   // a buffer kept at most
+
     z_stream z_{};
     bool ok_ = false;
     Deflated* out_ = nullptr;
+    std::unique_ptr<char[]> spare_;
+    zip_uint64_t spareRoom_ = 0;
 };
 
 class Writer {
@@ -386,7 +395,9 @@ private:
         if (out_.size() < kPiece || !packer_ || failed_) return;
         if (!packing_) {
             packing_ = true;
-            if (!packer_->start(expectedLength(d_), *packed_)) {
+            // The deflated part starts with room for a few pieces and grows
+            // as it needs (a whole class's cards deflate to a tenth).
+            if (!packer_->start(4 * kPiece, *packed_)) {
                 failed_ = true;
                 return;
             }
@@ -838,6 +849,7 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
     QByteArray package(qsizetype(st.size), Qt::Uninitialized);
     const zip_int64_t got = zip_source_read(memory, package.data(), st.size);
     zip_source_close(memory);
+    for (Part& p : parts) compressor.giveBack(p.packed);
     if (got != zip_int64_t(st.size)) return fail(QStringLiteral("The document could not be packed."));
 
     QFile file(path);

@@ -619,6 +619,26 @@ TEST_F(DocumentWriter, ALongDocumentIsDeflatedWholeAndAShortOneStored) {
         EXPECT_EQ(back.tables[t].text(1, 3), "FA-1\n[MM: 20]");
     }
 
+    // Text that hardly compresses outgrows the room the deflated part starts with.
+    Document noise;
+    QString expected;
+    quint32 seed = 12345;
+    for (int line = 0; line < 3000; ++line) {
+        QString text;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            text += QChar(u'!' + char16_t((seed >> 16) % 90));
+        }
+        noise.type(text + "\r");
+        expected += (line ? "\n" : "") + text;
+    }
+    ASSERT_TRUE(noise.save(path));
+    const PackedPart noisy = documentPart(path);
+    EXPECT_EQ(noisy.method, ZIP_CM_DEFLATE);
+    EXPECT_TRUE(noisy.readsWhole);
+    EXPECT_GT(QFileInfo(path).size(), 1024 * 1024);
+    EXPECT_EQ(office::Document::read(path).text(), expected + "\n");
+
     Document note;
     note.type(QStringLiteral("Only this"));
     ASSERT_TRUE(note.save(path));
