@@ -468,19 +468,20 @@ void Database::readRows(const QString& sql, const QVariantList& params,
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) fail(engineError(engine, rc, QStringLiteral("Unable to fetch row")), path_, access);
-        QVector<QVariant> values(n);
+        QVector<QVariant> values;
+        values.reserve(n);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_INTEGER: values[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
-            case SQLITE_FLOAT: values[i] = sqlite3_column_double(stmt, i); break;
+            case SQLITE_INTEGER: values.emplace_back(qlonglong(sqlite3_column_int64(stmt, i))); break;
+            case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(stmt, i)); break;
             case SQLITE_BLOB:
-                values[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                                       sqlite3_column_bytes(stmt, i));
+                values.emplace_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                               sqlite3_column_bytes(stmt, i)));
                 break;
-            case SQLITE_NULL: values[i] = QVariant(QMetaType::fromType<QString>()); break;
+            case SQLITE_NULL: values.emplace_back(QMetaType::fromType<QString>()); break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                values[i] = QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+                values.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
             }
             }
         }

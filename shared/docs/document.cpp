@@ -250,6 +250,20 @@ void Document::type(const QString& text) {
     // cannot hold (other control characters, U+FFFE, U+FFFF, half of a
     // surrogate pair) are left out.
     const QStringView all(text);
+    // Most texts a printout types are printable ASCII on one line: they go
+    // across as they are.
+    const bool plain = std::all_of(all.begin(), all.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x80) || u == u'\t' || u == u'\v';
+    });
+    if (plain) {
+        if (all.isEmpty()) return;
+        std::pmr::string& run = typingRun(*d_);
+        const std::size_t at = run.size();
+        run.resize(at + std::size_t(all.size()));
+        std::transform(all.begin(), all.end(), run.begin() + qsizetype(at), [](QChar c) { return char(c.unicode()); });
+        return;
+    }
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
         if (end > start) appendUtf8(typingRun(*d_), all.sliced(start, end - start));

@@ -564,6 +564,13 @@ private:
             o += "\"/>";
         }
         o += "</w:tblGrid>";
+        // The opening of a cell of one grid column, made once per column.
+        std::vector<std::string> opening(t.widths.size());
+        for (std::size_t i = 0; i < opening.size(); ++i) {
+            opening[i] = "<w:tc><w:tcPr><w:tcW w:w=\"";
+            num(opening[i], twips(t.widths[i]));
+            opening[i] += "\" w:type=\"dxa\"/>";
+        }
         for (const Row& r : t.rows) {
             o += "<w:tr>";
             if (r.height > 0) {
@@ -578,12 +585,16 @@ private:
             int g = 0;
             for (int ci : r.cells) {
                 const Cell& c = d_.cells[ci];
-                double w = 0;
-                for (int i = g; i < g + c.span && i < int(t.widths.size()); ++i) w += t.widths[i];
+                if (c.span == 1 && g < int(opening.size())) {
+                    o += opening[g];
+                } else {
+                    double w = 0;
+                    for (int i = g; i < g + c.span && i < int(t.widths.size()); ++i) w += t.widths[i];
+                    o += "<w:tc><w:tcPr><w:tcW w:w=\"";
+                    num(o, twips(w));
+                    o += "\" w:type=\"dxa\"/>";
+                }
                 g += c.span;
-                o += "<w:tc><w:tcPr><w:tcW w:w=\"";
-                num(o, twips(w));
-                o += "\" w:type=\"dxa\"/>";
                 if (c.span > 1) {
                     o += "<w:gridSpan w:val=\"";
                     num(o, c.span);
@@ -846,7 +857,10 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
     zip_stat_init(&st);
     if (zip_source_stat(memory, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || zip_source_open(memory) != 0)
         return zipFailure(zip_source_error(memory));
-    QByteArray package(qsizetype(st.size), Qt::Uninitialized);
+    // Read out into a buffer kept for the thread's next document (pages
+    // already in memory), and written from there.
+    static thread_local std::vector<char> package;
+    if (st.size > package.size()) package.resize(std::size_t(st.size));
     const zip_int64_t got = zip_source_read(memory, package.data(), st.size);
     zip_source_close(memory);
     for (Part& p : parts) compressor.giveBack(p.packed);
@@ -854,7 +868,7 @@ bool writeDocx(const Impl& d, const QString& path, QString* error) {
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file.errorString());
-    if (file.write(package) != package.size() || !file.flush()) {
+    if (file.write(package.data(), qint64(st.size)) != qint64(st.size) || !file.flush()) {
         const QString why = file.errorString();
         file.close();
         file.remove();
