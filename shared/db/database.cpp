@@ -409,12 +409,12 @@ int bind(sqlite3_stmt* stmt, int i, const QVariant& v)
 // read of the file stays open, and the statement is free for its next run.
 struct EndRead {
     sqlite3_stmt* stmt;
-    bool* inUse;
+    bool& inUse;
     ~EndRead()
     {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (inUse) *inUse = false;
+        inUse = false;
     }
 };
 
@@ -423,19 +423,13 @@ struct EndRead {
 void Database::readRows(const QString& sql, const QVariantList& params,
                         const std::function<void(QVector<QVariant>&& values)>& row) const
 {
-    sqlite3* engine = engineOf(handle());
-    if (!engine) {   // not an SQLite connection: the driver's own way
-        QSqlQuery q = exec(sql, params);
-        const int n = q.record().count();
-        while (q.next()) {
-            QVector<QVariant> values(n);
-            for (int i = 0; i < n; ++i) values[i] = q.value(i);
-            row(std::move(values));
-        }
-        return;
-    }
     ++run_;
     const Access access = accessOf(sql);
+    sqlite3* engine = engineOf(handle());
+    // Every connection is opened with the SQLite driver; without its handle
+    // the connection is gone.
+    if (!engine) fail(QSqlError(QString(), QStringLiteral("The database connection is closed."),
+                                QSqlError::ConnectionError), path_, access);
     std::shared_ptr<RowRead> read = rowReads_.value(sql);
     if (!read || read->inUse) {
         auto fresh = std::make_shared<RowRead>();
@@ -455,7 +449,7 @@ void Database::readRows(const QString& sql, const QVariantList& params,
     }
     sqlite3_stmt* stmt = read->stmt;
     read->inUse = true;
-    EndRead end{stmt, &read->inUse};
+    EndRead end{stmt, read->inUse};
     if (sqlite3_bind_parameter_count(stmt) != params.size())
         fail(QSqlError(QStringLiteral("Unable to execute statement"),
                        QStringLiteral("Parameter count mismatch"), QSqlError::StatementError),
