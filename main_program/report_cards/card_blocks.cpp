@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace report_cards {
 
 ClassGroup classGroupOfClass(const QString& classSec)
@@ -38,7 +40,7 @@ std::optional<double> cardNumber(const QVariant& v)
     return d;
 }
 
-QString cardField(const db::ClassRow& row, const QString& column) { return cardText(row.value(column)); }
+QString cardField(const db::ClassRow& row, const QString& column) { return cardText(row.at(column)); }
 
 void setWidths(const docs::Table& t, const QList<double>& widths)
 {
@@ -135,25 +137,25 @@ void PrintProfileTable(docs::Document& doc, const db::ClassRow& profile, const Q
     doc.typeInCell(t, 1, 1, QStringLiteral("Student Name:"));
     doc.moveToCell(t, 1, 2);
     doc.setBold(true);
-    doc.type(cardField(profile, "StudentName").toUpper());
+    doc.type(cardField(profile, u"StudentName"_s).toUpper());
     doc.typeInCell(t, 2, 1, QStringLiteral("Class & Section:"));
-    doc.typeInCell(t, 2, 2, cardField(profile, "ClassSec"));
+    doc.typeInCell(t, 2, 2, cardField(profile, u"ClassSec"_s));
     doc.typeInCell(t, 3, 1, QStringLiteral("Admission No:"));
-    doc.typeInCell(t, 3, 2, cardField(profile, "AdmNo"));
+    doc.typeInCell(t, 3, 2, cardField(profile, u"AdmNo"_s));
     doc.typeInCell(t, 4, 1, QStringLiteral("Mother's Name:"));
-    doc.typeInCell(t, 4, 2, QStringLiteral("Mrs. ") + cardField(profile, "MotherName"));
+    doc.typeInCell(t, 4, 2, QStringLiteral("Mrs. ") + cardField(profile, u"MotherName"_s));
     doc.typeInCell(t, 5, 1, QStringLiteral("Father's Name:"));
-    doc.typeInCell(t, 5, 2, QStringLiteral("Mr. ") + cardField(profile, "FatherName"));
+    doc.typeInCell(t, 5, 2, QStringLiteral("Mr. ") + cardField(profile, u"FatherName"_s));
     doc.typeInCell(t, 1, 3, QStringLiteral("Roll No:"));
-    doc.typeInCell(t, 1, 4, cardField(profile, "Roll"));
+    doc.typeInCell(t, 1, 4, cardField(profile, u"Roll"_s));
     doc.typeInCell(t, 2, 3, QStringLiteral("Gender:"));
-    doc.typeInCell(t, 2, 4, cardField(profile, "Sex"));
+    doc.typeInCell(t, 2, 4, cardField(profile, u"Sex"_s));
     doc.typeInCell(t, 3, 3, QStringLiteral("House:"));
-    doc.typeInCell(t, 3, 4, cardField(profile, "House"));
+    doc.typeInCell(t, 3, 4, cardField(profile, u"House"_s));
     doc.typeInCell(t, 4, 3, QStringLiteral("Date of Birth:"));
-    doc.typeInCell(t, 4, 4, cardField(profile, "DOB"));
+    doc.typeInCell(t, 4, 4, cardField(profile, u"DOB"_s));
     doc.typeInCell(t, 5, 3, QStringLiteral("Address:"));
-    doc.typeInCell(t, 5, 4, cardField(profile, "Address"));
+    doc.typeInCell(t, 5, 4, cardField(profile, u"Address"_s));
     doc.leaveTable(t);
 }
 
@@ -169,10 +171,10 @@ void PrintHealthStatusTable(docs::Document& doc, const db::ClassRow& profile, co
     setWidths(t, style.widths);
     if (style.rowsCentred) t.setRowsCentered();
     const QString cells[2][6] = {
-        {"Height [ft]:", cardField(profile, "Height"), "Vision L:", cardField(profile, "VisionL"), "Vision R:",
-         cardField(profile, "VisionR")},
-        {"Weight [kg]:", cardField(profile, "Weight"), "Blood Group:", cardField(profile, "BloodGroup"), "Dental Hygiene:",
-         cardField(profile, "DentalHygiene")}};
+        {u"Height [ft]:"_s, cardField(profile, u"Height"_s), u"Vision L:"_s, cardField(profile, u"VisionL"_s), u"Vision R:"_s,
+         cardField(profile, u"VisionR"_s)},
+        {u"Weight [kg]:"_s, cardField(profile, u"Weight"_s), u"Blood Group:"_s, cardField(profile, u"BloodGroup"_s), u"Dental Hygiene:"_s,
+         cardField(profile, u"DentalHygiene"_s)}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 6; ++c) doc.typeInCell(t, r + 1, c + 1, cells[r][c]);
     doc.leaveTable(t);
@@ -186,11 +188,11 @@ void typeAttendanceTable(docs::Document& doc, const db::ClassRow& profile, const
     setWidths(t, widths);
     t.setStyle(docs::TableStyle::Grid).setRowsCentered();
     const QString cells[3][4] = {
-        {"Attendance", "Total Attendance", "Total Meetings", "Percent"},
-        {"Term-1", cardField(profile, "Term1TotalAttendance"), cardField(profile, "Term1TotalMeeting"),
-         cardField(profile, "Term1Percent")},
-        {"Term-2", cardField(profile, "Term2TotalAttendance"), cardField(profile, "Term2TotalMeeting"),
-         cardField(profile, "Term2Percent")}};
+        {u"Attendance"_s, u"Total Attendance"_s, u"Total Meetings"_s, u"Percent"_s},
+        {u"Term-1"_s, cardField(profile, u"Term1TotalAttendance"_s), cardField(profile, u"Term1TotalMeeting"_s),
+         cardField(profile, u"Term1Percent"_s)},
+        {u"Term-2"_s, cardField(profile, u"Term2TotalAttendance"_s), cardField(profile, u"Term2TotalMeeting"_s),
+         cardField(profile, u"Term2Percent"_s)}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) doc.typeInCell(t, r + 1, c + 1, cells[r][c]);
     t.row(1).shade(kSkyBlue).setBold(true);
@@ -228,7 +230,7 @@ void typeMiscGrades(docs::Document& doc, const QVariantMap& details, const db::C
     t.setStyle(docs::TableStyle::Grid);
     setWidths(t, widths);
     t.setRowsCentered();
-    const QStringList headings = {"Subjects", "Term-1", "Term-2", "Overall"};
+    static const QStringList headings = {"Subjects", u"Term-1"_s, u"Term-2"_s, "Overall"};
     for (int c = 0; c < 4; ++c) doc.typeInCell(t, 1, c + 1, headings[c]);
     t.column(1).setAlignment(docs::Align::Left);
     t.row(1).setBold(true);
@@ -261,9 +263,9 @@ void PrintNameLine(docs::Document& doc, const db::ClassRow& profile, double font
     doc.setAlignment(docs::Align::Center);
     doc.setFontSize(fontSize);
     doc.setBold(true);
-    doc.type(QStringLiteral("Student Name: ") + cardField(profile, "StudentName") +
-             QStringLiteral("         Class & Section: ") + cardField(profile, "ClassSec") +
-             QStringLiteral("         Roll: ") + cardField(profile, "Roll") + QStringLiteral("\r\r"));
+    doc.type(QStringLiteral("Student Name: ") + cardField(profile, u"StudentName"_s) +
+             QStringLiteral("         Class & Section: ") + cardField(profile, u"ClassSec"_s) +
+             QStringLiteral("         Roll: ") + cardField(profile, u"Roll"_s) + QStringLiteral("\r\r"));
     doc.setBold(false);
 }
 
@@ -300,7 +302,7 @@ void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMa
     for (int c = 2; c <= 11; ++c) t.setColumnWidth(c, 32);
     t.setColumnWidth(12, 42).setColumnWidth(13, 32);
 
-    const QStringList headings = {"Subject", "FA-1",   "FA-2",    "SA-1",    "Term-1",  "FA-3", "FA-4",
+    static const QStringList headings = {"Subject", "FA-1",   "FA-2",    "SA-1",    "Term-1",  "FA-3", "FA-4",
                                   "SA-2",    "Term-2", "All FAs", "All SAs", "Overall", "G. P."};
     for (int c = 0; c < 13; ++c) doc.typeInCell(t, 1, c + 1, headings[c]);
     using cce::Family;
@@ -320,20 +322,20 @@ void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMa
     using namespace cce::grades;
     const QString five = QStringLiteral("     ");
     if (!upscaled) {
-        printing::typeLabelValues(doc, {{"CGPA : ", cardField(grades, kCGPA) + five},
-                                        {"Overall Grade : ", cardField(grades, kOverallGTotal) + five},
-                                        {"Result : ", cardField(grades, kResult) + QStringLiteral("\r\r")}});
+        printing::typeLabelValues(doc, {{u"CGPA : "_s, cardField(grades, kCGPA) + five},
+                                        {u"Overall Grade : "_s, cardField(grades, kOverallGTotal) + five},
+                                        {u"Result : "_s, cardField(grades, kResult) + QStringLiteral("\r\r")}});
     } else {
-        printing::typeLabelValues(doc, {{"CGPA : ", cardField(grades, kCGPAUP) + five},
-                                        {"Overall Grade : ", cardField(grades, kOverallGTotalUP) + five},
-                                        {"Result : ", cardField(grades, kResultUP) + QStringLiteral("    ")}});
+        printing::typeLabelValues(doc, {{u"CGPA : "_s, cardField(grades, kCGPAUP) + five},
+                                        {u"Overall Grade : "_s, cardField(grades, kOverallGTotalUP) + five},
+                                        {u"Result : "_s, cardField(grades, kResultUP) + QStringLiteral("    ")}});
         const QString eiop = cardField(grades, kEIOPSubUP);
         if (eiop != QStringLiteral("--")) doc.type(QStringLiteral("[") + eiop + QStringLiteral("]"));
         doc.type(QStringLiteral("\r\r"));
         doc.type(QStringLiteral("Grade in Assessment of Speaking and Listening Skills in English (ASL): ") +
-                 cardField(profile, "BestASLGrade") + '\r');
-        doc.type(QStringLiteral("*Up Scaled in ") + cardField(co, "Upscale") + QStringLiteral(" Subject(s)   ") +
-                 cardField(co, "UpSub1Name") + QStringLiteral("   ") + cardField(co, "UpSub2Name") + '\r');
+                 cardField(profile, u"BestASLGrade"_s) + '\r');
+        doc.type(QStringLiteral("*Up Scaled in ") + cardField(co, u"Upscale"_s) + QStringLiteral(" Subject(s)   ") +
+                 cardField(co, u"UpSub1Name"_s) + QStringLiteral("   ") + cardField(co, u"UpSub2Name"_s) + '\r');
         doc.type(QStringLiteral("E1@ or E2@ indicates that candidate obtained less than 25% marks in SA.\r\r"));
     }
     doc.setBold(false);
@@ -343,18 +345,21 @@ void PrintAcadGradeTable(docs::Document& doc, ClassGroup group, const QVariantMa
 
 CoBlock lifeSkillsBlock(ClassGroup group)
 {
-    CoBlock b{QStringLiteral("2A) LIFE SKILLS"), {}};
-    static const QStringList upTo8 = {"1) Self Awareness:",         "2) Problem Solving:",
-                                      "3) Decision Making:",        "4) Critical Thinking:",
-                                      "5) Creative Thinking:",      "6) Interpersonal Relationship:",
-                                      "7) Effective Communication:", "8) Empathy:",
-                                      "9) Managing Emotions:",      "10) Dealing with Stress:"};
-    static const QStringList nineTen = {"1) Thinking Skills:", "2) Social Skills:", "3) Emotional Skills:"};
-    const QStringList* labels = group == ClassGroup::UpTo8 ? &upTo8 : group == ClassGroup::NineTen ? &nineTen : nullptr;
-    if (labels)
-        for (int k = 1; k <= labels->size(); ++k)
-            b.items.push_back({labels->at(k - 1), QStringLiteral("LS%1DI").arg(k), QStringLiteral("LS%1G").arg(k)});
-    return b;
+    // Every card of a class-section prints the same labels and reads the
+    // same columns: the blocks are made once.
+    const auto make = [](const QStringList& labels) {
+        CoBlock b{QStringLiteral("2A) LIFE SKILLS"), {}};
+        for (int k = 1; k <= labels.size(); ++k)
+            b.items.push_back({labels.at(k - 1), QStringLiteral("LS%1DI").arg(k), QStringLiteral("LS%1G").arg(k)});
+        return b;
+    };
+    static const CoBlock upTo8 = make({"1) Self Awareness:", "2) Problem Solving:", "3) Decision Making:",
+                                       "4) Critical Thinking:", "5) Creative Thinking:",
+                                       "6) Interpersonal Relationship:", "7) Effective Communication:",
+                                       "8) Empathy:", "9) Managing Emotions:", "10) Dealing with Stress:"});
+    static const CoBlock nineTen = make({"1) Thinking Skills:", "2) Social Skills:", "3) Emotional Skills:"});
+    static const CoBlock none{QStringLiteral("2A) LIFE SKILLS"), {}};
+    return group == ClassGroup::UpTo8 ? upTo8 : group == ClassGroup::NineTen ? nineTen : none;
 }
 
 std::vector<CoBlock> otherCoScholasticBlocks(const db::ClassRow& co)
@@ -362,17 +367,22 @@ std::vector<CoBlock> otherCoScholasticBlocks(const db::ClassRow& co)
     const auto item = [](const QString& label, const QString& stem) {
         return CoItem{label, stem + QStringLiteral("DI"), stem + QStringLiteral("G")};
     };
-    return {
+    static const std::vector<CoBlock> fixed = {
         {"2B) WORK EDUCATION", {item("Work Education:", "WE1")}},
         {"2C) VISUAL & PERFORMING ARTS", {item("Visual and Performing Arts:", "VPA1")}},
         {"2D) ATTITUDE AND VALUES",
          {item("1) Towards Teachers:", "AV1"), item("2) Towards Schoolmates:", "AV2"),
           item("3) Towards School Programs:", "AV3"), item("4) Towards Value Systems:", "AV4")}},
-        {"3A) CO SCHOLASTIC ACTIVITIES",
-         {item("1) " + cardField(co, coscholastic::kCSA1Name), "CSA1"), item("2) " + cardField(co, coscholastic::kCSA2Name), "CSA2")}},
-        {"3B) HEALTH & PHY. EDUCATION",
-         {item("1) " + cardField(co, coscholastic::kHPE1Name), "HPE1"), item("2) " + cardField(co, coscholastic::kHPE2Name), "HPE2")}},
+        {"3A) CO SCHOLASTIC ACTIVITIES", {item({}, "CSA1"), item({}, "CSA2")}},
+        {"3B) HEALTH & PHY. EDUCATION", {item({}, "HPE1"), item({}, "HPE2")}},
     };
+    // The activities' labels are the student's own.
+    std::vector<CoBlock> blocks = fixed;
+    blocks[3].items[0].label = "1) " + cardField(co, coscholastic::kCSA1Name);
+    blocks[3].items[1].label = "2) " + cardField(co, coscholastic::kCSA2Name);
+    blocks[4].items[0].label = "1) " + cardField(co, coscholastic::kHPE1Name);
+    blocks[4].items[1].label = "2) " + cardField(co, coscholastic::kHPE2Name);
+    return blocks;
 }
 
 docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows)
@@ -390,7 +400,7 @@ docs::Table MakeTitleTable(docs::Document& doc, const QString& title, int rows)
     doc.setAlignment(docs::Align::Left);
     docs::Table t = doc.addTable(std::max(0, rows) + 1, 4, docs::TableFit::Contents);
     t.setStyle(docs::TableStyle::Grid).setColumnWidths({150, 300, 30, 30});
-    const QStringList headings = {"Co-Scholastic Areas", "Descriptive Indicators", "Grade", "GP"};
+    static const QStringList headings = {"Co-Scholastic Areas", "Descriptive Indicators", "Grade", "GP"};
     for (int c = 0; c < 4; ++c) doc.typeInCell(t, 1, c + 1, headings[c]);
     t.row(1).setBold(true);
     t.column(3).setAlignment(docs::Align::Center);
@@ -402,7 +412,7 @@ void PrintCoScholasticRow(docs::Document& doc, const docs::Table& t, int r, cons
 {
     doc.typeInCell(t, r, 1, item.label);
     doc.typeInCell(t, r, 2, cardField(co, item.indicatorColumn));
-    const QVariant grade = co.value(item.gradeColumn);
+    const QVariant& grade = co.at(item.gradeColumn);
     if (!grade.isNull()) {
         doc.typeInCell(t, r, 3, cardText(grade));
         doc.typeInCell(t, r, 4, QString::number(cce::CoGradePoint(cardText(grade))));
@@ -452,10 +462,10 @@ void PrintSelfAwarenessTable(docs::Document& doc, const db::ClassRow& co, ClassG
     doc.setAlignment(docs::Align::Left);
     docs::Table t = doc.addTable(4, 2);
     t.setColumnWidths({135, 375}).setStyle(docs::TableStyle::Grid).setRowsCentered();
-    const QString rows[4][2] = {{"My Goals:", cardField(co, coscholastic::kGoal)},
-                                {"Strength:", cardField(co, coscholastic::kStrength)},
-                                {"Interest/Hobbies:", cardField(co, coscholastic::kInterest)},
-                                {"Responsibility/Achievement:", cardField(co, coscholastic::kResponsibility)}};
+    const QString rows[4][2] = {{u"My Goals:"_s, cardField(co, coscholastic::kGoal)},
+                                {u"Strength:"_s, cardField(co, coscholastic::kStrength)},
+                                {u"Interest/Hobbies:"_s, cardField(co, coscholastic::kInterest)},
+                                {u"Responsibility/Achievement:"_s, cardField(co, coscholastic::kResponsibility)}};
     for (int r = 0; r < 4; ++r) {
         doc.typeInCell(t, r + 1, 1, rows[r][0]);
         doc.typeInCell(t, r + 1, 2, rows[r][1]);

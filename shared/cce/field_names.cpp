@@ -289,15 +289,31 @@ QString examMark(Exam exam, int k) { return column(familyOf(exam), k); }
 
 namespace grades {
 
-QString overallUP(int k) { return converted::column(Family::Overall, k) + "UP"; }
-
-QString gradePoint(int k)
+namespace {
+// The names of each subject slot, made once (printouts ask for them cell by cell).
+struct SlotNames {
+    QString overallUP, gradePoint, gradePointUP;
+};
+const SlotNames& slotNames(int k)
 {
     check(k, 1, kSubjectSlots, "subject slot");
-    return "Sub" + num(k) + "GP";
+    static const auto names = [] {
+        std::array<SlotNames, kSubjectSlots> all;
+        for (int slot = 1; slot <= kSubjectSlots; ++slot) {
+            SlotNames& n = all[std::size_t(slot - 1)];
+            n.overallUP = converted::column(Family::Overall, slot) + "UP";
+            n.gradePoint = "Sub" + num(slot) + "GP";
+            n.gradePointUP = n.gradePoint + "UP";
+        }
+        return all;
+    }();
+    return names[std::size_t(k - 1)];
 }
+} // namespace
 
-QString gradePointUP(int k) { return gradePoint(k) + "UP"; }
+QString overallUP(int k) { return slotNames(k).overallUP; }
+QString gradePoint(int k) { return slotNames(k).gradePoint; }
+QString gradePointUP(int k) { return slotNames(k).gradePointUP; }
 
 } // namespace grades
 

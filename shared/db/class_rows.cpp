@@ -14,14 +14,15 @@ ReadColumns::ReadColumns(QStringList names) : names(std::move(names))
         if (!place.contains(this->names[i])) place.insert(this->names[i], i);
 }
 
-QVariant ClassRow::value(const QString& column) const
+const QVariant& ClassRow::at(const QString& column) const
 {
+    static const QVariant none;
+    const auto held = [&](qsizetype j) -> const QVariant& { return j < values_.size() ? values_[j] : none; };
     if (columns_) {
-        if (const auto it = columns_->place.constFind(column); it != columns_->place.constEnd())
-            return values_.value(*it);
+        if (const auto it = columns_->place.constFind(column); it != columns_->place.constEnd()) return held(*it);
         const QStringList& names = columns_->names;
         for (int j = 0; j < names.size(); ++j)
-            if (names[j].compare(column, Qt::CaseInsensitive) == 0) return values_.value(j);
+            if (names[j].compare(column, Qt::CaseInsensitive) == 0) return held(j);
     }
     throw Error(-1, QString("The column %1 was not read.").arg(column));
 }

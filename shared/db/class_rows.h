@@ -36,7 +36,9 @@ public:
     qint64 rowid() const { return rowid_; }
     // The value of a column read (null when it holds nothing); a column not
     // read throws db::Error.
-    QVariant value(const QString& column) const;
+    QVariant value(const QString& column) const { return at(column); }
+    // The same, held by the row (valid while the row lives).
+    const QVariant& at(const QString& column) const;
     QVariant value(int index) const { return values_.value(index); }
     QString text(const QString& column) const { return value(column).toString(); }
     int size() const { return int(values_.size()); }

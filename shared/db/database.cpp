@@ -7,7 +7,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -418,6 +420,41 @@ struct EndRead {
     }
 };
 
+// The short texts of one read (grades, "--", a house, a sex) repeat from
+// row to row; each is converted once and the rows share it, which spares a
+// conversion and an allocation when it is read and a release when the rows
+// go. A slot holds the last text whose bytes fall on it.
+class ShortTexts {
+public:
+    static constexpr int kLongest = 8;   // bytes
+    // The text of `length` bytes, held until the next call.
+    const QString& text(const char* bytes, int length)
+    {
+        if (length > kLongest || length <= 0) {
+            other_ = QString::fromUtf8(bytes, length);
+            return other_;
+        }
+        std::uint64_t key = 0;
+        for (int i = 0; i < length; ++i) key |= std::uint64_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
+        Slot& slot = slots_[((key * 0x9E3779B97F4A7C15ull) >> 56) ^ std::uint64_t(length)];
+        if (slot.length != length || slot.key != key) {
+            slot.text = QString::fromUtf8(bytes, length);
+            slot.key = key;
+            slot.length = length;
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        int length = 0;
+        QString text;
+    };
+    std::array<Slot, 256> slots_;
+    QString other_;
+};
+
 } // namespace
 
 void Database::readRows(const QString& sql, const QVariantList& params,
@@ -458,6 +495,7 @@ void Database::readRows(const QString& sql, const QVariantList& params,
         if (const int rc = bind(stmt, i + 1, params[i]); rc != SQLITE_OK)
             fail(engineError(engine, rc, QStringLiteral("Unable to bind parameters")), path_, access);
     const int n = sqlite3_column_count(stmt);
+    ShortTexts shortTexts;
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
@@ -475,7 +513,7 @@ void Database::readRows(const QString& sql, const QVariantList& params,
             case SQLITE_NULL: values.emplace_back(QMetaType::fromType<QString>()); break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                values.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+                values.emplace_back(shortTexts.text(text, sqlite3_column_bytes(stmt, i)));
             }
             }
         }

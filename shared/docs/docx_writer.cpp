@@ -144,6 +144,18 @@ CellMeasure measure(const Cell& c) {
     return m;
 }
 
+// Whether some word of a cell runs longer than `room` points. Most cells
+// hold a few characters: when all their text together fits, no word can
+// be longer and the characters need not be looked at one by one.
+bool wordOver(const Cell& c, double room) {
+    double all = 0;
+    for (const Block& b : c.blocks)
+        if (b.table < 0)
+            for (const Run& r : b.para.runs)
+                if (r.kind == RunKind::Text) all += characterWidth(r.format) * double(r.text.size());
+    return all > room && measure(c).word > room;
+}
+
 // The least height of a row of automatic height that holds turned text:
 // word processors that do not grow a row for turned text would otherwise
 // show it cut or not at all. 0 when the row holds none.
@@ -167,7 +179,7 @@ double cellMargin(const Impl& d, const TableData& t) {
             for (int i = g; i < g + c.span && i < int(t.widths.size()); ++i) w += t.widths[i];
             g += c.span;
             if (c.vmerge == VMerge::Continue || c.upward) continue;
-            if (measure(c).word > w - 2 * kCellPadding) return kNarrowCellPadding;
+            if (wordOver(c, w - 2 * kCellPadding)) return kNarrowCellPadding;
         }
     }
     return kCellPadding;

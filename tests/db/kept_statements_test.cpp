@@ -194,6 +194,34 @@ TEST_F(KeptStatementsTest, RowsReadStraightFromTheEngineAreTheValuesTheDriverGiv
     }
 }
 
+// Short texts repeat from row to row (grades, "--") and are shared between
+// the rows of a read: every text still reads back as stored, whatever other
+// texts of the read fall beside it (prefixes of one another, the same bytes
+// at another length, more of them than there are places to keep them).
+TEST_F(KeptStatementsTest, ShortTextsReadBackAsStoredBesideEachOther)
+{
+    d->exec("CREATE TABLE Texts (T TEXT)");
+    QStringList stored = {"", "A", "A1", "A1@", "a1", "E2@", "--", "B", "B1", "12345678", "123456789", "1234567",
+                          QString::fromUtf8("\u00e9"), QString::fromUtf8("\u00e9\u00e9\u00e9\u00e9"),
+                          QString::fromUtf8("\U0001F600\U0001F600"), QString::fromUtf8("A\u00e9")};
+    for (int i = 0; i < 10; ++i) stored << QString("1234%1").arg(i) << QString("ABCDEFG%1").arg(i);   // only the last byte differs
+    for (int i = 0; i < 700; ++i) stored << QString::number(i * 7919 % 100000);   // more texts than places
+    {
+        db::Transaction tx(*d);
+        for (int round = 0; round < 3; ++round)
+            for (const QString& t : stored) d->exec("INSERT INTO Texts VALUES (?)", {t});
+        tx.commit();
+    }
+    QStringList read;
+    d->readRows("SELECT T FROM Texts WHERE rowid > ? ORDER BY rowid", {0},
+                [&](QVector<QVariant>&& v) { read << v[0].toString(); });
+    ASSERT_EQ(read.size(), 3 * stored.size());
+    for (int i = 0; i < read.size(); ++i) {
+        ASSERT_EQ(read[i], stored[i % stored.size()]) << "row " << i;
+        ASSERT_FALSE(read[i].isNull()) << "row " << i;
+    }
+}
+
 TEST_F(KeptStatementsTest, ARowReadIsCompiledOnceAndLeavesNothingOpen)
 {
     const QString sql = "SELECT AdmNo, Mark FROM Marks WHERE Mark >= ? ORDER BY Mark";
