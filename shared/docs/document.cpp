@@ -220,15 +220,59 @@ template <class String> void appendUtf8(String& out, QStringView text) {
     out.resize(std::size_t(o - out.data()));
 }
 
-// The text that typing at the cursor adds to: the paragraph's last run when
+// The run that typing at the cursor adds to: the paragraph's last run when
 // it is text in the format of the paragraph mark, else a new run.
-std::pmr::string& typingRun(Impl& d) {
+Run& typingRun(Impl& d) {
     Paragraph& p = d.cursorParagraph();
     if (!p.runs.empty() && p.runs.back().kind == RunKind::Text && p.runs.back().format == p.mark)
-        return p.runs.back().text;
+        return p.runs.back();
     Run& r = p.runs.emplace_back();
     r.format = p.mark;
-    return r.text;
+    r.bare = true;   // nothing in it yet
+    return r;
+}
+
+// What typing a stretch of text needs: whether it is ASCII (it goes across
+// byte for byte), bare (see Run::bare; two blanks across the join with the
+// run's text are checked apart) and whether it holds paragraph ends or
+// characters left out or paired (the stretch is split first).
+struct Typed {
+    bool ascii = true, bare = true, split = false;
+};
+Typed classify(QStringView text) {
+    Typed t;
+    char16_t before = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80) {
+            t.bare = false;
+            if (u == u'\t' || u == u'\v') continue;
+            t.ascii = false;
+            if (u < 0x20 || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u)) {
+                t.split = true;
+                return t;
+            }
+        } else if (u == u'&' || u == u'<' || u == u'>' || u == u'"' || (u == u' ' && before == u' ')) {
+            t.bare = false;
+        }
+        before = u;
+    }
+    return t;
+}
+
+// Adds a stretch without paragraph ends or characters left out to the run
+// typing goes to.
+void addTyped(Impl& d, QStringView text, const Typed& t) {
+    if (text.isEmpty()) return;
+    Run& r = typingRun(d);
+    r.bare = r.bare && t.bare && !(!r.text.empty() && r.text.back() == ' ' && text.front() == u' ');
+    if (!t.ascii) {
+        appendUtf8(r.text, text);
+        return;
+    }
+    const std::size_t at = r.text.size();
+    r.text.resize(at + std::size_t(text.size()));
+    std::transform(text.begin(), text.end(), r.text.begin() + qsizetype(at), [](QChar c) { return char(c.unicode()); });
 }
 
 void newParagraph(Impl& d) {
@@ -250,23 +294,17 @@ void Document::type(const QString& text) {
     // cannot hold (other control characters, U+FFFE, U+FFFF, half of a
     // surrogate pair) are left out.
     const QStringView all(text);
-    // Most texts a printout types are printable ASCII on one line: they go
-    // across as they are.
-    const bool plain = std::all_of(all.begin(), all.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x20 && u < 0x80) || u == u'\t' || u == u'\v';
-    });
-    if (plain) {
-        if (all.isEmpty()) return;
-        std::pmr::string& run = typingRun(*d_);
-        const std::size_t at = run.size();
-        run.resize(at + std::size_t(all.size()));
-        std::transform(all.begin(), all.end(), run.begin() + qsizetype(at), [](QChar c) { return char(c.unicode()); });
+    // Most texts a printout types are one line without such characters:
+    // they go across whole.
+    if (const Typed whole = classify(all); !whole.split) {
+        addTyped(*d_, all, whole);
         return;
     }
     qsizetype start = 0;
     auto take = [&](qsizetype end) {
-        if (end > start) appendUtf8(typingRun(*d_), all.sliced(start, end - start));
+        if (end <= start) return;
+        const QStringView stretch = all.sliced(start, end - start);
+        addTyped(*d_, stretch, classify(stretch));
     };
     for (qsizetype i = 0; i < all.size(); ++i) {
         const char16_t ch = all[i].unicode();

@@ -41,13 +41,18 @@ struct Run {
     using allocator_type = Allocator;
     RunKind kind = RunKind::Text;
     CharFormat format;
+    // The text is known to be printable ASCII without markup characters,
+    // tabs, line breaks or two blanks together: it stands in document.xml
+    // as it is. False when not known.
+    bool bare = false;
     int picture = -1;    // index into Impl::pictures
     std::pmr::string text;   // UTF-8; '\t' is a tab, '\v' a line break
 
     explicit Run(const allocator_type& a = {}) : text(a) {}
-    Run(const Run& o, const allocator_type& a) : kind(o.kind), format(o.format), picture(o.picture), text(o.text, a) {}
+    Run(const Run& o, const allocator_type& a)
+        : kind(o.kind), format(o.format), bare(o.bare), picture(o.picture), text(o.text, a) {}
     Run(Run&& o, const allocator_type& a)
-        : kind(o.kind), format(o.format), picture(o.picture), text(std::move(o.text), a) {}
+        : kind(o.kind), format(o.format), bare(o.bare), picture(o.picture), text(std::move(o.text), a) {}
     Run(const Run&) = default;
     Run(Run&&) noexcept = default;
     Run& operator=(const Run&) = default;

@@ -473,6 +473,17 @@ private:
         flush(s.size());
     }
 
+    // Text known to stand as it is (Run::bare): what text() writes for it,
+    // without looking at its characters.
+    void bareText(std::string_view s) {
+        if (s.empty()) return;
+        std::string& o = out_;
+        o += s.front() == ' ' || s.back() == ' ' ? std::string_view("<w:t xml:space=\"preserve\">")
+                                                 : std::string_view("<w:t>");
+        o += s;
+        o += "</w:t>";
+    }
+
     void picture(const Picture& p) {
         std::string& o = out_;
         const int id = ++drawingId_;
@@ -528,7 +539,7 @@ private:
             o += "<w:r>";
             runProps(o, fonts_, r.format, *base);
             switch (r.kind) {
-            case RunKind::Text: text(r.text); break;
+            case RunKind::Text: r.bare ? bareText(r.text) : text(r.text); break;
             case RunKind::PageBreak: o += "<w:br w:type=\"page\"/>"; break;
             case RunKind::Picture: picture(d_.pictures[r.picture]); break;
             }

@@ -579,6 +579,7 @@ struct PackedPart {
     int method = -1;
     zip_uint64_t size = 0;
     bool readsWhole = false;
+    std::string text;
 };
 PackedPart documentPart(const QString& docx) {
     PackedPart p;
@@ -593,11 +594,48 @@ PackedPart documentPart(const QString& docx) {
             zip_int64_t got = 0, n = 0;
             while ((n = zip_fread(f, text.data() + got, text.size() - got)) > 0) got += n;
             p.readsWhole = n == 0 && zip_uint64_t(got) == st.size;
+            p.text = text.substr(0, std::size_t(got));
             zip_fclose(f);
         }
     }
     zip_discard(z);
     return p;
+}
+
+// Text typed a piece at a time stands in document.xml as one text whose
+// blanks are marked kept exactly when it begins or ends with one or holds
+// two together, even where the two meet across pieces, and whose markup
+// characters are escaped whichever piece brought them.
+TEST_F(DocumentWriter, TextTypedInPiecesKeepsItsBlanksAndEscapes) {
+    Document doc;
+    const QStringList lines[] = {
+        {"Roll ", " 5"},      // two blanks where the pieces meet
+        {"Total", " "},       // a blank at the end
+        {" ", "Grade"},       // a blank at the start
+        {"A", "&B", "<C>"},   // markup in later pieces
+        {"no ", "blanks"},    // one blank inside
+        {"caf", "\u00e9 ", " x"},
+        {"tab", "\t", "x"},
+    };
+    for (const QStringList& pieces : lines) {
+        for (const QString& piece : pieces) doc.type(piece);
+        doc.type("\r");
+    }
+    docs::Table t = doc.addTable(1, 2);
+    doc.typeInCell(t, 1, 1, "A1");
+    doc.type(" ");
+    doc.type(" B2");
+    doc.typeInCell(t, 1, 2, "\"q\"");
+    doc.leaveTable(t);
+    const QString path = dir.filePath("pieces.docx");
+    ASSERT_TRUE(doc.save(path));
+    const std::string xml = documentPart(path).text;
+    for (const char* expected : {"<w:t xml:space=\"preserve\">Roll  5</w:t>", "<w:t xml:space=\"preserve\">Total </w:t>",
+                                 "<w:t xml:space=\"preserve\"> Grade</w:t>", "<w:t>A&amp;B&lt;C&gt;</w:t>",
+                                 "<w:t>no blanks</w:t>", "<w:t xml:space=\"preserve\">caf\u00e9  x</w:t>",
+                                 "<w:t>tab</w:t><w:tab/><w:t>x</w:t>", "<w:t xml:space=\"preserve\">A1  B2</w:t>",
+                                 "<w:t>&quot;q&quot;</w:t>"})
+        EXPECT_NE(xml.find(expected), std::string::npos) << expected;
 }
 
 // A long document is deflated while it is written, piece by piece: it must
