@@ -117,16 +117,23 @@ ClassDetailsRow readClassDetails(Database& database, const QString& classSec)
     if (classSec.trimmed().isEmpty()) return out;
     // The database compares without case already (NOCASE); the check in code
     // keeps the rule whatever the column's collation.
-    QSqlQuery q = database.exec("SELECT * FROM ClassDetails WHERE ClassName = ? COLLATE NOCASE ORDER BY ClassID",
-                                {classSec});
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        if (!classNameMatches(r.value("ClassName").toString(), classSec)) continue;
-        out.found = true;
-        out.classId = r.value("ClassID").toLongLong();
-        for (int i = 0; i < r.count(); ++i) out.values.insert(r.fieldName(i), r.value(i));
-        break;
-    }
+    QStringList names;
+    database.readRows(
+        "SELECT * FROM ClassDetails WHERE ClassName = ? COLLATE NOCASE ORDER BY ClassID", {classSec},
+        [&](QVector<QVariant>&& values) {
+            if (out.found) return;
+            const auto valueOf = [&](const char* column) {   // found as the driver's record finds it: without case
+                for (qsizetype i = 0; i < names.size() && i < values.size(); ++i)
+                    if (names[i].compare(QLatin1String(column), Qt::CaseInsensitive) == 0) return values[i];
+                return QVariant();
+            };
+            if (!classNameMatches(valueOf("ClassName").toString(), classSec)) return;
+            out.found = true;
+            out.classId = valueOf("ClassID").toLongLong();
+            for (qsizetype i = 0; i < names.size() && i < values.size(); ++i)
+                out.values.insert(names[i], values[i]);
+        },
+        &names);
     return out;
 }
 

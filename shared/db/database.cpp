@@ -458,7 +458,7 @@ private:
 } // namespace
 
 void Database::readRows(const QString& sql, const QVariantList& params,
-                        const std::function<void(QVector<QVariant>&& values)>& row) const
+                        const std::function<void(QVector<QVariant>&& values)>& row, QStringList* names) const
 {
     ++run_;
     const Access access = accessOf(sql);
@@ -494,12 +494,23 @@ void Database::readRows(const QString& sql, const QVariantList& params,
     for (int i = 0; i < params.size(); ++i)
         if (const int rc = bind(stmt, i + 1, params[i]); rc != SQLITE_OK)
             fail(engineError(engine, rc, QStringLiteral("Unable to bind parameters")), path_, access);
-    const int n = sqlite3_column_count(stmt);
     ShortTexts shortTexts;
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) fail(engineError(engine, rc, QStringLiteral("Unable to fetch row")), path_, access);
+        // Counted once the statement runs: the engine compiles it again when
+        // the schema changed since, and a "*" may then stand for more columns.
+        const int n = sqlite3_column_count(stmt);
+        if (names && names->size() != n) {
+            // Named as the driver names a field: without quotes, and
+            // without what stands before a dot.
+            names->clear();
+            for (int i = 0; i < n; ++i) {
+                QString name = QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(u'"');
+                names->append(name.mid(name.lastIndexOf(u'.') + 1));
+            }
+        }
         QVector<QVariant> values;
         values.reserve(n);
         for (int i = 0; i < n; ++i) {

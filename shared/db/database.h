@@ -51,9 +51,12 @@ public:
     // each row's values to `row`, as exec() would give them: integers as
     // qlonglong, reals as double, texts as QString, blobs as QByteArray and
     // NULL as a null QString. The rows come straight from the engine, without
-    // the driver's copy of each row in its own encoding. Throws db::Error.
+    // the driver's copy of each row in its own encoding. `names`, when given,
+    // receives the columns' names as exec() names them, with the first row
+    // (a "*" stands for the table's columns as they are then). Throws
+    // db::Error.
     void readRows(const QString& sql, const QVariantList& params,
-                  const std::function<void(QVector<QVariant>&& values)>& row) const;
+                  const std::function<void(QVector<QVariant>&& values)>& row, QStringList* names = nullptr) const;
     // First column of the first row, or a null value when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     bool hasTable(const QString& table) const;

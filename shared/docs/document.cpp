@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -239,40 +240,67 @@ Run& typingRun(Impl& d) {
 struct Typed {
     bool ascii = true, bare = true, split = false;
 };
-Typed classify(QStringView text) {
+
+// What each ASCII character asks of typing: 1 keeps a text from being bare
+// (tab, line break, markup characters), 2 splits it (paragraph ends and the
+// control characters left out).
+constexpr std::array<std::uint8_t, 128> kAsciiMarks = [] {
+    std::array<std::uint8_t, 128> marks{};
+    for (int c = 0; c < 0x20; ++c) marks[c] = 2;
+    marks['\t'] = marks['\v'] = 1;
+    marks['&'] = marks['<'] = marks['>'] = marks['"'] = 1;
+    return marks;
+}();
+
+// Looks at every character once; when `bytes` is given (room for the whole
+// text) an ASCII text's bytes are left there.
+Typed classify(QStringView text, char* bytes = nullptr) {
     Typed t;
+    unsigned marks = 0;
+    bool twoBlanks = false;
     char16_t before = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x80) {
-            t.bare = false;
-            if (u == u'\t' || u == u'\v') continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80) [[unlikely]] {
             t.ascii = false;
-            if (u < 0x20 || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u)) {
+            marks |= 1;
+            if (u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u)) {
+                t.bare = false;
                 t.split = true;
                 return t;
             }
-        } else if (u == u'&' || u == u'<' || u == u'>' || u == u'"' || (u == u' ' && before == u' ')) {
-            t.bare = false;
+        } else {
+            marks |= kAsciiMarks[u];
+            twoBlanks |= u == u' ' && before == u' ';
+            if (bytes) bytes[i] = char(u);
         }
         before = u;
+    }
+    t.bare = !(marks & 1) && !twoBlanks;
+    if (marks & 2) {
+        t.ascii = false;
+        t.split = true;
     }
     return t;
 }
 
 // Adds a stretch without paragraph ends or characters left out to the run
-// typing goes to.
-void addTyped(Impl& d, QStringView text, const Typed& t) {
+// typing goes to; `bytes` holds the stretch's ASCII bytes when classify()
+// left them.
+void addTyped(Impl& d, QStringView text, const Typed& t, const char* bytes = nullptr) {
     if (text.isEmpty()) return;
     Run& r = typingRun(d);
     r.bare = r.bare && t.bare && !(!r.text.empty() && r.text.back() == ' ' && text.front() == u' ');
     if (!t.ascii) {
         appendUtf8(r.text, text);
-        return;
+    } else if (bytes) {
+        r.text.append(bytes, std::size_t(text.size()));
+    } else {
+        const std::size_t at = r.text.size();
+        r.text.resize(at + std::size_t(text.size()));
+        std::transform(text.begin(), text.end(), r.text.begin() + qsizetype(at),
+                       [](QChar c) { return char(c.unicode()); });
     }
-    const std::size_t at = r.text.size();
-    r.text.resize(at + std::size_t(text.size()));
-    std::transform(text.begin(), text.end(), r.text.begin() + qsizetype(at), [](QChar c) { return char(c.unicode()); });
 }
 
 void newParagraph(Impl& d) {
@@ -296,8 +324,10 @@ void Document::type(const QString& text) {
     const QStringView all(text);
     // Most texts a printout types are one line without such characters:
     // they go across whole.
-    if (const Typed whole = classify(all); !whole.split) {
-        addTyped(*d_, all, whole);
+    char bytes[256];
+    char* room = all.size() <= qsizetype(sizeof bytes) ? bytes : nullptr;
+    if (const Typed whole = classify(all, room); !whole.split) {
+        addTyped(*d_, all, whole, room);
         return;
     }
     qsizetype start = 0;

@@ -88,7 +88,7 @@ void escape(std::string& out, std::string_view s) {
 void num(std::string& out, long long v) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    out.append(buf, std::size_t(r.ptr - buf));   // by length: a pair of pointers goes through replace()
 }
 
 long long twips(double points) { return std::llround(points * 20); }

@@ -2,6 +2,8 @@
 #include "db/class_rows.h"
 #include "db/schema.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,43 @@ TEST_F(ClassRowsTest, SettingsRowMatchesTheNameWithoutCaseAndNeverAnEmptyName)
     EXPECT_EQ(db::readClassDetails(*database, "9-a").value("MaxMark").toDouble(), 80);
     EXPECT_TRUE(db::classNameMatches("9-A", "9-a"));
     EXPECT_FALSE(db::classNameMatches("", ""));
+}
+
+// The settings row holds every column under the driver's name for it, with
+// the value as the driver gives it (type, null or not), and a column added
+// to the table later is read with the others.
+TEST_F(ClassRowsTest, SettingsRowHoldsEveryColumnAsTheDriverGivesIt)
+{
+    database->exec("ALTER TABLE ClassDetails ADD COLUMN Teacher TEXT");
+    database->exec("ALTER TABLE ClassDetails ADD COLUMN Subjects INTEGER");
+    database->exec("INSERT INTO ClassDetails (ClassID, ClassName, MaxMark, Teacher, Subjects) VALUES (?,?,?,?,?)",
+                   {7, "9-A", 80.5, QVariant(), 5});
+    const auto driverRecord = [&] {
+        QVariantMap out;
+        QSqlQuery q = database->exec("SELECT * FROM ClassDetails WHERE ClassID = 7");
+        EXPECT_TRUE(q.next());
+        for (int i = 0; i < q.record().count(); ++i) out.insert(q.record().fieldName(i), q.value(i));
+        return out;
+    };
+    const auto expectSame = [](const QVariantMap& read, const QVariantMap& driver) {
+        ASSERT_EQ(read.keys(), driver.keys());
+        for (const QString& name : driver.keys()) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(read[name].metaType(), driver[name].metaType());
+            EXPECT_EQ(read[name].isNull(), driver[name].isNull());
+            EXPECT_EQ(read[name], driver[name]);
+        }
+    };
+    const db::ClassDetailsRow row = db::readClassDetails(*database, "9-a");
+    ASSERT_TRUE(row.found);
+    EXPECT_EQ(row.classId, 7);
+    expectSame(row.values, driverRecord());
+    EXPECT_EQ(row.values.size(), 5);
+
+    database->exec("ALTER TABLE ClassDetails ADD COLUMN House TEXT DEFAULT 'Red'");
+    const db::ClassDetailsRow again = db::readClassDetails(*database, "9-A");
+    EXPECT_EQ(again.value("House").toString(), "Red");
+    expectSame(again.values, driverRecord());
 }
 
 } // namespace
