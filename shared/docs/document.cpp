@@ -233,17 +233,20 @@ Run& typingRun(Impl& d) {
     return r;
 }
 
-// What typing a stretch of text needs: whether it is ASCII (it goes across
-// byte for byte), bare (see Run::bare; two blanks across the join with the
-// run's text are checked apart) and whether it holds paragraph ends or
-// characters left out or paired (the stretch is split first).
+// What typing the text up to `stop` needs: whether it is ASCII (it goes
+// across byte for byte) and bare (see Run::bare; two blanks across the join
+// with the run's text are checked apart). `stop` is the first character that
+// does not stand in the text as it is: a paragraph end, a control character
+// or half a surrogate pair alone, which a document cannot hold, or U+FFFE,
+// U+FFFF; the size of the text when there is none.
 struct Typed {
-    bool ascii = true, bare = true, split = false;
+    bool ascii = true, bare = true;
+    qsizetype stop = 0;
 };
 
 // What each ASCII character asks of typing: 1 keeps a text from being bare
-// (tab, line break, markup characters), 2 splits it (paragraph ends and the
-// control characters left out).
+// (tab, line break, markup characters), 2 stops the stretch (paragraph ends
+// and the control characters left out).
 constexpr std::array<std::uint8_t, 128> kAsciiMarks = [] {
     std::array<std::uint8_t, 128> marks{};
     for (int c = 0; c < 0x20; ++c) marks[c] = 2;
@@ -252,35 +255,35 @@ constexpr std::array<std::uint8_t, 128> kAsciiMarks = [] {
     return marks;
 }();
 
-// Looks at every character once; when `bytes` is given (room for the whole
-// text) an ASCII text's bytes are left there.
-Typed classify(QStringView text, char* bytes = nullptr) {
+// Looks at every character of the stretch once; when `bytes` is given (room
+// for the whole text) an ASCII stretch's bytes are left there.
+Typed classify(QStringView text, char* bytes) {
     Typed t;
     unsigned marks = 0;
     bool twoBlanks = false;
     char16_t before = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x80) [[unlikely]] {
-            t.ascii = false;
-            marks |= 1;
-            if (u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u)) {
-                t.bare = false;
-                t.split = true;
-                return t;
-            }
-        } else {
-            marks |= kAsciiMarks[u];
+        if (u < 0x80) {
+            const unsigned m = kAsciiMarks[u];
+            if (m & 2) break;
+            marks |= m;
             twoBlanks |= u == u' ' && before == u' ';
             if (bytes) bytes[i] = char(u);
+        } else {
+            t.ascii = false;
+            marks |= 1;
+            if (u == 0xFFFE || u == 0xFFFF || QChar::isLowSurrogate(u)) break;
+            if (QChar::isHighSurrogate(u)) {
+                if (i + 1 == text.size() || !text[i + 1].isLowSurrogate()) break;
+                ++i;   // the pair stands whole
+            }
         }
         before = u;
     }
+    t.stop = i;
     t.bare = !(marks & 1) && !twoBlanks;
-    if (marks & 2) {
-        t.ascii = false;
-        t.split = true;
-    }
     return t;
 }
 
@@ -317,46 +320,24 @@ void newParagraph(Impl& d) {
 
 void Document::type(const QString& text) {
     d_->cursor.cellSelected = false;
-    // Stretches of characters that stand in a document as they are go to
-    // UTF-8 whole; paragraph ends split them, and characters a document
-    // cannot hold (other control characters, U+FFFE, U+FFFF, half of a
-    // surrogate pair) are left out.
-    const QStringView all(text);
-    // Most texts a printout types are one line without such characters:
-    // they go across whole.
+    // A stretch of characters that stand in a document as they are goes to
+    // UTF-8 whole (most texts a printout types are one such stretch);
+    // paragraph ends split them, and characters a document cannot hold are
+    // left out.
+    QStringView rest(text);
     char bytes[256];
-    char* room = all.size() <= qsizetype(sizeof bytes) ? bytes : nullptr;
-    if (const Typed whole = classify(all, room); !whole.split) {
-        addTyped(*d_, all, whole, room);
-        return;
-    }
-    qsizetype start = 0;
-    auto take = [&](qsizetype end) {
-        if (end <= start) return;
-        const QStringView stretch = all.sliced(start, end - start);
-        addTyped(*d_, stretch, classify(stretch));
-    };
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const char16_t ch = all[i].unicode();
-        if (ch == u'\r' || ch == u'\n') {
-            take(i);
-            if (ch == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
+    for (;;) {
+        char* room = rest.size() <= qsizetype(sizeof bytes) ? bytes : nullptr;
+        const Typed t = classify(rest, room);
+        addTyped(*d_, rest.first(t.stop), t, room);
+        if (t.stop == rest.size()) return;
+        qsizetype next = t.stop + 1;
+        if (const char16_t ch = rest[t.stop].unicode(); ch == u'\r' || ch == u'\n') {
+            if (ch == u'\r' && next < rest.size() && rest[next] == u'\n') ++next;
             newParagraph(*d_);
-            start = i + 1;
-        } else if ((ch < 0x20 && ch != u'\t' && ch != u'\v') || ch == 0xFFFE || ch == 0xFFFF ||
-                   QChar::isLowSurrogate(ch)) {
-            take(i);
-            start = i + 1;
-        } else if (QChar::isHighSurrogate(ch)) {
-            if (i + 1 < all.size() && all[i + 1].isLowSurrogate()) {
-                ++i;   // the pair stands whole
-            } else {
-                take(i);
-                start = i + 1;
-            }
         }
+        rest = rest.sliced(next);
     }
-    take(all.size());
 }
 
 void Document::enter(int times) {
