@@ -230,7 +230,7 @@ void typeMiscGrades(docs::Document& doc, const QVariantMap& details, const db::C
     t.setStyle(docs::TableStyle::Grid);
     setWidths(t, widths);
     t.setRowsCentered();
-    static const QStringList headings = {"Subjects", u"Term-1"_s, u"Term-2"_s, "Overall"};
+    static const QStringList headings = {"Subjects", "Term-1", "Term-2", "Overall"};
     for (int c = 0; c < 4; ++c) doc.typeInCell(t, 1, c + 1, headings[c]);
     t.column(1).setAlignment(docs::Align::Left);
     t.row(1).setBold(true);
