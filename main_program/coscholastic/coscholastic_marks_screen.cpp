@@ -250,7 +250,7 @@ bool Form24::opened(const QString& cls, const QString& heading, bool settingsRea
     if (!maximum) {
         unload();
         if (settingsRow < 0)
-            ui::showErrorBox(heading, 3021, "Either BOF or EOF is True, or the current record has been deleted.");
+            ui::showNoClassSettings(heading);
         else {
             const SettingProblem problem = maximumProblem(setting);
             ui::showErrorBox(heading, problem.number, problem.description);

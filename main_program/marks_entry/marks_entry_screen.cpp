@@ -240,7 +240,7 @@ void Form10::go()
     bool settings = false;
     if (!ui::guarded(kGoHeading, [&] { settings = findClassRow(cls); })) return;
     if (!settings) {
-        ui::showErrorBox(kGoHeading, 3021, "Either BOF or EOF is True, or the current record has been deleted.");
+        ui::showNoClassSettings(kGoHeading);
         return;
     }
 

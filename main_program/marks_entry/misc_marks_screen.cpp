@@ -179,12 +179,20 @@ void Form13::go()
         hideArea();
         ui::showNoStudents(cls);
     };
-    bool settings = false;
-    steps.load = [&] { return open(cls, settings); };
+    bool settingsRead = false, settings = false;
+    steps.load = [&] { return open(cls, settingsRead, settings); };
     steps.opened = [&] {
+        // Without the class-section's own settings row there is no maximum
+        // to check marks against: nothing is opened for editing. A failed
+        // read has told the user already.
+        if (!settings) {
+            hideArea();
+            if (settingsRead) ui::showNoClassSettings(kGoHeading);
+            return false;
+        }
         QLabel* names[] = {Label10, Label11, Label12};
         for (int m = 1; m <= 3; ++m)
-            names[m - 1]->setText(settings ? AdoClassDetails->text(cce::classdetails::miscSubjectName(m)) : QString());
+            names[m - 1]->setText(AdoClassDetails->text(cce::classdetails::miscSubjectName(m)));
         refreshFlags();
         showArea();
         return true;
@@ -192,11 +200,11 @@ void Form13::go()
     loaded_.go(cls, steps);
 }
 
-bool Form13::open(const QString& cls, bool& settings)
+bool Form13::open(const QString& cls, bool& settingsRead, bool& settings)
 {
     // The class-section's own settings row, its name matched exactly.
     settings = false;
-    ui::guarded(kGoHeading, [&] {
+    settingsRead = ui::guarded(kGoHeading, [&] {
         AdoClassDetails->setDatabase(&context_.db());
         AdoClassDetails->setTable("ClassDetails", {}, {}, "ClassID");
         AdoClassDetails->refresh();

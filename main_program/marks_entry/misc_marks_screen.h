@@ -69,8 +69,9 @@ public:
 private:
     app::Context context_;
     void setAreaVisible(bool visible);
-    // "Go"'s reading: the settings row (whether found) and the rows of `cls`.
-    bool open(const QString& cls, bool& settings);
+    // "Go"'s reading: the settings row (whether it could be read, whether it
+    // was found) and the rows of `cls`.
+    bool open(const QString& cls, bool& settingsRead, bool& settings);
     void typed(QLineEdit* box, int m, int term);
     void refreshFlags();
     // Stores the shown student (marks and totals) after the maximum check;

@@ -87,6 +87,11 @@ void showNoStudents(const QString& classSec)
     Messages::show("No student record found for the Class : " + classSec, "Information");
 }
 
+void showNoClassSettings(const QString& heading)
+{
+    showErrorBox(heading, 3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
 LoadedClass::LoadedClass(std::function<bool()> storePending, std::function<bool(const QString&)> checkAccess)
     : storePending_(std::move(storePending)), checkAccess_(std::move(checkAccess))
 {

@@ -53,6 +53,11 @@ namespace ui {
 // Shows "No student record found for the Class : <classSec>".
 void showNoStudents(const QString& classSec);
 
+// Tells, in the error box headed `heading`, that the class-section has no
+// settings row of its own in ClassDetails (its name matched exactly): with no
+// maxima to check marks against, a screen's "Go" loads nothing.
+void showNoClassSettings(const QString& heading);
+
 // The class-section a record screen's "Go" loaded, and the steps every such
 // "Go" takes: the edits of the student shown are stored first (an unload
 // would strand them; when they are refused the user may discard them and go

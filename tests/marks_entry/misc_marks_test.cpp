@@ -242,6 +242,47 @@ TEST_F(MiscMarks, GoWithoutStudentsOrForAnotherTeachersSectionLoadsNothing)
     EXPECT_FALSE(g.Text2->isVisible());
 }
 
+// "9-a" finds the students of 9-A (names compare without case) but no
+// settings row of exactly that name: no maximum to check marks against, so
+// one error box and nothing opened, whatever was loaded before. A settings
+// table that cannot be read is told once, in its own words.
+TEST_F(MiscMarks, GoOnASectionWithoutItsOwnSettingsRowShowsOneErrorBoxAndLoadsNothing)
+{
+    loginAdmin();
+    const QString noRow = "Misc Subject Marks : Connect Database and Class\nError No: 3021\nError Description: "
+                          "Either BOF or EOF is True, or the current record has been deleted.";
+    Form13 fresh(shell::vodeveContext());
+    auto loaded = openOn("9-A");
+    typeInto(loaded->Text2, "7");   // typed on the section shown before
+    for (Form13* f : {&fresh, loaded.get()}) {
+        messages->clear();
+        f->show();
+        f->Combo1->setEditText("9-a");
+        f->Command6->click();
+        EXPECT_EQ(messages->texts(), QStringList{noRow});
+        EXPECT_TRUE(f->loadedClass().isEmpty());
+        for (QWidget* w : std::initializer_list<QWidget*>{f->Label15, f->Text2, f->Text3, f->Text1[75], f->Command3,
+                                                          f->Command4, f->AdoCoScholasticGradesBar})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(f->Command6->isVisible());
+        messages->clear();
+        f->Command3->click();
+        f->Command4->click();
+        EXPECT_TRUE(messages->texts().isEmpty());
+    }
+    // The mark typed on 9-A was stored before "Go" left it.
+    EXPECT_EQ(storedMisc("A1", "MiscSub1T1").toDouble(), 7);
+
+    mainDb().exec("DROP TABLE ClassDetails");
+    messages->clear();
+    loaded->Combo1->setEditText("9-A");
+    loaded->Command6->click();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].contains("lacks the table ClassDetails")) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(loaded->loadedClass().isEmpty());
+    EXPECT_FALSE(loaded->Text2->isVisible());
+}
+
 TEST_F(MiscMarks, PrintAllListsTheStoredMarksOfEveryStudentUnderTheSchoolHeader)
 {
     setRow("A1", {{"MiscSub1T1", 17.5}, {"MiscSub1T2", 18}, {"MiscSub2T1", 12}, {"MiscSub1Total", 17.8}});
