@@ -185,6 +185,14 @@ Error failure(const QSqlError& e, const QString& path, Access access)
                                  ". Make room on the disk, then try again.");
     default: break;
     }
+    // A table the program reads or writes is not in the file: the file is
+    // damaged, or another version of the program made it. The statement
+    // failed before it touched anything.
+    static const QRegularExpression noTable(QStringLiteral("^no such table: (?:main\\.)?(\\S+)"));
+    if (const QRegularExpressionMatch m = noTable.match(e.databaseText().trimmed()); m.hasMatch())
+        return Error(number, file + " lacks the table " + m.captured(1) +
+                                 " that this program needs: the file is damaged or comes from another version "
+                                 "of the program, and nothing was changed. Restore the file from a backup copy.");
     // Anything else in the engine's own words (a refused duplicate names its
     // table and column), without the driver's step or the statement.
     QString text = e.databaseText().trimmed();

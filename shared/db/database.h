@@ -23,8 +23,8 @@ enum class Access { Open, Read, Write };
 
 // The failure `e` of a step on the database file `path` as the user is told
 // it: the engine's error number, and one sentence naming the file and what to
-// do (the file is read-only, damaged or not a database, missing, or in use by
-// another program). The statement itself is never part of it.
+// do (the file is read-only, damaged or not a database, missing, in use by
+// another program, or lacks a table the program needs). The statement itself is never part of it.
 Error failure(const QSqlError& e, const QString& path, Access access);
 
 // One open SQLite database file. Every data control of a program shares the

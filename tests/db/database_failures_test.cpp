@@ -231,6 +231,45 @@ TEST_F(DatabaseFailures, OtherFailuresKeepTheEnginesWordsWithoutTheStatement)
     }
 }
 
+// A file without a table the program reads or writes (damaged, or made by
+// another version of the program) is told in one sentence naming the table,
+// not in the engine's words, whatever the step was; nothing is changed.
+TEST_F(DatabaseFailures, AMissingTableIsToldInOneSentenceAndNothingIsChanged)
+{
+    {
+        db::Database d(path);
+        d.exec("CREATE TABLE Notes (AdmNo TEXT)");
+        d.exec("DROP TABLE Marks");
+    }
+    const QByteArray before = bytesOf(path);
+    const QString sentence = "The database file \"" + QDir::toNativeSeparators(path) +
+                             "\" lacks the table Marks that this program needs: the file is damaged or comes from "
+                             "another version of the program, and nothing was changed. Restore the file from a "
+                             "backup copy.";
+    const std::pair<const char*, std::function<void(db::Database&)>> steps[] = {
+        {"a read", [](db::Database& d) { d.scalar("SELECT sum(Mark) FROM Marks"); }},
+        {"a read of many rows", [](db::Database& d) { d.readRows("SELECT * FROM Marks", {}, [](auto&&) {}); }},
+        {"a save", [](db::Database& d) { d.exec("UPDATE Marks SET Mark = 1 WHERE AdmNo = ?", {"A1"}); }},
+        {"a save in a transaction",
+         [](db::Database& d) {
+             db::Transaction t(d);
+             d.exec("INSERT INTO Notes VALUES ('A1')");
+             d.exec("INSERT INTO Marks (AdmNo) VALUES ('A1')");
+             t.commit();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        ui::MessageRecorder messages;
+        {
+            db::Database d(path);
+            EXPECT_FALSE(ui::guarded("Student Profile : Save", [&] { step(d); })) << name;
+        }
+        EXPECT_EQ(messages.texts(), QStringList{"Student Profile : Save\nError No: 1\nError Description: " + sentence})
+            << name;
+        EXPECT_EQ(bytesOf(path), before) << name;
+    }
+}
+
 // Extended codes are told by their primary code; what did not happen follows
 // the step: a read, a write, or opening the file.
 TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)

@@ -3,6 +3,7 @@
 #include "senior_shell/senior_main_window.h"
 #include "senior_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +113,28 @@ TEST_F(QuellanStartupTest, ScreensMeetAMissingDatabaseWithoutEnding)
             if (b->isEnabled()) b->click();
     EXPECT_FALSE(messages->messages().empty());
     EXPECT_FALSE(QFile::exists(db::Installation::databasePath(db::DatabaseFile::SeniorSecondary)));
+}
+
+// A file that lacks a table a screen reads (damaged, or made by another
+// version) is told in one plain sentence naming the table, not in the
+// engine's words.
+TEST_F(QuellanStartupTest, AFileWithoutATableAScreenReadsIsToldInOneSentence)
+{
+    kx().exec("DROP TABLE SubjectSettings11");
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    messages->clear();
+    w.menuAction("mnusubjectnameentry11")->trigger();
+    ASSERT_FALSE(messages->texts().isEmpty());
+    const QString sentence = "The database file \"" +
+                             QDir::toNativeSeparators(db::Installation::databasePath(db::DatabaseFile::SeniorSecondary)) +
+                             "\" lacks the table SubjectSettings11 that this program needs: the file is damaged or "
+                             "comes from another version of the program, and nothing was changed. Restore the file "
+                             "from a backup copy.";
+    for (const QString& shown : messages->texts()) {
+        EXPECT_TRUE(shown.endsWith("Error Description: " + sentence)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("no such table")) << shown.toStdString();
+    }
 }
 
 TEST_F(QuellanStartupTest, InstalledDatabaseHoldsTheSeniorTables)

@@ -78,6 +78,28 @@ TEST_F(StartupTest, MissingNeedsAreNamed)
     }
 }
 
+// A file that lacks a table the start-up reads (damaged, or made by another
+// version) is told in one plain sentence, not in the engine's words.
+TEST_F(StartupTest, AFileWithoutATableItReadsIsToldInOneSentence)
+{
+    for (const char* table : {"ClassDetails", "SoftInfo", "SchoolInfo"}) {
+        mainDb().exec(QString("ALTER TABLE %1 RENAME TO Kept").arg(table));
+        shell::app().database.reset();
+        try {
+            shell::loadStartup();
+            ADD_FAILURE() << table;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description(), "The database file \"" + QDir::toNativeSeparators(shell::app().DbPath) +
+                                           "\" lacks the table " + table +
+                                           " that this program needs: the file is damaged or comes from another "
+                                           "version of the program, and nothing was changed. Restore the file from "
+                                           "a backup copy.");
+        }
+        shell::app().database = std::make_unique<db::Database>(shell::app().DbPath);
+        mainDb().exec(QString("ALTER TABLE Kept RENAME TO %1").arg(table));
+    }
+}
+
 TEST_F(StartupTest, SplashShowsSchoolAndHandsOverOnceAfterThreeSeconds)
 {
     int opened = 0;

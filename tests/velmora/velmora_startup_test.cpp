@@ -74,6 +74,9 @@ TEST_F(VelmoraStartupTest, AFailedStartShowsOneMessageAndNoWindow)
     } cases[] = {
         {"pre-primary file missing", RemoveFile, "", {}, "ZW Database.db is missing"},
         {"no Settings row", PrePrimary, "DELETE FROM Settings", {}, "Settings holds no row"},
+        {"no Settings table", PrePrimary, "DROP TABLE Settings", {},
+         "ZW Database.db\" lacks the table Settings that this program needs: the file is damaged or comes from "
+         "another version of the program, and nothing was changed. Restore the file from a backup copy."},
         {"a Null Grade3", PrePrimary, "UPDATE Settings SET Grade3 = NULL", {}, "no value in Grade3"},
         {"no SchoolInfo row", Main, "DELETE FROM SchoolInfo", {}, "SchoolInfo holds no row"},
         {"a Null SessionY", Main, "UPDATE SchoolInfo SET SessionY = NULL", {}, "no value in SessionY"},
