@@ -269,13 +269,16 @@ TermTotals termTotals(const CardRows& card, int term)
     return totals;
 }
 
-QString overallLine(int classLevel, const QString& remarks, const TermTotals& totals)
+QString overallLine(int classLevel, int term, const QString& remarks, const TermTotals& totals)
 {
     if (classLevel != 12)
         return "Overall Result: " + ResultLine(remarks, totals.maxTotal, totals.obtained) + "\r\r";
     QString line = "Overall Remarks: " + remarks;
-    if (totals.maxTotal != 0) {
-        const double pct = cce::roundHalfEven(totals.obtained / totals.maxTotal * 100.0, 2);
+    // Without a maximum the Term-1 card still shows the totals, its
+    // percentage staying 0; the final card shows the remark alone.
+    if (totals.maxTotal != 0 || term == 1) {
+        const double pct =
+            totals.maxTotal == 0 ? 0.0 : cce::roundHalfEven(totals.obtained / totals.maxTotal * 100.0, 2);
         line += "  [" + cce::decimalText(totals.obtained) + " / " + cce::decimalText(totals.maxTotal) + " = " +
                 cce::decimalText(pct) + "%]";
     }

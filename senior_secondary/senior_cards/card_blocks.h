@@ -97,10 +97,11 @@ struct TermTotals {
 };
 TermTotals termTotals(const CardRows& card, int term);
 
-// The overall line of a term: class 11 "Overall Result: " and the result
-// line; class 12 "Overall Remarks: ", the remark and "  [obtained / max =
-// percent%]" (the remark alone when the maximum is 0). The paragraph marks
-// after it (two on class 11, three on class 12) are included.
-QString overallLine(int classLevel, const QString& remarks, const TermTotals& totals);
+// The overall line of term 1 or 2: class 11 "Overall Result: " and the
+// result line; class 12 "Overall Remarks: ", the remark and "  [obtained /
+// max = percent%]" (when the maximum is 0: a percentage of 0 on the Term-1
+// card, the remark alone on the final card). The paragraph marks after it
+// (two on class 11, three on class 12) are included.
+QString overallLine(int classLevel, int term, const QString& remarks, const TermTotals& totals);
 
 } // namespace senior

@@ -36,7 +36,7 @@ void typeOverall(docs::Document& doc, const CardRows& rows, int term)
 {
     doc.setAlignment(docs::Align::Left);
     doc.setBold(true);
-    doc.type(overallLine(rows.classLevel, rows.results.text(QStringLiteral("Term%1Remarks").arg(term)),
+    doc.type(overallLine(rows.classLevel, term, rows.results.text(QStringLiteral("Term%1Remarks").arg(term)),
                          termTotals(rows, term)));
     doc.setBold(false);
 }

@@ -277,18 +277,23 @@ TEST_F(SeniorCardsTest, Term1OverallLineOfEachClass)
 TEST(SeniorOverallLine, PercentagesDivisionsAndAMaximumOfZero)
 {
     using senior::overallLine;
-    EXPECT_EQ(overallLine(12, "Disappointing. Needs hard work.", {3, 2}),
-              "Overall Remarks: Disappointing. Needs hard work.  [2 / 3 = 66.67%]\r\r\r");
-    EXPECT_EQ(overallLine(12, "Passed", {3, 1}), "Overall Remarks: Passed  [1 / 3 = 33.33%]\r\r\r");
-    EXPECT_EQ(overallLine(12, "Passed", {500, 412}), "Overall Remarks: Passed  [412 / 500 = 82.4%]\r\r\r");
-    // No maximum: the remark alone, never "[337 / 0 = 0%]".
-    EXPECT_EQ(overallLine(12, "Passed", {0, 337}), "Overall Remarks: Passed\r\r\r");
-    EXPECT_EQ(overallLine(11, "Qualified", {0, 337}), "Overall Result: Qualified\r\r");
-    EXPECT_EQ(overallLine(11, "Qualified and Promoted", {500, 412}),
-              "Overall Result: Qualified and Promoted [412 /  500 =  82.4%      Division: 1st    Rank:       ]\r\r");
-    EXPECT_EQ(overallLine(11, "Qualified", {3, 1}),
-              "Overall Result: Qualified [1 /  3 =  33.33%      Division: 3rd    Rank:       ]\r\r");
-    EXPECT_EQ(overallLine(11, "Failed and Detained", {500, 100}), "Overall Result: Failed and Detained\r\r");
+    for (int term : {1, 2}) {
+        EXPECT_EQ(overallLine(12, term, "Disappointing. Needs hard work.", {3, 2}),
+                  "Overall Remarks: Disappointing. Needs hard work.  [2 / 3 = 66.67%]\r\r\r");
+        EXPECT_EQ(overallLine(12, term, "Passed", {3, 1}), "Overall Remarks: Passed  [1 / 3 = 33.33%]\r\r\r");
+        EXPECT_EQ(overallLine(12, term, "Passed", {500, 412}), "Overall Remarks: Passed  [412 / 500 = 82.4%]\r\r\r");
+        EXPECT_EQ(overallLine(11, term, "Qualified", {0, 337}), "Overall Result: Qualified\r\r");
+        EXPECT_EQ(overallLine(11, term, "Qualified and Promoted", {500, 412}),
+                  "Overall Result: Qualified and Promoted [412 /  500 =  82.4%      Division: 1st    Rank:       ]\r\r");
+        EXPECT_EQ(overallLine(11, term, "Qualified", {3, 1}),
+                  "Overall Result: Qualified [1 /  3 =  33.33%      Division: 3rd    Rank:       ]\r\r");
+        EXPECT_EQ(overallLine(11, term, "Failed and Detained", {500, 100}), "Overall Result: Failed and Detained\r\r");
+    }
+    // No maximum: the Term-1 card keeps the bracket with a percentage of 0,
+    // the final card gives the remark alone.
+    EXPECT_EQ(overallLine(12, 1, "Passed", {0, 337}), "Overall Remarks: Passed  [337 / 0 = 0%]\r\r\r");
+    EXPECT_EQ(overallLine(12, 1, "Passed", {0, 0}), "Overall Remarks: Passed  [0 / 0 = 0%]\r\r\r");
+    EXPECT_EQ(overallLine(12, 2, "Passed", {0, 337}), "Overall Remarks: Passed\r\r\r");
 }
 
 // The misc block: its count, table widths and texts on both cards, and the
@@ -631,7 +636,13 @@ TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
     EXPECT_EQ(a.tables[2].text(3, 2), "0");   // an empty maximum counts 0
     EXPECT_EQ(a.outline()[indexOf(a, "Overall")], "Overall Result: Qualified");
     const office::Document b = card(1, 12, "B1");
-    EXPECT_EQ(b.outline()[indexOf(b, "Overall")], "Overall Remarks: Performed Well. Can do better.");
+    // The Term-1 card keeps the bracket, its percentage 0; the final card
+    // gives the remark alone.
+    EXPECT_EQ(b.outline()[indexOf(b, "Overall")], "Overall Remarks: Performed Well. Can do better.  [337 / 0 = 0%]");
+    for (const office::Paragraph& p : b.paragraphs)
+        if (p.text().startsWith("Overall"))
+            for (const office::Run& r : p.runs) EXPECT_TRUE(r.bold && r.size == 10) << r.text.toStdString();
+    EXPECT_EQ(b.outline().size() - indexOf(b, "Overall"), 1 + 7 + 1);   // its three marks, misc lines, signature
     const office::Document c = card(2, 12, "B1");
     EXPECT_EQ(c.outline()[indexOf(c, "Overall")], "Overall Remarks: Needs lots of hard work and sincere effort .");
     EXPECT_EQ(c.outline().back(), "[Page: 02/02]");
