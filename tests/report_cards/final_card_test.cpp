@@ -83,6 +83,10 @@ TEST_F(FinalCard, classSixPageOneTitleProfileHealthAndAttendance)
     addCardStudent(mainDb(), "6-A", 1, "A1", "asha Rao");
     mainDb().exec("UPDATE SchoolInfo SET AffiliationNo='2730001', Email='a@b.in', Website=NULL, Principal='P. Sen'");
     setColumns(mainDb(), "StudentProfile", "A1", {{"MotherName", QVariant()}});
+    // Six different attendance values, so no two can change places unseen.
+    setColumns(mainDb(), "StudentProfile", "A1",
+               {{"Term1TotalAttendance", 101}, {"Term1TotalMeeting", 112}, {"Term1Percent", "90.2%"},
+                {"Term2TotalAttendance", 95}, {"Term2TotalMeeting", 104}, {"Term2Percent", "91.3%"}});
     const office::Document doc = card("6-A");
 
     EXPECT_EQ(doc.marginTop, 50);
@@ -119,8 +123,15 @@ TEST_F(FinalCard, classSixPageOneTitleProfileHealthAndAttendance)
     EXPECT_EQ(health.align, "center");
 
     const office::Table& attendance = tableStarting(doc, "Attendance");
-    EXPECT_EQ(attendance.text(2, 4), "90.9%");
-    EXPECT_EQ(attendance.text(3, 2), "95");
+    QStringList attendanceRows;
+    for (int r = 1; r <= attendance.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= int(attendance.rows[std::size_t(r - 1)].cells.size()); ++c)
+            cells << attendance.text(r, c);
+        attendanceRows << cells.join(" | ");
+    }
+    EXPECT_EQ(attendanceRows, (QStringList{"Attendance | Total Attendance | Total Meetings | Percent",
+                                           "Term-1 | 101 | 112 | 90.2%", "Term-2 | 95 | 104 | 91.3%"}));
     EXPECT_EQ(attendance.cell(1, 1).fill, "00CCFF");
     EXPECT_TRUE(attendance.cell(1, 3).allBold());
     EXPECT_EQ(attendance.style, "TableGrid");
