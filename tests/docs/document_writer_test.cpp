@@ -581,15 +581,15 @@ struct PackedPart {
     bool readsWhole = false;
     std::string text;
 };
-PackedPart documentPart(const QString& docx) {
+PackedPart documentPart(const QString& docx, const char* part = "word/document.xml") {
     PackedPart p;
     zip_t* z = zip_open(QFile::encodeName(docx).constData(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
     if (!z) return p;
     zip_stat_t st;
-    if (zip_stat(z, "word/document.xml", 0, &st) == 0) {
+    if (zip_stat(z, part, 0, &st) == 0) {
         p.method = st.comp_method;
         p.size = st.size;
-        if (zip_file_t* f = zip_fopen(z, "word/document.xml", 0)) {
+        if (zip_file_t* f = zip_fopen(z, part, 0)) {
             std::string text(st.size + 1, '\0');
             zip_int64_t got = 0, n = 0;
             while ((n = zip_fread(f, text.data() + got, text.size() - got)) > 0) got += n;
@@ -636,6 +636,68 @@ TEST_F(DocumentWriter, TextTypedInPiecesKeepsItsBlanksAndEscapes) {
                                  "<w:t>tab</w:t><w:tab/><w:t>x</w:t>", "<w:t xml:space=\"preserve\">A1  B2</w:t>",
                                  "<w:t>&quot;q&quot;</w:t>"})
         EXPECT_NE(xml.find(expected), std::string::npos) << expected;
+}
+
+// Markup characters typed in one piece, between single blanks, are escaped
+// in document.xml as in a text typed in pieces.
+TEST_F(DocumentWriter, MarkupCharactersTypedInOnePieceAreEscaped) {
+    Document doc;
+    for (const char* line : {"A & B", "x < y > z", "say \"hi\""}) doc.type(QString(line) + "\r");
+    const QString path = dir.filePath("one-piece.docx");
+    ASSERT_TRUE(doc.save(path));
+    const std::string xml = documentPart(path).text;
+    for (const char* expected : {"<w:t>A &amp; B</w:t>", "<w:t>x &lt; y &gt; z</w:t>", "<w:t>say &quot;hi&quot;</w:t>"})
+        EXPECT_NE(xml.find(expected), std::string::npos) << expected;
+    const office::Document back = office::Document::read(path);
+    EXPECT_EQ(back.paragraphs[0].text(), "A & B");
+}
+
+// Each cell carries the width of the grid columns it covers, not another
+// column's: a word processor that lays the table out by its cells' widths
+// draws it as designed.
+TEST_F(DocumentWriter, EachCellCarriesTheWidthOfItsOwnGridColumns) {
+    Document doc;
+    docs::Table t = doc.addTable(3, 3);
+    t.setColumnWidths({100, 300, 100});
+    t.merge(3, 2, 3, 3);
+    doc.leaveTable(t);
+    const office::Document read = roundTrip(doc);
+    const office::Table& back = read.tables.at(0);
+    EXPECT_EQ(back.columnWidths, (std::vector<double>{100, 300, 100}));
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(back.cell(r, c).width, back.columnWidths[std::size_t(c - 1)]) << r << c;
+    EXPECT_EQ(back.cell(3, 1).width, 100);
+    EXPECT_EQ(back.cell(3, 2).width, 400);   // two columns merged
+}
+
+// Paragraphs share the style of their format: however many paragraphs there
+// are, two formats give two paragraph styles of their own.
+TEST_F(DocumentWriter, ManyParagraphsOfTwoFormatsGetTwoParagraphStyles) {
+    Document doc;
+    for (int i = 0; i < 300; ++i) {
+        const bool heading = i % 3 == 0;
+        doc.setFontSize(heading ? 14 : 10);
+        doc.setBold(heading);
+        doc.setAlignment(heading ? Align::Center : Align::Left);
+        doc.type(QStringLiteral("Line %1\r").arg(i));
+    }
+    const QString path = dir.filePath("styles.docx");
+    ASSERT_TRUE(doc.save(path));
+    const std::string styles = documentPart(path, "word/styles.xml").text;
+    ASSERT_FALSE(styles.empty());
+    int own = 0;
+    for (std::size_t at = styles.find("<w:style w:type=\"paragraph\" w:customStyle=\"1\""); at != std::string::npos;
+         at = styles.find("<w:style w:type=\"paragraph\" w:customStyle=\"1\"", at + 1))
+        ++own;
+    EXPECT_EQ(own, 2);
+    const office::Document back = office::Document::read(path);
+    ASSERT_EQ(back.paragraphs.size(), 301u);
+    EXPECT_EQ(firstTextRun(back.paragraphs[0]).size, 14);
+    EXPECT_TRUE(firstTextRun(back.paragraphs[0]).bold);
+    EXPECT_EQ(back.paragraphs[0].align, "center");
+    EXPECT_EQ(firstTextRun(back.paragraphs[299]).size, 10);
+    EXPECT_FALSE(firstTextRun(back.paragraphs[299]).bold);
+    EXPECT_EQ(back.paragraphs[299].align, "left");
 }
 
 // A long document is deflated while it is written, piece by piece: it must
