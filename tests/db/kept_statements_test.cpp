@@ -152,6 +152,27 @@ TEST_F(KeptStatementsTest, TheKeptStatementsAreBounded)
     EXPECT_EQ(rest, (QStringList{"A2", "A3", "A4", "A5"}));
 }
 
+// With as many statements kept as may be, a new one takes the place of the
+// one unused longest: a statement run just before stays compiled, however
+// long ago it was first compiled.
+TEST_F(KeptStatementsTest, ANewStatementReplacesTheOneUnusedLongest)
+{
+    db::Database e(path);
+    auto statement = [](int i) { return QString("SELECT Mark + %1 FROM Marks WHERE AdmNo = ?").arg(i); };
+    const int kept = db::Database::kKeptStatements;
+    for (int i = 0; i < kept; ++i) e.scalar(statement(i), {"A1"});
+    ASSERT_EQ(e.keptStatements(), kept);
+    e.scalar(statement(0), {"A1"});   // the first compiled, now the one used last
+    const long long before = e.statementsPrepared();
+    EXPECT_EQ(e.scalar(statement(kept), {"A2"}).toInt(), 22 + kept);   // the new one
+    for (int i = 0; i < kept; ++i)
+        if (i != 1) EXPECT_EQ(e.scalar(statement(i), {"A2"}).toInt(), 22 + i);
+    EXPECT_EQ(e.statementsPrepared() - before, 1);   // only the new one
+    e.scalar(statement(1), {"A2"});   // the one unused longest made room
+    EXPECT_EQ(e.statementsPrepared() - before, 2);
+    EXPECT_EQ(e.keptStatements(), kept);
+}
+
 // Rows read straight from the engine (the reads of a class-section's rows)
 // are the very values the driver gives: the same type, null or not, and
 // value, cell by cell, whatever the column's declared type and whatever the
