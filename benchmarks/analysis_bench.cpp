@@ -70,13 +70,13 @@ void BM_PrintoutBuiltAndWritten(benchmark::State& state)
     auto f = openLoaded();
     f->analyse(analysis::buttons()[10]);
     const analysis::GridTexts grid = f->gridTexts();
-    QTemporaryDir out;
-    const QString path = out.filePath("analysis.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const printing::SchoolParticulars school =
             printing::readSchoolParticulars(shell::mainDb(), analysis::printoutParticulars());
         const docs::Document doc = analysis::printout(grid, "9-A", school, "Class Teacher");
-        if (!doc.save(path)) state.SkipWithError("not written");
+        if (!doc.save(out.filePath("analysis.docx"))) state.SkipWithError("not written");
     }
 }
 BENCHMARK(BM_PrintoutBuiltAndWritten)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

@@ -5,6 +5,8 @@
 #include "senior_students/senior_register.h"
 #include "students/student_records.h"
 
+#include <QDir>
+
 namespace bench {
 
 std::unique_ptr<QTemporaryDir> makeInstallation(Pictures pictures)
@@ -62,6 +64,15 @@ void setRow(db::Database& d, const QString& table, const QString& admNo, const Q
     }
     params << admNo;
     d.exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ?").arg(table, sets.join(", ")), params);
+}
+
+void NewFiles::next()
+{
+    state_.PauseTiming();
+    if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
+    folder_ = root_.filePath(QString::number(++iteration_));
+    if (!QDir().mkpath(folder_)) state_.SkipWithError("no folder for the files written");
+    state_.ResumeTiming();
 }
 
 } // namespace bench

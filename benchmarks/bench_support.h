@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace senior {
@@ -45,5 +46,26 @@ void insertRow(db::Database& d, const QString& table, const QStringList& columns
 
 // Columns of a student's row, in one statement.
 void setRow(db::Database& d, const QString& table, const QString& admNo, const QVariantMap& values);
+
+// Where each iteration of a printout's benchmark writes its files. The
+// hand-over writes every printout as a new file; writing over the files of
+// the iteration before would add a wait the user never has (the file system
+// flushes a file that is truncated and written again as it is closed). Each
+// iteration gets a new, empty folder; the folder of the iteration before is
+// removed with the timing paused.
+class NewFiles {
+public:
+    explicit NewFiles(benchmark::State& state) : state_(state) {}
+    // Starts an iteration: the first step of the loop's body.
+    void next();
+    // A file in the folder of the current iteration.
+    QString filePath(const QString& name) const { return folder_ + u'/' + name; }
+
+private:
+    benchmark::State& state_;
+    QTemporaryDir root_;
+    QString folder_;
+    long long iteration_ = 0;
+};
 
 } // namespace bench

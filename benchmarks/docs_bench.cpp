@@ -1,5 +1,6 @@
 // Building and writing a whole class's report cards: 60 pages of about 290
 // cells in 11 tables each, with the school logo on every page.
+#include "bench_support.h"
 #include "sample_documents.h"
 
 #include <QFileInfo>
@@ -28,14 +29,15 @@ double peakMegabytes() {
 
 void BuildAndWriteReportCards(benchmark::State& state) {
     const int pages = int(state.range(0));
-    const QString out = workDir().filePath("cards.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const docs::Document doc = samples::reportCards(pages, logo());
         QString error;
-        if (!doc.save(out, &error)) state.SkipWithError(error.toStdString().c_str());
+        if (!doc.save(out.filePath("cards.docx"), &error)) state.SkipWithError(error.toStdString().c_str());
     }
     state.counters["pages"] = pages;
-    state.counters["file_kB"] = QFileInfo(out).size() / 1024.0;
+    state.counters["file_kB"] = QFileInfo(out.filePath("cards.docx")).size() / 1024.0;
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
 BENCHMARK(BuildAndWriteReportCards)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

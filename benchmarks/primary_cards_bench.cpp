@@ -49,14 +49,15 @@ template <class Write>
 void writeClass(benchmark::State& state, const printing::WholeClassRun& run, Write write, int onlyAssessment = 0)
 {
     School s = makeClassOf60();
-    const QString path = s.dir->filePath("cards.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const primary_cards::PrimaryClassCards cards = primary_cards::readPrimaryCards(*s.database, kClass, onlyAssessment);
         const docs::Document doc = printing::wholeClassDocument(
             int(cards.students.size()),
             [&](docs::Document& d, int i) { write(d, cards, cards.students[std::size_t(i)]); }, run);
         QString error;
-        if (cards.students.size() != 60 || !doc.save(path, &error))
+        if (cards.students.size() != 60 || !doc.save(out.filePath("cards.docx"), &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);

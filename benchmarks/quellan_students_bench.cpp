@@ -53,8 +53,9 @@ BENCHMARK(BM_Import240Students)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 void BM_Export240Profiles(benchmark::State& state)
 {
     auto dir = makeInstallation();
-    QTemporaryDir out;
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         sheets::Workbook book = senior::profileWorkbook(senior::database(), 11, {}, senior::schoolName(senior::classContext(11)));
         benchmark::DoNotOptimize(book.save(out.filePath("profiles.xlsx")));
     }

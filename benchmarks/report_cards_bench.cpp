@@ -125,14 +125,15 @@ BENCHMARK(BM_FinalCardsFirstPrint)->Unit(benchmark::kMillisecond)->Iterations(1)
 void BM_FinalCardsOfClassOf60(benchmark::State& state)
 {
     School s = makeClassOf60();
-    const QString path = s.dir->filePath("cards.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         QString error;
-        if (!writeFinalCards(*s.database, path, &error))
+        if (!writeFinalCards(*s.database, out.filePath("cards.docx"), &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);
-    state.counters["document_xml_kB"] = double(documentXml(path).size()) / 1024.0;
+    state.counters["document_xml_kB"] = double(documentXml(out.filePath("cards.docx")).size()) / 1024.0;
 }
 BENCHMARK(BM_FinalCardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -173,8 +174,9 @@ BENCHMARK(BM_DeflateFinalCardsDocumentXml)->Unit(benchmark::kMillisecond)->Repet
 void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
 {
     School s = makeClassOf60();
-    const QString path = s.dir->filePath("school copies.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const report_cards::ClassCards cards =
             report_cards::readClassCards(*s.database, kClass, secondary_cards::schoolCopyColumns());
         std::vector<int> all(cards.students.size());
@@ -182,7 +184,7 @@ void BM_SchoolCopiesOfClassOf60(benchmark::State& state)
         const docs::Document doc =
             secondary_cards::schoolCopiesDocument(cards, all, report_cards::examMaxima(cards.details));
         QString error;
-        if (cards.students.size() != 60 || !doc.save(path, &error))
+        if (cards.students.size() != 60 || !doc.save(out.filePath("school copies.docx"), &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);
@@ -207,15 +209,16 @@ void BM_Term1CardsOfClassOf60(benchmark::State& state)
                ", MiscSub1T1=Roll % 51, MiscSub2T1=45, MiscSub3T1=16.25 WHERE ClassSec=?",
            {kClass});
     conversion::convertClassSection(d, kClass);
-    const QString path = s.dir->filePath("term1 cards.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const report_cards::ClassCards cards =
             report_cards::readClassCards(d, kClass, secondary_cards::term1CardColumns());
         std::vector<int> all(cards.students.size());
         std::iota(all.begin(), all.end(), 0);
         const docs::Document doc = secondary_cards::term1CardsDocument(cards, all);
         QString error;
-        if (cards.students.size() != 60 || !doc.save(path, &error))
+        if (cards.students.size() != 60 || !doc.save(out.filePath("term1 cards.docx"), &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);
@@ -226,8 +229,9 @@ BENCHMARK(BM_Term1CardsOfClassOf60)->Unit(benchmark::kMillisecond)->Repetitions(
 void BM_FA1SlipsOfClassOf60(benchmark::State& state)
 {
     School s = makeClassOf60();
-    const QString path = s.dir->filePath("fa1 slips.docx");
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         const report_cards::ClassCards cards =
             report_cards::readClassCards(*s.database, kClass, secondary_cards::slipColumns(cce::Exam::FA1));
         const docs::Document doc = printing::wholeClassDocument(
@@ -238,7 +242,7 @@ void BM_FA1SlipsOfClassOf60(benchmark::State& state)
             },
             secondary_cards::slipRun(QStringLiteral("FA-1 slips")));
         QString error;
-        if (cards.students.size() != 60 || !doc.save(path, &error))
+        if (cards.students.size() != 60 || !doc.save(out.filePath("fa1 slips.docx"), &error))
             state.SkipWithError(("not written: " + error).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * 60);

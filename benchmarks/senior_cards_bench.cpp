@@ -93,12 +93,13 @@ template <class Build>
 void writeCards(benchmark::State& state, Build build)
 {
     ClassOf60 c = makeClassOf60();
-    QTemporaryDir out;
+    bench::NewFiles out(state);
     auto count = [](long long (db::Database::*what)() const) {
         return (senior::database().*what)() + (senior::mainDatabase().*what)();
     };
     const long long run = count(&db::Database::statementsRun), prepared = count(&db::Database::statementsPrepared);
     for (auto _ : state) {
+        out.next();
         int k = 0;
         for (const senior::CurrentRows& rows : c.students) {
             const senior::CardRows read = senior::readCardRows(12, rows);

@@ -77,9 +77,10 @@ BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond)->Repetitions(10)->Re
 void BM_MarksWorkbookOf60(benchmark::State& state)
 {
     auto dir = makeInstallation();
-    QTemporaryDir out;
+    bench::NewFiles out(state);
     const QString school = senior::schoolName(senior::classContext(11));
     for (auto _ : state) {
+        out.next();
         const auto rows = senior::readExamMarks(senior::database(), 11, "FA1", "11-A", "");
         sheets::Workbook book = senior::marksWorkbook(11, "FA-1", rows, school);
         benchmark::DoNotOptimize(book.save(out.filePath("marks.xlsx")));
@@ -91,11 +92,12 @@ BENCHMARK(BM_MarksWorkbookOf60)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 void BM_OneExamCard(benchmark::State& state)
 {
     auto dir = makeInstallation();
-    QTemporaryDir out;
+    bench::NewFiles out(state);
     const printing::SchoolParticulars school = senior::classContext(11).school();
     const qint64 rowid =
         senior::database().scalar("SELECT rowid FROM OriginalMarks11 WHERE AdmNo = 'S030'").toLongLong();
     for (auto _ : state) {
+        out.next();
         const auto row = senior::readExamMarksRow(senior::database(), 11, "FA1", rowid);
         docs::Document card = senior::examCard("FA-1", *row, school);
         benchmark::DoNotOptimize(card.save(out.filePath("card.docx")));

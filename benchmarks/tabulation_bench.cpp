@@ -71,8 +71,9 @@ School makeClassOf60(const QString& kClass)
 void runSheets(benchmark::State& state, const QString& kClass, tabulation::SheetWriter writeSheet)
 {
     School s = makeClassOf60(kClass);
-    QTemporaryDir out;
+    bench::NewFiles out(state);
     for (auto _ : state) {
+        out.next();
         tabulation::SheetSources src;
         src.details = db::readClassDetails(*s.database, kClass);
         src.maxima = tabulation::readMaxima(src.details).maxima;

@@ -1,5 +1,6 @@
 // The viewers' whole-class documents and registers for a class-section of 60:
 // each built from the shown texts and written to a file.
+#include "bench_support.h"
 #include "viewers/viewer_registers.h"
 #include "viewers/viewer_sheets.h"
 
@@ -44,8 +45,9 @@ void wholeClass(benchmark::State& state, const SheetLayout& layout)
 {
     const printing::SchoolParticulars sc = school();
     const std::vector<StudentSheet> all = sheets(int(layout.heads.size()) - 1);
-    QTemporaryDir dir;
+    bench::NewFiles dir(state);
     for (auto _ : state) {
+        dir.next();
         const docs::Document doc = wholeClassSheets(layout, sc, all);
         if (!doc.save(dir.filePath("class.docx"))) state.SkipWithError("not written");
     }
@@ -68,8 +70,9 @@ void BM_ConvertedMarksRegister(benchmark::State& state)
         for (auto& band : r.marks) band.fill(QString::number(50 + i % 50) + ".5");
         rows.push_back(r);
     }
-    QTemporaryDir dir;
+    bench::NewFiles dir(state);
     for (auto _ : state) {
+        dir.next();
         const sheets::Workbook book = convertedMarksRegister("9-A", kSubjects, 7, rows);
         if (!book.save(dir.filePath("register.xlsx"))) state.SkipWithError("not written");
     }
@@ -83,8 +86,9 @@ void BM_GradesRegister(benchmark::State& state)
         for (auto& band : r.grades) band.fill("B1");
         rows.push_back(r);
     }
-    QTemporaryDir dir;
+    bench::NewFiles dir(state);
     for (auto _ : state) {
+        dir.next();
         const sheets::Workbook book = gradesRegister("9-A", kSubjects, rows);
         if (!book.save(dir.filePath("register.xlsx"))) state.SkipWithError("not written");
     }
