@@ -77,6 +77,23 @@ TEST_F(DocumentWriter, PageSetUpDefaultsAndSizes) {
     EXPECT_FALSE(back.landscape);
 }
 
+TEST_F(DocumentWriter, ADocumentWithoutADefaultFontNameNamesNoneUnlessOneIsSet) {
+    Document doc;
+    doc.setDefaultFontName({});
+    doc.setBold(true);
+    doc.type("plain\r");
+    doc.setFontName("Arial");
+    doc.type("named\r");
+    doc.setFontName({});   // back to the word processor's own font
+    doc.type("plain again\r");
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.defaultFont, "");
+    EXPECT_EQ(firstTextRun(back.paragraphs[0]).font, "");
+    EXPECT_TRUE(firstTextRun(back.paragraphs[0]).bold);
+    EXPECT_EQ(firstTextRun(back.paragraphs[1]).font, "Arial");
+    EXPECT_EQ(firstTextRun(back.paragraphs[2]).font, "");
+}
+
 TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
     Document doc;
     doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");

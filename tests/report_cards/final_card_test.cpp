@@ -88,7 +88,10 @@ TEST_F(FinalCard, classSixPageOneTitleProfileHealthAndAttendance)
     EXPECT_EQ(doc.marginTop, 50);
     EXPECT_EQ(doc.marginBottom, 30);
     EXPECT_EQ(doc.marginLeft, 50);
-    EXPECT_EQ(doc.pageBreakCount(), 1);   // two pages, nothing after the last
+    // Two pages, then the run's break after the card: a class-section of one
+    // ends on an empty page.
+    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
 
     const office::Table& title = doc.tables.front();
     EXPECT_EQ(title.columnWidths, (std::vector<double>{100, 300, 100}));
@@ -347,7 +350,7 @@ TEST_F(FinalCard, classRunIsTheSingleCardsInRollOrder)
     const ClassCards cards = readClassCards(mainDb(), "9-A");
     ASSERT_EQ(cards.students.size(), 3u);
     const office::Document all = readBack(finalCardsDocument(cards, {0, 1, 2}));
-    EXPECT_EQ(all.pageBreakCount(), 5) << "one inside each card and one between cards";
+    EXPECT_EQ(all.pageBreakCount(), 6) << "one inside each card and one after each card, the last included";
     EXPECT_EQ(startingWith(all, "Student Name: "),
               (QStringList{"Student Name: Aman         Class & Section: 9-A         Roll: 1",
                            "Student Name: Bela         Class & Section: 9-A         Roll: 2",
