@@ -373,6 +373,12 @@ public:
              " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
              " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
         blocks(d_.body);
+        // A document ending with a page break ends on the empty page the
+        // break opens. LibreOffice drops a break that nothing follows, so an
+        // empty paragraph stands on that page.
+        if (!d_.body.empty() && d_.body.back().table < 0 && !d_.body.back().para.runs.empty() &&
+            d_.body.back().para.runs.back().kind == RunKind::PageBreak)
+            o += "<w:p/>";
         section();
         o += "</w:body></w:document>";
         if (!packing_ && o.size() < kDeflatedFrom) {

@@ -157,7 +157,7 @@ TEST_F(SelfAwarenessTest, printAllWritesOneBlockPerStudentThreeToAPage)
         const office::Document d = printed(*f);
         EXPECT_EQ(d.pageBreakCount(), c.pageBreaks) << c.cls;
         // A full last page ends with its break: the document then ends on an empty page.
-        EXPECT_EQ(d.paragraphs.back().hasPageBreak(), c.students % 3 == 0) << c.cls;
+        EXPECT_EQ(d.endsWithPageBreak(), c.students % 3 == 0) << c.cls;
         EXPECT_EQ(d.tables.size(), size_t(c.students)) << c.cls;
         EXPECT_EQ(d.text().count("SELF AWARENESS"), c.students) << c.cls;
     }

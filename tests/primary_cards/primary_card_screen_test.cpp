@@ -233,7 +233,7 @@ TEST_F(PrimaryCardScreen, theWholeClassInRollOrderInOneDocument)
                                        "Student Name: CHITRA     Class: 4-B"}));
     // Two pages a card, a break after every card, the last included: an empty last page.
     EXPECT_EQ(doc.pageBreakCount(), 6);
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak());
 }
 
 TEST_F(PrimaryCardScreen, aStudentMissingFromAnAssessmentStopsThePrintNamingHim)
@@ -328,7 +328,7 @@ TEST_F(PrimaryCardScreen, theTerm1CardsOfTheWholeClassOnePageEach)
     EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: AMAN     Class: 4-B", "Student Name: BELA     Class: 4-B",
                                            "Student Name: CHITRA     Class: 4-B"}));
     EXPECT_EQ(doc.pageBreakCount(), 3);   // after every card, the last included
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak());
 }
 
 TEST_F(PrimaryCardScreen, theGradeSlipChecksItsChoicesFirst)
@@ -457,7 +457,7 @@ TEST_F(PrimaryCardScreen, theGradeSlipsOfTheWholeClassOnePageEach)
                                            "Student Name: BELA     Roll No: 2     Class: 4-B     Adm. No: B2",
                                            "Student Name: CHITRA     Roll No: 3     Class: 4-B     Adm. No: B3"}));
     EXPECT_EQ(doc.pageBreakCount(), 3);   // after every slip, the last included
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak());
     EXPECT_TRUE(doc.tables[0].text(1, 2).endsWith("\nGRADE SLIP  :  SA-2  []"));
     QStringList tables;
     for (const office::Table& t : doc.tables)

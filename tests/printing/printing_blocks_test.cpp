@@ -267,7 +267,7 @@ TEST_F(PrintingBlocks, BlocksPerPageBreaksAFullPageBetweenBlocksOrAfterItsLastBl
             // holding the break of a full last page where every page ends with one.
             if (c.blocks > 0) {
                 EXPECT_EQ(read.paragraphs.back().text(), "") << c.blocks;
-                EXPECT_EQ(read.paragraphs.back().hasPageBreak(), breakAfterLast && c.blocks % 3 == 0) << c.blocks;
+                EXPECT_EQ(read.endsWithPageBreak(), breakAfterLast && c.blocks % 3 == 0) << c.blocks;
             }
         }
     }

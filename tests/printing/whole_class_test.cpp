@@ -87,7 +87,7 @@ TEST(WholeClass, ARunEndingEveryFullPageWithABreakEndsAFullLastPageWithItToo)
         // A full last page ends with its break, leaving an empty page; a page
         // not full ends with the last item.
         const bool full = c.items % c.perPage == 0;
-        EXPECT_EQ(read.paragraphs.back().hasPageBreak(), full);
+        EXPECT_EQ(read.endsWithPageBreak(), full);
         EXPECT_EQ(read.paragraphs.back().text(), "");
         // Each break stands right after the item that fills a page (before
         // the next item's text, in the paragraph that text starts).

@@ -91,7 +91,7 @@ TEST_F(FinalCard, classSixPageOneTitleProfileHealthAndAttendance)
     // Two pages, then the run's break after the card: a class-section of one
     // ends on an empty page.
     EXPECT_EQ(doc.pageBreakCount(), 2);
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak());
 
     const office::Table& title = doc.tables.front();
     EXPECT_EQ(title.columnWidths, (std::vector<double>{100, 300, 100}));
@@ -360,7 +360,9 @@ TEST_F(FinalCard, classRunIsTheSingleCardsInRollOrder)
     QStringList joined;
     for (int i = 0; i < 3; ++i) {
         const office::Document one = readBack(finalCardsDocument(cards, {i}));
-        joined << one.outline();
+        QStringList o = one.outline();
+        if (i < 2) o.removeLast();   // the empty page after a document's last break
+        joined << o;
     }
     QStringList runOutline = all.outline();
     EXPECT_EQ(runOutline.size(), joined.size());

@@ -173,13 +173,12 @@ TEST_F(SchoolCopy, pageOneHeadingProfileAttendanceAndPageBreak)
     const QStringList afterAttendance = outlineFrom(doc, "[table 3x4]", 4);
     EXPECT_EQ(afterAttendance.mid(0, 3), (QStringList{"[table 3x4]", "", ""}));
     EXPECT_TRUE(afterAttendance.value(3).startsWith("Student Name: sita Rao"));
-    for (std::size_t i = 0; i + 1 < doc.paragraphs.size(); ++i) {
-        if (doc.paragraphs[i].hasPageBreak()) {
-            EXPECT_TRUE(doc.paragraphs[i].text().startsWith("Student Name: ")) << "page 2 opens with the name line";
+    for (const office::Paragraph& p : doc.paragraphs) {
+        if (p.hasPageBreak() && !p.runs.back().pageBreak) {
+            EXPECT_TRUE(p.text().startsWith("Student Name: ")) << "page 2 opens with the name line";
         }
     }
-    EXPECT_EQ(doc.paragraphs.back().text(), "") << "the run's break leaves an empty last page";
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak()) << "the run's break leaves an empty last page";
 
     // Page 2 ends with the signature row, three empty lines below the self-awareness table.
     EXPECT_EQ(doc.tables.back().text(1, 1), "[]\nClass Teacher");
@@ -376,7 +375,7 @@ TEST_F(SchoolCopyScreen, printForAllStudentsKeepsTheLoadedMaxima)
                                            "Student Name: Bela         Class & Section: 10-A         Roll: 2",
                                            "Student Name: Chitra         Class & Section: 10-A         Roll: 3"}));
     EXPECT_EQ(doc.pageBreakCount(), 6) << "two pages a card, a break after every card, the last included";
-    EXPECT_TRUE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(doc.endsWithPageBreak());
     EXPECT_EQ(f->Combo1->currentText(), "Chitra") << "the student list stays as it was";
 
     // Every card carries the class-section's own maxima, and card 2 is formatted as card 1.

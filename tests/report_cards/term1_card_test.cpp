@@ -216,11 +216,14 @@ TEST_F(Term1Card, classNineCardFromHeaderToLegends)
     EXPECT_EQ(sig.text(1, 2), "[R. Das]\nExam In-Charge");
     EXPECT_EQ(sig.text(1, 3), "[P. Sen]\nPrincipal");
     EXPECT_EQ(sig.columnWidths, (std::vector<double>{160, 160, 160}));
-    const QStringList tail = doc.outline().mid(doc.outline().size() - 3);
+    // The legends close the card; the run's break right after them opens an empty page.
+    const QStringList tail = doc.outline().mid(doc.outline().size() - 4);
     EXPECT_EQ(tail[0], "");
     EXPECT_TRUE(tail[1].startsWith("9 Point Grade Range: 91-100 = A1"));
     EXPECT_TRUE(tail[2].endsWith("0 - 1.0 = E   [Minimum Qualifying Grade: D]"));
-    EXPECT_EQ(doc.paragraphs.back().runs[0].size, 7);
+    EXPECT_EQ(tail[3], "");
+    EXPECT_TRUE(doc.endsWithPageBreak());
+    EXPECT_EQ(doc.paragraphs[doc.paragraphs.size() - 2].runs[0].size, 7);
 }
 
 TEST_F(Term1Card, classSevenCoScholasticTableAndItsMaximum)
@@ -278,7 +281,7 @@ TEST_F(Term1Card, classRunIsTheSingleCardsInRollOrder)
     const ClassCards cards = readClassCards(mainDb(), "9-A", term1CardColumns());
     const office::Document all = readBack(term1CardsDocument(cards, {0, 1, 2}));
     EXPECT_EQ(all.pageBreakCount(), 3) << "after every card, the last included";
-    EXPECT_TRUE(all.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(all.endsWithPageBreak());
     QStringList names;
     for (const office::Table& t : all.tables)
         if (t.text(1, 1) == "Student Name:") names << t.text(1, 2);
@@ -537,7 +540,7 @@ TEST_F(Term1Screen, slipsPageTwoToAPageAndAFullLastPageEndsWithItsBreak)
             EXPECT_EQ(slipCount(doc), students) << b->objectName().toStdString();
             EXPECT_EQ(doc.pageBreakCount(), students / 2) << b->objectName().toStdString();
             // An even number of slips ends with the break and an empty page; an odd number never does.
-            EXPECT_EQ(doc.paragraphs.back().hasPageBreak(), students % 2 == 0) << b->objectName().toStdString();
+            EXPECT_EQ(doc.endsWithPageBreak(), students % 2 == 0) << b->objectName().toStdString();
         }
     }
 }

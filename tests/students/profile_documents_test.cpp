@@ -153,6 +153,7 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
         for (int i = 1; i <= c.students; ++i)
             expected << profileOutline(QString("Student %1").arg(i), QString::number(i)) << "" << "" << "";
         expected << "";
+        if (c.students % 2 == 0) expected << "";   // the empty page after the last break
         EXPECT_EQ(doc.outline().join('/'), expected.join('/')) << c.students;
         // Where the breaks stand: after the three empty lines of every second profile.
         int seen = 0, profilesBefore = 0;
@@ -165,7 +166,7 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
         }
         // An even number ends with the break and an empty page; after an odd
         // number the last profile ends with its three empty lines.
-        EXPECT_EQ(doc.paragraphs.back().hasPageBreak(), c.students % 2 == 0) << c.students;
+        EXPECT_EQ(doc.endsWithPageBreak(), c.students % 2 == 0) << c.students;
     }
 }
 

@@ -278,7 +278,7 @@ TEST_F(TabulationScreen, TheWholeClassSection)
     EXPECT_TRUE(messages->texts().isEmpty());
     // Three sheets of two pages each: one break inside each and one after each, the last included.
     EXPECT_EQ(d.pageBreakCount(), 3 + 3);
-    EXPECT_TRUE(d.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(d.endsWithPageBreak());
     ASSERT_EQ(d.tables.size(), 3u * 19u);
     EXPECT_EQ(table(d, 1).text(3, 2), "B1");
     EXPECT_EQ(table(d, 19 + 1).text(3, 2), "B2");
@@ -476,7 +476,7 @@ TEST_F(TabulationScreen910, ResultEiopAndTheWholeClass)
     EXPECT_TRUE(messages->texts().isEmpty());
     // Two sheets of two pages: one break inside each and one after each, the last included.
     EXPECT_EQ(d.pageBreakCount(), 4);
-    EXPECT_TRUE(d.paragraphs.back().hasPageBreak());
+    EXPECT_TRUE(d.endsWithPageBreak());
     ASSERT_EQ(d.tables.size(), 38u);
     EXPECT_EQ(table(d, 1).text(3, 2), "T1");
     EXPECT_EQ(table(d, 19 + 1).text(3, 2), "T2");

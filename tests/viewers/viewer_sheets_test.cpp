@@ -203,7 +203,7 @@ TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageAndAnEvenNumberEndsOnAnEmptyPag
             EXPECT_EQ(names, expected);
             // A break after every second sheet, the last included: an even
             // number ends with it (and an empty page), an odd number never does.
-            EXPECT_EQ(doc.paragraphs.back().hasPageBreak(), count % 2 == 0) << count;
+            EXPECT_EQ(doc.endsWithPageBreak(), count % 2 == 0) << count;
             if (count % 2 == 0) EXPECT_EQ(doc.paragraphs.back().text(), "") << count;
         }
     }
