@@ -2,7 +2,8 @@
 // lays it out (LibreOffice with Tahoma): one student's document and the whole
 // class-section's of each kind, made by the screens from class-sections that
 // hold the longest content a school realistically stores. Each must take its
-// designed number of pages (the whole class exactly that per student), and no
+// designed number of pages (the whole class exactly that per student, and the
+// empty page after its last break where it ends every item with one), and no
 // number or grade code of a sheet or register may be split over two lines.
 #include "render_fixture.h"
 

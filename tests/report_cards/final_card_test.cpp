@@ -171,6 +171,7 @@ TEST_F(FinalCard, classSixGradeTableHasPlainGrades)
               (std::vector<double>{75, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 42, 32}));
     EXPECT_EQ(t.text(1, 13), "G. P.");
     EXPECT_EQ(t.rows[0].height, 27);
+    EXPECT_EQ(t.rows[0].heightRule, "exact") << "the turned headings break where 27 points cannot hold them";
     EXPECT_EQ(t.cell(1, 2).textDirection, "btLr");
     EXPECT_EQ(t.text(3, 1), "Sub2");
     EXPECT_EQ(t.text(3, 12), "C1");
