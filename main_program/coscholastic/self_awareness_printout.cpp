@@ -50,7 +50,8 @@ void typeSelfAwareness(docs::Document& doc, const printing::SchoolParticulars& s
 
 printing::WholeClassRun selfAwarenessRun(const QString& classSec)
 {
-    return {.page = printing::a4Portrait(), .perPage = 3, .description = "Self Awareness " + classSec};
+    return {.page = printing::a4Portrait(), .perPage = 3, .breakAfterLast = true,
+            .description = "Self Awareness " + classSec};
 }
 
 docs::Document selfAwarenessDocument(const printing::SchoolParticulars& school,

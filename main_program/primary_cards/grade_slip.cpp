@@ -177,6 +177,7 @@ printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exa
 {
     return {.page = slipPage(),
             .perPage = 1,
+            .breakAfterLast = true,
             .description = QStringLiteral("Primary Grade Slips ") + exam + ' ' + classSec,
             .open = OpenSlipDocument};
 }

@@ -250,6 +250,7 @@ void Form21::printChosen(const QString& heading, printing::WholeClassRun run, co
     }
     bool missing = false;
     run.description += QLatin1Char(' ') + name;
+    run.breakAfterLast = false;   // one student's printout ends with its own last page
     ui::guarded(heading, [&] {
         printing::printWholeClass(
             1,

@@ -393,7 +393,8 @@ printing::WholeClassRun finalCardRun(const QString& classSec)
 {
     printing::PageSetUp page = printing::legalPortrait();
     page.margins = {50, 50, 50, 50};
-    return {.page = page, .perPage = 1, .description = QStringLiteral("Primary Final Report Cards ") + classSec};
+    return {.page = page, .perPage = 1, .breakAfterLast = true,
+            .description = QStringLiteral("Primary Final Report Cards ") + classSec};
 }
 
 } // namespace primary_cards

@@ -125,7 +125,8 @@ bool typeFinalCard(docs::Document& doc, const ClassCards& cards, const db::Stude
 
 printing::WholeClassRun finalCardRun(const QString& classSec)
 {
-    return {.page = cardPage(10), .perPage = 1, .description = QStringLiteral("Final Report Cards ") + classSec};
+    return {.page = cardPage(10), .perPage = 1, .breakAfterLast = true,
+            .description = QStringLiteral("Final Report Cards ") + classSec};
 }
 
 docs::Document finalCardsDocument(const ClassCards& cards, const std::vector<int>& which, bool* picturesMissing)

@@ -192,7 +192,7 @@ bool PrintTerm1Slip(docs::Document& doc, const report_cards::ClassCards& cards, 
 
 printing::WholeClassRun slipRun(const QString& description)
 {
-    return {.page = printing::legalPortrait(), .perPage = 2, .description = description};
+    return {.page = printing::legalPortrait(), .perPage = 2, .breakAfterLast = true, .description = description};
 }
 
 } // namespace secondary_cards

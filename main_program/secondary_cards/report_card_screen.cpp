@@ -297,6 +297,7 @@ void Form41::printChosen(const CardKind& kind)
     bool missing = false;
     printing::WholeClassRun run = kind.run;
     run.description = kind.single + loadedClass_ + QLatin1Char(' ') + name;
+    run.breakAfterLast = false;   // one student's printout ends with its own last page
     ui::guarded(kPrintHeading, [&] {
         printing::printWholeClass(
             1,

@@ -90,7 +90,8 @@ bool PrintSchoolCopyCard(docs::Document& doc, const ClassCards& cards, const db:
 
 printing::WholeClassRun schoolCopyRun(const QString& classSec)
 {
-    return {.page = cardPage(9), .perPage = 1, .description = QStringLiteral("School Copies ") + classSec};
+    return {.page = cardPage(9), .perPage = 1, .breakAfterLast = true,
+            .description = QStringLiteral("School Copies ") + classSec};
 }
 
 docs::Document schoolCopiesDocument(const ClassCards& cards, const std::vector<int>& which, const ExamMaxima& maxima,

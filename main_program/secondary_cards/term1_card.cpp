@@ -301,7 +301,7 @@ bool PrintTerm1Card(docs::Document& doc, const report_cards::ClassCards& cards, 
 
 printing::WholeClassRun term1CardRun(const QString& classSec)
 {
-    return {.page = report_cards::cardPage(12), .perPage = 1,
+    return {.page = report_cards::cardPage(12), .perPage = 1, .breakAfterLast = true,
             .description = QStringLiteral("Term-1 Report Cards ") + classSec};
 }
 

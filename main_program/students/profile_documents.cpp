@@ -50,7 +50,8 @@ void typeProfile(docs::Document& doc, const printing::SchoolParticulars& school,
 
 printing::WholeClassRun profilesRun(const QString& classSec)
 {
-    return {.page = profilePage(docs::Paper::A4), .perPage = 2, .description = "Student Profiles " + classSec};
+    return {.page = profilePage(docs::Paper::A4), .perPage = 2, .breakAfterLast = true,
+            .description = "Student Profiles " + classSec};
 }
 
 void typeProfileOfClass(docs::Document& doc, const printing::SchoolParticulars& school, const ProfileValues& s)

@@ -19,7 +19,7 @@ struct ProfileValues {
 
 enum class ProfileLayout {
     Current,     // one profile, then one empty line
-    TwoToAPage,  // every profile followed by three empty lines, a page break between every second and the next
+    TwoToAPage,  // every profile followed by three empty lines, a page break after every second (the last included)
 };
 
 // One student's profile at the cursor: the school header, "STUDENT

@@ -448,7 +448,7 @@ void typeSchoolLinesAndBar(docs::Document& doc, const SheetSources& s, Sheet she
     doc.setBold(false);
 }
 
-void typeProfile(docs::Document& doc, const db::ClassRow& p)
+void typeProfile(docs::Document& doc, const db::ClassRow& p, Sheet sheet)
 {
     auto v = [&](const char* column) { return valueText(field(p, QString::fromLatin1(column))); };
     docs::Table t = doc.addTable(5, 8, docs::TableFit::Window);
@@ -479,13 +479,14 @@ void typeProfile(docs::Document& doc, const db::ClassRow& p)
     doc.leaveTable(t);
     doc.enter();
 
-    // Attendance: centred on the page, its grid lines drawn.
+    // Attendance: centred on the page; the sheet of classes 9 and 10 draws
+    // its grid lines, that of classes 6 to 8 leaves it unruled.
     doc.setAlignment(docs::Align::Center);
     docs::Table a = doc.addTable(3, 4, docs::TableFit::Window);
     a.setColumnWidths({40, 90, 90, 50});
     a.setRowsCentered();
     a.row(1).shade(kSkyBlue);
-    a.setStyle(docs::TableStyle::Grid);
+    a.setStyle(sheet == Sheet::Classes9and10 ? docs::TableStyle::Grid : docs::TableStyle::None);
     const QStringList head{"Term", "Total Attendance", "Total Meetings", "Percent"};
     for (int c = 1; c <= 4; ++c) putCell(doc, a, 1, c, head[c - 1]);
     putCell(doc, a, 2, 1, "1st");
@@ -668,7 +669,7 @@ void typeSheet(docs::Document& doc, const SheetSources& sources, const db::Stude
         return std::size_t(t) < student.rows.size() ? student.rows[std::size_t(t)] : none;
     };
     typeSchoolLinesAndBar(doc, sources, Sheet::Classes6to8);
-    typeProfile(doc, rowOf(Profile));
+    typeProfile(doc, rowOf(Profile), Sheet::Classes6to8);
     typeScholastic(doc, sources, rowOf(Marks), rowOf(GradeRow), Sheet::Classes6to8);
     typeResultAndSelfAwareness(doc, rowOf(GradeRow), rowOf(CoScholastic));
     typeCoScholasticPage(doc, sources, rowOf(CoScholastic), Sheet::Classes6to8);
@@ -687,7 +688,7 @@ void PrintTabulationSheet910(docs::Document& doc, const SheetSources& sources, c
 
     doc.setBold(false);
     typeSchoolLinesAndBar(doc, sources, Sheet::Classes9and10);
-    typeProfile(doc, rowOf(Profile));
+    typeProfile(doc, rowOf(Profile), Sheet::Classes9and10);
     typeScholastic(doc, sources, rowOf(Marks), rowOf(GradeRow), Sheet::Classes9and10);
 
     // The result lines: CGPA and result worked out here, never the stored ones.

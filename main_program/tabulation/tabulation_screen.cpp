@@ -289,6 +289,7 @@ void Form25::printClass(SheetWriter writeSheet)
     printing::WholeClassRun run;
     run.page = sheetPage();
     run.perPage = 1;
+    run.breakAfterLast = true;
     run.description = QStringLiteral("Tabulation Sheets %1").arg(loadedClass_);
     run.noStudents = [this] { ui::Messages::show(kNoStudents + loadedClass_, kInformation); };
     run.returnToShown = [this, shown] {

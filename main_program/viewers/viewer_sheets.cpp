@@ -73,6 +73,7 @@ SheetLayout convertedMarksLayout()
     l.endsAfterTable = 3;
     l.endsAfterFirstOfPage = 4;
     l.endsAfterSecondOfPage = 4;
+    l.wholeClassUnnamedFont = true;
     l.description = QStringLiteral("Converted Marks");
     return l;
 }
@@ -111,7 +112,6 @@ QString badSubjectCountMessage(const QString& classSec, const QVariant& totalSub
 void typeSheet(docs::Document& doc, const SheetLayout& layout, const printing::SchoolParticulars& school,
                const StudentSheet& sheet)
 {
-    doc.setFontName(QStringLiteral("Tahoma"));
     printing::typeSchoolHeader(doc, school, {.nameInCapitals = true, .nameSize = 12, .addressSize = 10});
     doc.type(layout.title);
     doc.enter(2);
@@ -161,6 +161,8 @@ docs::Document wholeClassSheets(const SheetLayout& layout, const printing::Schoo
     printing::WholeClassRun run;
     run.page = printing::a4Portrait();
     run.perPage = 2;
+    run.breakAfterLast = true;
+    if (layout.wholeClassUnnamedFont) run.page.fontName.clear();
     return printing::wholeClassDocument(
         int(sheets.size()),
         [&](docs::Document& doc, int i) {

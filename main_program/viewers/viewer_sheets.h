@@ -29,6 +29,9 @@ struct SheetLayout {
     // Whole class: paragraph ends after the first and after the second sheet of a page.
     int endsAfterFirstOfPage = 5;
     int endsAfterSecondOfPage = 0;
+    // The whole-class document sets no font name: it stays in the font a new
+    // document has by default (the sheet of one student is in Tahoma).
+    bool wholeClassUnnamedFont = false;
     QString description;                 // the hand-over name's start
 };
 
@@ -53,7 +56,7 @@ std::optional<int> subjectCount(const QVariant& totalSubjects);
 // "Subjects of 9-A: the number of subjects is not set correctly (...)".
 QString badSubjectCountMessage(const QString& classSec, const QVariant& totalSubjects);
 
-// Types one sheet at the cursor. The cursor ends in the left-aligned
+// Types one sheet at the cursor, in the running font name. The cursor ends in the left-aligned
 // paragraph below the signature row.
 void typeSheet(docs::Document& doc, const SheetLayout& layout, const printing::SchoolParticulars& school,
                const StudentSheet& sheet);
@@ -63,7 +66,8 @@ docs::Document sheetDocument(const SheetLayout& layout, const printing::SchoolPa
                              const StudentSheet& sheet);
 
 // A new document holding the sheet of every student in order, two to a page:
-// a page break after every second sheet, never after the last.
+// a page break after every second sheet, the last included, so an even number
+// of students ends on an empty page.
 docs::Document wholeClassSheets(const SheetLayout& layout, const printing::SchoolParticulars& school,
                                 const std::vector<StudentSheet>& sheets);
 

@@ -161,6 +161,8 @@ template <class F> void changeAtCursor(Impl& d, F change) {
 
 } // namespace
 
+void Document::setDefaultFontName(const QString& name) { d_->fonts.front() = name; }
+
 void Document::setFontName(const QString& name) {
     auto it = std::find(d_->fonts.begin(), d_->fonts.end(), name);
     if (it == d_->fonts.end()) {

@@ -139,7 +139,13 @@ public:
     void setMargins(const Margins& margins);
     void setMargins(double all) { setMargins(Margins{all, all, all, all}); }
 
-    // Running format at the cursor.
+    // The font of all text typed without another font name: "Tahoma" in a
+    // new document. Empty names no font at all, so that text is in the font
+    // the word processor gives a new document by default.
+    void setDefaultFontName(const QString& name);
+
+    // Running format at the cursor. An empty font name stands for the default
+    // font only where that names no font; elsewhere it changes nothing.
     void setFontName(const QString& name);
     void setFontSize(double points);     // halves allowed (10.5); 3 for spacer lines
     void setBold(bool bold);

@@ -30,7 +30,7 @@ std::pmr::memory_resource* arenaChunks();
 
 struct CharFormat {
     std::uint16_t halfPoints = 24;   // 12 pt
-    std::uint8_t font = 0;           // index into Impl::fonts; 0 is "Tahoma"
+    std::uint8_t font = 0;           // index into Impl::fonts; 0 is the document's default
     bool bold = false;
     bool operator==(const CharFormat&) const = default;
 };
@@ -178,7 +178,7 @@ struct Impl {
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     Margins margins;
-    std::vector<QString> fonts{QStringLiteral("Tahoma")};
+    std::vector<QString> fonts{QStringLiteral("Tahoma")};   // the first is the default; empty names none
 
     // The body, cells and tables live in the arena with everything in them,
     // and are never taken apart piece by piece: the arena gives all their

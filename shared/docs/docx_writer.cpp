@@ -185,6 +185,15 @@ double cellMargin(const Impl& d, const TableData& t) {
     return kCellPadding;
 }
 
+// The element naming a run's font for every script.
+void fontsElement(std::string& o, const std::string& name) {
+    for (const char* attr : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:eastAsia=\"", "\" w:cs=\""}) {
+        o += attr;
+        escape(o, name);
+    }
+    o += "\"/>";
+}
+
 // Run properties that turn `base` (what the paragraph's style or the
 // document's defaults give) into `f`; nothing when they agree. Written as
 // direct formatting, so a value set here holds whatever the style says (bold
@@ -192,14 +201,7 @@ double cellMargin(const Impl& d, const TableData& t) {
 void runProps(std::string& o, const std::vector<std::string>& fonts, const CharFormat& f, const CharFormat& base) {
     if (f == base) return;
     o += "<w:rPr>";
-    if (f.font != base.font) {
-        const std::string& name = fonts[f.font];
-        for (const char* attr : {"<w:rFonts w:ascii=\"", "\" w:hAnsi=\"", "\" w:eastAsia=\"", "\" w:cs=\""}) {
-            o += attr;
-            escape(o, name);
-        }
-        o += "\"/>";
-    }
+    if (f.font != base.font) fontsElement(o, fonts[f.font]);
     if (f.bold != base.bold) o += f.bold ? "<w:b/><w:bCs/>" : "<w:b w:val=\"0\"/><w:bCs w:val=\"0\"/>";
     if (f.halfPoints != base.halfPoints) {
         o += "<w:sz w:val=\"";
@@ -371,6 +373,12 @@ public:
              " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
              " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
         blocks(d_.body);
+        // A document ending with a page break ends on the empty page the
+        // break opens. LibreOffice drops a break that nothing follows, so an
+        // empty paragraph stands on that page.
+        if (!d_.body.empty() && d_.body.back().table < 0 && !d_.body.back().para.runs.empty() &&
+            d_.body.back().para.runs.back().kind == RunKind::PageBreak)
+            o += "<w:p/>";
         section();
         o += "</w:body></w:document>";
         if (!packing_ && o.size() < kDeflatedFrom) {
@@ -647,9 +655,10 @@ std::string stylesXml(const std::vector<ParagraphStyle>& used, const std::vector
     o.reserve(2560 + 320 * used.size());
     o += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:styles xmlns:w=\"";
     o += kW;
-    o += "\"><w:docDefaults><w:rPrDefault><w:rPr>"
-         "<w:rFonts w:ascii=\"Tahoma\" w:hAnsi=\"Tahoma\" w:eastAsia=\"Tahoma\" w:cs=\"Tahoma\"/>"
-         "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"en-IN\" w:eastAsia=\"en-US\" w:bidi=\"hi-IN\"/>"
+    o += "\"><w:docDefaults><w:rPrDefault><w:rPr>";
+    // A document that names no font leaves it to the word processor's default.
+    if (!fonts.front().empty()) fontsElement(o, fonts.front());
+    o += "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"en-IN\" w:eastAsia=\"en-US\" w:bidi=\"hi-IN\"/>"
          "</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>"
          "<w:spacing w:before=\"0\" w:beforeAutospacing=\"0\" w:after=\"0\" w:afterAutospacing=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
          "</w:pPr></w:pPrDefault></w:docDefaults>"

@@ -96,8 +96,13 @@ docs::Table addGradeTable(docs::Document& doc, const GradeTable& table)
 
 void BlocksPerPage::beforeBlock()
 {
-    if (blocks_ > 0 && blocks_ % perPage_ == 0) doc_.pageBreak();
+    if (!breakAfterLast_ && blocks_ > 0 && blocks_ % perPage_ == 0) doc_.pageBreak();
     ++blocks_;
+}
+
+void BlocksPerPage::afterBlock()
+{
+    if (breakAfterLast_ && blocks_ % perPage_ == 0) doc_.pageBreak();
 }
 
 } // namespace printing

@@ -86,17 +86,26 @@ docs::Table addGradeTable(docs::Document& doc, const GradeTable& table);
 
 // ---- Blocks per page -----------------------------------------------------------
 
-// Counts blocks onto pages of `perPage` blocks: beforeBlock() breaks the page
-// when the page is full, so a page break comes only between blocks.
+// Counts blocks onto pages of `perPage` blocks; call beforeBlock() and
+// afterBlock() around every block. Where every full page ends with its page
+// break (`breakAfterLast`), afterBlock() breaks the page right after the block
+// that fills it, the last block included, so a document whose last page is
+// full ends on an empty page. Otherwise beforeBlock() breaks the full page
+// before the next block, so a page break comes only between blocks.
 class BlocksPerPage {
 public:
-    BlocksPerPage(docs::Document& doc, int perPage) : doc_(doc), perPage_(perPage < 1 ? 1 : perPage) {}
+    BlocksPerPage(docs::Document& doc, int perPage, bool breakAfterLast = false)
+        : doc_(doc), perPage_(perPage < 1 ? 1 : perPage), breakAfterLast_(breakAfterLast)
+    {
+    }
     void beforeBlock();
+    void afterBlock();
     int blocks() const { return blocks_; }
 
 private:
     docs::Document& doc_;
     int perPage_;
+    bool breakAfterLast_;
     int blocks_ = 0;
 };
 

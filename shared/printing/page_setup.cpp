@@ -30,7 +30,8 @@ void setUpPage(docs::Document& doc, const PageSetUp& setUp)
     doc.setPaper(setUp.paper);
     doc.setOrientation(setUp.orientation);
     doc.setMargins(setUp.margins);
-    doc.setFontName(setUp.fontName);
+    if (setUp.fontName.isEmpty()) doc.setDefaultFontName({});
+    else doc.setFontName(setUp.fontName);
     doc.setFontSize(setUp.fontSize);
 }
 

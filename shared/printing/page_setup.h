@@ -11,6 +11,8 @@ struct PageSetUp {
     docs::Paper paper = docs::Paper::A4;
     docs::Orientation orientation = docs::Orientation::Portrait;
     docs::Margins margins{50, 50, 50, 50};   // points
+    // Empty sets no font name: the text stays in the font the word
+    // processor gives a new document by default.
     QString fontName = QStringLiteral("Tahoma");
     double fontSize = 12;                     // points
 };

@@ -27,7 +27,7 @@ docs::Document wholeClassDocument(int count, const std::function<void(docs::Docu
                                   const WholeClassRun& run)
 {
     docs::Document doc = run.open ? run.open() : newDocument(run.page);
-    BlocksPerPage pages(doc, run.perPage);
+    BlocksPerPage pages(doc, run.perPage, run.breakAfterLast);
     for (int i = 0; i < count; ++i) {
         pages.beforeBlock();
         doc.setFontName(run.page.fontName);
@@ -35,6 +35,7 @@ docs::Document wholeClassDocument(int count, const std::function<void(docs::Docu
         doc.setBold(false);
         doc.setAlignment(docs::Align::Left);
         printOne(doc, i);
+        pages.afterBlock();
         if (run.progress) run.progress(i + 1, count);
     }
     return doc;

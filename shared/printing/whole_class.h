@@ -13,9 +13,13 @@ namespace printing {
 struct WholeClassRun {
     // The page set-up, applied once before the first item.
     PageSetUp page{};
-    // Items on a page: a page break comes after every `perPage` items, and
-    // only between items (never after the last).
+    // Items on a page: a page break comes after every `perPage` items.
     int perPage = 1;
+    // Whether the last full page ends with its page break too, as every full
+    // page does where a printout ends each page with one: the document then
+    // ends on an empty page whenever its last page is full. Off, page breaks
+    // stand only between items.
+    bool breakAfterLast = false;
     // The name the finished document is handed over under.
     QString description{};
     // After each item: `done` of `total` items (a screen shows progress).
@@ -45,8 +49,8 @@ struct WholeClassResult {
 };
 
 // Builds the document of `count` items without handing it over: the page set
-// up once, then printOne(doc, i) for i = 0 .. count-1, page breaks between
-// items as perPage says, progress after each. Each item starts from the
+// up once, then printOne(doc, i) for i = 0 .. count-1, page breaks as perPage
+// and breakAfterLast say, progress after each. Each item starts from the
 // running format of the page set-up (regular, left), as its single printout
 // does: nothing carries over from the item before. A failure of printOne
 // propagates (no document).

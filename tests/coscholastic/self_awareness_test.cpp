@@ -150,12 +150,14 @@ TEST_F(SelfAwarenessTest, printAllWritesOneBlockPerStudentThreeToAPage)
         const char* cls;
         int students;
         int pageBreaks;
-    } cases[] = {{"6-A", 1, 0}, {"6-B", 3, 0}, {"6-C", 4, 1}, {"6-D", 7, 2}};
+    } cases[] = {{"6-A", 1, 0}, {"6-B", 3, 1}, {"6-C", 4, 1}, {"6-D", 7, 2}, {"6-E", 6, 2}};
     for (auto c : cases) {
         addClass(c.cls, c.students);
         auto f = openOn(c.cls);
         const office::Document d = printed(*f);
         EXPECT_EQ(d.pageBreakCount(), c.pageBreaks) << c.cls;
+        // A full last page ends with its break: the document then ends on an empty page.
+        EXPECT_EQ(d.endsWithPageBreak(), c.students % 3 == 0) << c.cls;
         EXPECT_EQ(d.tables.size(), size_t(c.students)) << c.cls;
         EXPECT_EQ(d.text().count("SELF AWARENESS"), c.students) << c.cls;
     }

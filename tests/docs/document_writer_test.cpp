@@ -77,6 +77,46 @@ TEST_F(DocumentWriter, PageSetUpDefaultsAndSizes) {
     EXPECT_FALSE(back.landscape);
 }
 
+TEST_F(DocumentWriter, ADocumentWithoutADefaultFontNameNamesNoneUnlessOneIsSet) {
+    Document doc;
+    doc.setDefaultFontName({});
+    doc.setBold(true);
+    doc.type("plain\r");
+    doc.setFontName("Arial");
+    doc.type("named\r");
+    doc.setFontName({});   // back to the word processor's own font
+    doc.type("plain again\r");
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.defaultFont, "");
+    EXPECT_EQ(firstTextRun(back.paragraphs[0]).font, "");
+    EXPECT_TRUE(firstTextRun(back.paragraphs[0]).bold);
+    EXPECT_EQ(firstTextRun(back.paragraphs[1]).font, "Arial");
+    EXPECT_EQ(firstTextRun(back.paragraphs[2]).font, "");
+}
+
+TEST_F(DocumentWriter, ADocumentEndingWithAPageBreakEndsOnTheEmptyPageItOpens) {
+    // A break that nothing follows would be dropped by LibreOffice: an empty
+    // paragraph stands on the page it opens. A break inside keeps none.
+    Document doc;
+    doc.type("first\r");
+    doc.pageBreak();
+    doc.type("second");
+    doc.pageBreak();
+    const auto back = roundTrip(doc);
+    EXPECT_EQ(back.pageBreakCount(), 2);
+    EXPECT_EQ(back.outline(), (QStringList{"first", "second", ""}));
+    EXPECT_TRUE(back.paragraphs[1].runs.back().pageBreak);
+    EXPECT_TRUE(back.endsWithPageBreak());
+
+    Document inside;
+    inside.type("first");
+    inside.pageBreak();
+    inside.type("second");
+    const auto inner = roundTrip(inside);
+    EXPECT_EQ(inner.outline(), QStringList{"firstsecond"}) << "one paragraph, split by the break";
+    EXPECT_FALSE(inner.endsWithPageBreak());
+}
+
 TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
     Document doc;
     doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");

@@ -478,6 +478,18 @@ Document Document::read(const QString& path) {
 
 int Document::pageBreakCount() const { return pageBreaks(*this); }
 
+bool Document::endsWithPageBreak() const {
+    for (auto item = order.rbegin(); item != order.rend(); ++item) {
+        if (item->table) return false;
+        const std::vector<Run>& runs = paragraphs.at(std::size_t(item->index)).runs;
+        for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
+            if (r->pageBreak) return true;
+            if (!r->text.isEmpty() || r->picture) return false;
+        }
+    }
+    return false;
+}
+
 QString fileSha1(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());

@@ -109,6 +109,9 @@ struct Document : Content {
     // Throws std::runtime_error when the file cannot be read.
     static Document read(const QString& path);
     int pageBreakCount() const;
+    // Whether nothing but empty paragraphs follows the body's last page
+    // break: the document ends on the empty page that break opens.
+    bool endsWithPageBreak() const;
 };
 
 struct SheetCell {

@@ -231,9 +231,9 @@ TEST_F(PrimaryCardScreen, theWholeClassInRollOrderInOneDocument)
         if (!l.contains("Roll No:")) firstLines << l;
     EXPECT_EQ(firstLines, (QStringList{"Student Name: AMAN     Class: 4-B", "Student Name: BELA     Class: 4-B",
                                        "Student Name: CHITRA     Class: 4-B"}));
-    // Two pages a card, breaks between cards and none after the last.
-    EXPECT_EQ(doc.pageBreakCount(), 5);
-    EXPECT_FALSE(doc.paragraphs.back().hasPageBreak());
+    // Two pages a card, a break after every card, the last included: an empty last page.
+    EXPECT_EQ(doc.pageBreakCount(), 6);
+    EXPECT_TRUE(doc.endsWithPageBreak());
 }
 
 TEST_F(PrimaryCardScreen, aStudentMissingFromAnAssessmentStopsThePrintNamingHim)
@@ -327,7 +327,8 @@ TEST_F(PrimaryCardScreen, theTerm1CardsOfTheWholeClassOnePageEach)
     const office::Document doc = readFile(handOvers.last().path);
     EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: AMAN     Class: 4-B", "Student Name: BELA     Class: 4-B",
                                            "Student Name: CHITRA     Class: 4-B"}));
-    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_EQ(doc.pageBreakCount(), 3);   // after every card, the last included
+    EXPECT_TRUE(doc.endsWithPageBreak());
 }
 
 TEST_F(PrimaryCardScreen, theGradeSlipChecksItsChoicesFirst)
@@ -455,7 +456,8 @@ TEST_F(PrimaryCardScreen, theGradeSlipsOfTheWholeClassOnePageEach)
     EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: AMAN     Roll No: 1     Class: 4-B     Adm. No: B1",
                                            "Student Name: BELA     Roll No: 2     Class: 4-B     Adm. No: B2",
                                            "Student Name: CHITRA     Roll No: 3     Class: 4-B     Adm. No: B3"}));
-    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_EQ(doc.pageBreakCount(), 3);   // after every slip, the last included
+    EXPECT_TRUE(doc.endsWithPageBreak());
     EXPECT_TRUE(doc.tables[0].text(1, 2).endsWith("\nGRADE SLIP  :  SA-2  []"));
     QStringList tables;
     for (const office::Table& t : doc.tables)

@@ -245,23 +245,30 @@ TEST_F(PrintingBlocks, GradeTableHasHeadingsRowsWidthsAndShading)
     EXPECT_EQ(plain.text(1, 2), "b");
 }
 
-TEST_F(PrintingBlocks, BlocksPerPageBreaksOnlyBetweenBlocks)
+TEST_F(PrintingBlocks, BlocksPerPageBreaksAFullPageBetweenBlocksOrAfterItsLastBlockTheLastIncluded)
 {
-    // blocks -> page breaks, for three to a page
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {3, 0}, {4, 1}, {6, 1}, {7, 2}};
-    for (auto [blocks, breaks] : cases) {
-        docs::Document doc = newDocument(a4Portrait());
-        BlocksPerPage pages(doc, 3);
-        for (int b = 0; b < blocks; ++b) {
-            pages.beforeBlock();
-            doc.type(QString("block %1\r").arg(b + 1));
-        }
-        const office::Document read = readBack(doc);
-        EXPECT_EQ(read.pageBreakCount(), breaks) << blocks;
-        // Nothing follows the last block.
-        if (blocks > 0) {
-            EXPECT_EQ(read.paragraphs.back().text(), "") << blocks;
-            EXPECT_FALSE(read.paragraphs.back().hasPageBreak()) << blocks;
+    // Three to a page: blocks -> page breaks only between blocks, and where
+    // every full page ends with its break (the last page included).
+    const struct {
+        int blocks, between, afterLast;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 0, 1}, {4, 1, 1}, {6, 1, 2}, {7, 2, 2}};
+    for (const auto& c : cases) {
+        for (const bool breakAfterLast : {false, true}) {
+            docs::Document doc = newDocument(a4Portrait());
+            BlocksPerPage pages(doc, 3, breakAfterLast);
+            for (int b = 0; b < c.blocks; ++b) {
+                pages.beforeBlock();
+                doc.type(QString("block %1\r").arg(b + 1));
+                pages.afterBlock();
+            }
+            const office::Document read = readBack(doc);
+            EXPECT_EQ(read.pageBreakCount(), breakAfterLast ? c.afterLast : c.between) << c.blocks;
+            // The document ends with the empty paragraph after the last block,
+            // holding the break of a full last page where every page ends with one.
+            if (c.blocks > 0) {
+                EXPECT_EQ(read.paragraphs.back().text(), "") << c.blocks;
+                EXPECT_EQ(read.endsWithPageBreak(), breakAfterLast && c.blocks % 3 == 0) << c.blocks;
+            }
         }
     }
 }

@@ -66,6 +66,39 @@ TEST(WholeClass, OneDocumentOfEveryItemInOrderWithPageBreaksBetweenItemsOnly)
     EXPECT_EQ(breaksBefore, 2);
 }
 
+TEST(WholeClass, ARunEndingEveryFullPageWithABreakEndsAFullLastPageWithItToo)
+{
+    // items on a page, items -> page breaks
+    const struct {
+        int perPage, items, breaks;
+    } cases[] = {{1, 1, 1}, {1, 3, 3}, {2, 1, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 2}};
+    for (const auto& c : cases) {
+        std::vector<Student> students;
+        for (int i = 0; i < c.items; ++i) students.push_back({QString("Student %1").arg(i + 1)});
+        const WholeClassRun run{.page = a4Portrait(), .perPage = c.perPage, .breakAfterLast = true};
+        QTemporaryDir dir;
+        const QString file = dir.filePath("all.docx");
+        ASSERT_TRUE(
+            wholeClassDocument(c.items, [&](docs::Document& d, int i) { printOne(d, students[std::size_t(i)]); }, run)
+                .save(file));
+        const office::Document read = office::Document::read(file);
+        SCOPED_TRACE(testing::Message() << c.perPage << " to a page, " << c.items << " items");
+        EXPECT_EQ(read.pageBreakCount(), c.breaks);
+        // A full last page ends with its break, leaving an empty page; a page
+        // not full ends with the last item.
+        const bool full = c.items % c.perPage == 0;
+        EXPECT_EQ(read.endsWithPageBreak(), full);
+        EXPECT_EQ(read.paragraphs.back().text(), "");
+        // Each break stands right after the item that fills a page (before
+        // the next item's text, in the paragraph that text starts).
+        int items = 0, breaks = 0;
+        for (const auto& p : read.paragraphs) {
+            if (p.hasPageBreak()) EXPECT_EQ(items, ++breaks * c.perPage);
+            if (p.text().startsWith("Student ")) ++items;
+        }
+    }
+}
+
 TEST(WholeClass, EveryItemEqualsItsSinglePrintout)
 {
     const std::vector<Student> students = {{"Asha"}, {"Bina"}, {"Chet"}, {"Dev"}};

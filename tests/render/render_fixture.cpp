@@ -68,10 +68,10 @@ void Printouts::capture(const QString& name, int pages, Numbers numbers, const s
 }
 
 void Printouts::addKind(const QString& name, int pages, const std::function<void()>& one,
-                        const std::function<void()>& all, Numbers numbers)
+                        const std::function<void()>& all, Numbers numbers, ClassEnd end)
 {
     capture(name, pages, numbers, one);
-    if (all) capture(name + QStringLiteral("-class"), 3 * pages, numbers, all);
+    if (all) capture(name + QStringLiteral("-class"), 3 * pages + (end == ClassEnd::EmptyPage ? 1 : 0), numbers, all);
 }
 
 void Printouts::addClassKind(const QString& name, int pages, const std::function<void()>& print, Numbers numbers)

@@ -30,6 +30,10 @@ void fillSchool(db::Database& mainDatabase);
 
 enum class Numbers { Any, Whole };
 
+// How a whole-class document ends: with its last item, or with the page break
+// after the last item and the empty page it leaves.
+enum class ClassEnd { LastItem, EmptyPage };
+
 // Printouts captured from the screens, rendered together in one run and
 // checked: each must take its pages and, where asked, show every number and
 // grade code of its cells whole.
@@ -38,9 +42,9 @@ public:
     Printouts(const QString& office, const QString& folder, ui::MessageRecorder* messages);
     // A printout of one student (`one`) and of the whole class-section of
     // three (`all`, may be empty): the first must take `pages`, the second
-    // three times as many.
+    // three times as many, and the empty page after them where it ends so.
     void addKind(const QString& name, int pages, const std::function<void()>& one, const std::function<void()>& all,
-                 Numbers numbers = Numbers::Whole);
+                 Numbers numbers = Numbers::Whole, ClassEnd end = ClassEnd::LastItem);
     // A printout made once for the class-section (slips, registers, lists),
     // which must take `pages`.
     void addClassKind(const QString& name, int pages, const std::function<void()>& print,
@@ -83,9 +87,9 @@ protected:
         printouts = std::make_unique<Printouts>(office, renderFolder(), this->messages.get());
     }
     void addKind(const QString& name, int pages, const std::function<void()>& one, const std::function<void()>& all,
-                 Numbers numbers = Numbers::Whole)
+                 Numbers numbers = Numbers::Whole, ClassEnd end = ClassEnd::LastItem)
     {
-        printouts->addKind(name, pages, one, all, numbers);
+        printouts->addKind(name, pages, one, all, numbers, end);
     }
     void addClassKind(const QString& name, int pages, const std::function<void()>& print,
                       Numbers numbers = Numbers::Whole)

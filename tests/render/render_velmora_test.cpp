@@ -70,10 +70,13 @@ TEST_F(RenderVelmora, cardsAndSlipsKeepTheirPages)
     screen->Combo3->setCurrentIndex(0);
     screen->Combo4->setCurrentIndex(0);
     screen->Combo2->setCurrentIndex(5);   // SA-2
-    addKind("velmora-final-card", 2, [&] { screen->Command15->click(); }, [&] { screen->Command17->click(); });
-    addKind("velmora-term1-card", 1, [&] { screen->Command14->click(); }, [&] { screen->Command20->click(); });
+    // Every card and slip of a whole class, the last included, ends with a page break.
+    addKind("velmora-final-card", 2, [&] { screen->Command15->click(); }, [&] { screen->Command17->click(); },
+            Numbers::Whole, ClassEnd::EmptyPage);
+    addKind("velmora-term1-card", 1, [&] { screen->Command14->click(); }, [&] { screen->Command20->click(); },
+            Numbers::Whole, ClassEnd::EmptyPage);
     addKind("velmora-grade-slip", 1, [&] { screen->Command4->click(); }, [&] { screen->Command1->click(); },
-            Numbers::Whole);
+            Numbers::Whole, ClassEnd::EmptyPage);
     addClassKind("velmora-blank-slip", 1, [&] { screen->Command18->click(); });
     renderAndCheck();
 }

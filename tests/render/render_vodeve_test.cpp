@@ -2,7 +2,8 @@
 // lays it out (LibreOffice with Tahoma): one student's document and the whole
 // class-section's of each kind, made by the screens from class-sections that
 // hold the longest content a school realistically stores. Each must take its
-// designed number of pages (the whole class exactly that per student), and no
+// designed number of pages (the whole class exactly that per student, and the
+// empty page after its last break where it ends every item with one), and no
 // number or grade code of a sheet or register may be split over two lines.
 #include "render_fixture.h"
 
@@ -55,13 +56,14 @@ protected:
         fillSchool(mainDb());
         seedSecondary("9-A", coscholastic::ClassGroup::NineTen);
         seedSecondary("7-A", coscholastic::ClassGroup::UpTo8);
+        seedSecondary("10-B", coscholastic::ClassGroup::NineTen, 2);   // two to a page: one full page
         seedPrimary("4-B");
         loginAdmin();
     }
 
-    // Seven subjects of long names, three misc subjects, three students of
-    // 40-character names, marks entered and converted as the office does.
-    void seedSecondary(const QString& cls, coscholastic::ClassGroup group)
+    // Seven subjects of long names, three misc subjects, three students (or
+    // fewer) of 40-character names, marks entered and converted as the office does.
+    void seedSecondary(const QString& cls, coscholastic::ClassGroup group, int students = 3)
     {
         db::Database& d = mainDb();
         QVariantMap details{{"TotalSubjects", 7}, {"ClassTeacher", kLongTeacher}, {"MiscSubNo", 3},
@@ -70,8 +72,8 @@ protected:
         for (int m = 1; m <= 3; ++m) details[QStringLiteral("MiscSub%1Name").arg(m)] = kMiscSubjects[m - 1];
         conversion_testing::setClassDetails(d, cls, details);
         const QString sentence = longestSentence(group);
-        for (int i = 1; i <= 3; ++i) {
-            const QString adm = cls.left(1) + QStringLiteral("ADM/2016/00%1").arg(i);
+        for (int i = 1; i <= students; ++i) {
+            const QString adm = cls.left(cls.indexOf('-')) + QStringLiteral("ADM/2016/00%1").arg(i);
             cards_testing::addCardStudent(d, cls, i, adm, kLongNames[i - 1], 7, i);
             conversion_testing::enterMarks(d, adm, i + 3, 7);
             QVariantMap profile{{"Address", kLongAddress}, {"MotherName", kLongParent}, {"FatherName", kLongParent}};
@@ -143,9 +145,13 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     cards->Combo3->setEditText("9-A");
     cards->Command13->click();
     cards->Combo1->setCurrentIndex(0);
-    addKind("final-card", 2, [&] { cards->Command1->click(); }, [&] { cards->Command2->click(); });
-    addKind("school-copy", 2, [&] { cards->Command3->click(); }, [&] { cards->Command4->click(); });
-    addKind("term1-card", 1, [&] { cards->Command14->click(); }, [&] { cards->Command15->click(); });
+    // Every card of a whole class, the last included, ends with a page break.
+    addKind("final-card", 2, [&] { cards->Command1->click(); }, [&] { cards->Command2->click(); }, Numbers::Whole,
+            ClassEnd::EmptyPage);
+    addKind("school-copy", 2, [&] { cards->Command3->click(); }, [&] { cards->Command4->click(); }, Numbers::Whole,
+            ClassEnd::EmptyPage);
+    addKind("term1-card", 1, [&] { cards->Command14->click(); }, [&] { cards->Command15->click(); }, Numbers::Whole,
+            ClassEnd::EmptyPage);
     cards->Option3->setChecked(true);
     addClassKind("slips-fa1-grades", 2, [&] { cards->Command7->click(); });
     addClassKind("slips-term1-grades", 2, [&] { cards->Command6->click(); });
@@ -154,39 +160,65 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     addClassKind("slips-sa2-marks", 2, [&] { cards->Command12->click(); });
     addClassKind("slips-term1-marks", 2, [&] { cards->Command6->click(); });
     addClassKind("blank-slip", 1, [&] { cards->Command5->click(); });
-    // Slips go two to a legal page: three students take two pages.
+    // Slips go two to a legal page: three students take two pages, two take
+    // one and the empty page after its break.
+    cards->Combo3->setEditText("10-B");
+    cards->Command13->click();
+    cards->Option3->setChecked(true);
+    addClassKind("slips-fa1-grades-of-2", 2, [&] { cards->Command7->click(); });
+    cards->Option4->setChecked(true);
+    addClassKind("slips-term1-marks-of-2", 2, [&] { cards->Command6->click(); });
 
     // The tabulation sheets of both class groups.
     auto tab = openScreen<tabulation::Form25>();
     tab->Combo3->setEditText("9-A");
     tab->Command13->click();
     tab->Combo1->setCurrentIndex(0);
-    addKind("tabulation-9-10", 2, [&] { tab->Command14->click(); }, [&] { tab->Command15->click(); }, Numbers::Whole);
+    addKind("tabulation-9-10", 2, [&] { tab->Command14->click(); }, [&] { tab->Command15->click(); }, Numbers::Whole,
+            ClassEnd::EmptyPage);
     tab->Combo3->setEditText("7-A");
     tab->Command13->click();
     tab->Combo1->setCurrentIndex(0);
-    addKind("tabulation-6-8", 2, [&] { tab->Command1->click(); }, [&] { tab->Command2->click(); }, Numbers::Whole);
+    addKind("tabulation-6-8", 2, [&] { tab->Command1->click(); }, [&] { tab->Command2->click(); }, Numbers::Whole,
+            ClassEnd::EmptyPage);
 
-    // The three viewers' sheets and the two registers.
+    // The three viewers' sheets and the two registers. Two sheets to a page:
+    // three students take two pages, two take one and the empty page after
+    // its break.
     auto original = openScreen<viewers::Form38>();
     original->Combo1->setEditText("9-A");
     original->Command9->click();
     addKind("original-marks-sheet", 1, [&] { original->Command4->click(); }, {}, Numbers::Whole);
     addClassKind("original-marks-sheets", 2, [&] { original->Command8->click(); }, Numbers::Whole);
+    original->Combo1->setEditText("10-B");
+    original->Command9->click();
+    addClassKind("original-marks-sheets-of-2", 2, [&] { original->Command8->click(); }, Numbers::Whole);
     auto converted = openScreen<viewers::Form39>();
     converted->Combo1->setEditText("9-A");
     converted->Command9->click();
     addKind("converted-marks-sheet", 1, [&] { converted->Command4->click(); }, {}, Numbers::Whole);
-    addClassKind("converted-marks-sheets", 2, [&] { converted->Command1->click(); }, Numbers::Whole);
+    // The whole-class converted-marks sheets name no font, so they are laid
+    // out in the word processor's default for a new document (a serif of
+    // Times' widths), whose taller lines fill a page with two sheets of this
+    // content down to the second signature row: the four empty lines after
+    // it run onto the next page ahead of the page break. So each pair takes
+    // two pages, the second holding only those lines.
+    addClassKind("converted-marks-sheets", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
     // The registers have no print set-up of their own: on paper they take
     // the pages their columns take, portrait.
     addClassKind("converted-marks-register", 8, [&] { converted->Command6->click(); }, Numbers::Whole);
+    converted->Combo1->setEditText("10-B");
+    converted->Command9->click();
+    addClassKind("converted-marks-sheets-of-2", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
     auto grades = openScreen<viewers::Form40>();
     grades->Combo1->setEditText("9-A");
     grades->Command9->click();
     addKind("grades-sheet", 1, [&] { grades->Command4->click(); }, {}, Numbers::Whole);
     addClassKind("grades-sheets", 2, [&] { grades->Command1->click(); }, Numbers::Whole);
     addClassKind("grades-register", 7, [&] { grades->Command6->click(); }, Numbers::Whole);
+    grades->Combo1->setEditText("10-B");
+    grades->Command9->click();
+    addClassKind("grades-sheets-of-2", 2, [&] { grades->Command1->click(); }, Numbers::Whole);
 
     // The result analysis of the year.
     auto analysis = openScreen<analysis::Form44>();
@@ -207,10 +239,13 @@ TEST_F(RenderVodeve, primaryStudentAndMarksPrintoutsKeepTheirPages)
     primary->Combo3->setCurrentIndex(0);
     primary->Combo4->setCurrentIndex(0);
     primary->Combo2->setCurrentIndex(2);   // SA-1
-    addKind("primary-final-card", 2, [&] { primary->Command15->click(); }, [&] { primary->Command17->click(); });
-    addKind("primary-term1-card", 1, [&] { primary->Command14->click(); }, [&] { primary->Command20->click(); });
+    // Every card and slip of a whole class, the last included, ends with a page break.
+    addKind("primary-final-card", 2, [&] { primary->Command15->click(); }, [&] { primary->Command17->click(); },
+            Numbers::Whole, ClassEnd::EmptyPage);
+    addKind("primary-term1-card", 1, [&] { primary->Command14->click(); }, [&] { primary->Command20->click(); },
+            Numbers::Whole, ClassEnd::EmptyPage);
     addKind("primary-grade-slip", 1, [&] { primary->Command4->click(); }, [&] { primary->Command1->click(); },
-            Numbers::Whole);
+            Numbers::Whole, ClassEnd::EmptyPage);
     addClassKind("primary-blank-slip", 1, [&] { primary->Command18->click(); });
 
     // The student profile, one student, all one by one and all in a table.
@@ -219,13 +254,17 @@ TEST_F(RenderVodeve, primaryStudentAndMarksPrintoutsKeepTheirPages)
     profile->Command9->click();
     addClassKind("student-profile", 1, [&] { profile->Command3->click(); });
     addClassKind("student-profiles", 2, [&] { profile->Command6->click(); });   // two to a page
+    profile->Combo1->setEditText("10-B");
+    profile->Command9->click();
+    addClassKind("student-profiles-of-2", 2, [&] { profile->Command6->click(); });   // one full page, then empty
     addClassKind("student-profile-register", 1, [&] { profile->Command7->click(); }, Numbers::Whole);
 
     // The self-awareness printout of the class-section.
     auto self = openScreen<coscholastic::Form36>();
     self->Combo1->setEditText("9-A");
     self->Command5->click();
-    addClassKind("self-awareness", 1, [&] { self->Command1->click(); });   // three to a page
+    // Three to a page: three students fill the page, and its break leaves an empty one.
+    addClassKind("self-awareness", 2, [&] { self->Command1->click(); });
 
     // The marks printouts: consolidated marks, the subject register, the misc
     // subjects and the English ASL marks.

@@ -92,7 +92,10 @@ TEST_F(FinalCard, classSixPageOneTitleProfileHealthAndAttendance)
     EXPECT_EQ(doc.marginTop, 50);
     EXPECT_EQ(doc.marginBottom, 30);
     EXPECT_EQ(doc.marginLeft, 50);
-    EXPECT_EQ(doc.pageBreakCount(), 1);   // two pages, nothing after the last
+    // Two pages, then the run's break after the card: a class-section of one
+    // ends on an empty page.
+    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_TRUE(doc.endsWithPageBreak());
 
     const office::Table& title = doc.tables.front();
     EXPECT_EQ(title.columnWidths, (std::vector<double>{100, 300, 100}));
@@ -179,6 +182,7 @@ TEST_F(FinalCard, classSixGradeTableHasPlainGrades)
               (std::vector<double>{75, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 42, 32}));
     EXPECT_EQ(t.text(1, 13), "G. P.");
     EXPECT_EQ(t.rows[0].height, 27);
+    EXPECT_EQ(t.rows[0].heightRule, "exact") << "the turned headings break where 27 points cannot hold them";
     EXPECT_EQ(t.cell(1, 2).textDirection, "btLr");
     EXPECT_EQ(t.text(3, 1), "Sub2");
     EXPECT_EQ(t.text(3, 12), "C1");
@@ -358,7 +362,7 @@ TEST_F(FinalCard, classRunIsTheSingleCardsInRollOrder)
     const ClassCards cards = readClassCards(mainDb(), "9-A");
     ASSERT_EQ(cards.students.size(), 3u);
     const office::Document all = readBack(finalCardsDocument(cards, {0, 1, 2}));
-    EXPECT_EQ(all.pageBreakCount(), 5) << "one inside each card and one between cards";
+    EXPECT_EQ(all.pageBreakCount(), 6) << "one inside each card and one after each card, the last included";
     EXPECT_EQ(startingWith(all, "Student Name: "),
               (QStringList{"Student Name: Aman         Class & Section: 9-A         Roll: 1",
                            "Student Name: Bela         Class & Section: 9-A         Roll: 2",
@@ -368,7 +372,9 @@ TEST_F(FinalCard, classRunIsTheSingleCardsInRollOrder)
     QStringList joined;
     for (int i = 0; i < 3; ++i) {
         const office::Document one = readBack(finalCardsDocument(cards, {i}));
-        joined << one.outline();
+        QStringList o = one.outline();
+        if (i < 2) o.removeLast();   // the empty page after a document's last break
+        joined << o;
     }
     QStringList runOutline = all.outline();
     EXPECT_EQ(runOutline.size(), joined.size());

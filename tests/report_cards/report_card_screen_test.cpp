@@ -188,8 +188,8 @@ TEST_F(CardScreen, printForAllStudentsGivesEveryCardInOneDocument)
     EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: Aman         Class & Section: 9-A         Roll: 1",
                                            "Student Name: Bela         Class & Section: 9-A         Roll: 2",
                                            "Student Name: Chitra         Class & Section: 9-A         Roll: 3"}));
-    EXPECT_EQ(doc.pageBreakCount(), 5);
-    EXPECT_FALSE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_EQ(doc.pageBreakCount(), 6) << "two pages a card, a break after every card, the last included";
+    EXPECT_TRUE(doc.endsWithPageBreak());
     EXPECT_EQ(f->Combo1->currentText(), "") << "the student list stays as it was";
 }
 

@@ -149,7 +149,7 @@ TEST_F(SchoolCopy, pageOneHeadingProfileAttendanceAndPageBreak)
     mainDb().exec("UPDATE SchoolInfo SET AffiliationNo='2730001', Email='a@b.in', SessionY='2017-18'");
     const office::Document doc = card("7-A");
 
-    EXPECT_EQ(doc.pageBreakCount(), 1);
+    EXPECT_EQ(doc.pageBreakCount(), 2) << "the card's own break and the run's after it";
     const office::Table& title = doc.tables.front();
     EXPECT_EQ(title.text(1, 2), "DEMO PUBLIC SCHOOL\n\n12 Station Road\nCivil Lines\nDemo City - 110001\n");
     EXPECT_EQ(title.cell(1, 2).paragraphs[0].runs[0].size, 12);
@@ -174,10 +174,11 @@ TEST_F(SchoolCopy, pageOneHeadingProfileAttendanceAndPageBreak)
     EXPECT_EQ(afterAttendance.mid(0, 3), (QStringList{"[table 3x4]", "", ""}));
     EXPECT_TRUE(afterAttendance.value(3).startsWith("Student Name: sita Rao"));
     for (const office::Paragraph& p : doc.paragraphs) {
-        if (p.hasPageBreak()) {
+        if (p.hasPageBreak() && !p.runs.back().pageBreak) {
             EXPECT_TRUE(p.text().startsWith("Student Name: ")) << "page 2 opens with the name line";
         }
     }
+    EXPECT_TRUE(doc.endsWithPageBreak()) << "the run's break leaves an empty last page";
 
     // Page 2 ends with the signature row, three empty lines below the self-awareness table.
     EXPECT_EQ(doc.tables.back().text(1, 1), "[]\nClass Teacher");
@@ -373,8 +374,8 @@ TEST_F(SchoolCopyScreen, printForAllStudentsKeepsTheLoadedMaxima)
     EXPECT_EQ(nameLines(doc), (QStringList{"Student Name: Aman         Class & Section: 10-A         Roll: 1",
                                            "Student Name: Bela         Class & Section: 10-A         Roll: 2",
                                            "Student Name: Chitra         Class & Section: 10-A         Roll: 3"}));
-    EXPECT_EQ(doc.pageBreakCount(), 5) << "two pages a card, nothing after the last";
-    EXPECT_FALSE(doc.paragraphs.back().hasPageBreak());
+    EXPECT_EQ(doc.pageBreakCount(), 6) << "two pages a card, a break after every card, the last included";
+    EXPECT_TRUE(doc.endsWithPageBreak());
     EXPECT_EQ(f->Combo1->currentText(), "Chitra") << "the student list stays as it was";
 
     // Every card carries the class-section's own maxima, and card 2 is formatted as card 1.

@@ -137,7 +137,7 @@ TEST_F(Term1Card, classNineCardFromHeaderToLegends)
 
     EXPECT_EQ(doc.marginTop, 50);
     EXPECT_EQ(doc.marginBottom, 30);
-    EXPECT_EQ(doc.pageBreakCount(), 0);
+    EXPECT_EQ(doc.pageBreakCount(), 1) << "one page, then the run's break: a class-section of one";
     const office::Table& title = doc.tables.front();
     EXPECT_EQ(title.columnWidths, (std::vector<double>{100, 300, 100}));
     EXPECT_EQ(title.text(1, 2), "DEMO PUBLIC SCHOOL\n\n12 Station Road\nCivil Lines\nDemo City - 110001\n");
@@ -216,11 +216,14 @@ TEST_F(Term1Card, classNineCardFromHeaderToLegends)
     EXPECT_EQ(sig.text(1, 2), "[R. Das]\nExam In-Charge");
     EXPECT_EQ(sig.text(1, 3), "[P. Sen]\nPrincipal");
     EXPECT_EQ(sig.columnWidths, (std::vector<double>{160, 160, 160}));
-    const QStringList tail = doc.outline().mid(doc.outline().size() - 3);
+    // The legends close the card; the run's break right after them opens an empty page.
+    const QStringList tail = doc.outline().mid(doc.outline().size() - 4);
     EXPECT_EQ(tail[0], "");
     EXPECT_TRUE(tail[1].startsWith("9 Point Grade Range: 91-100 = A1"));
     EXPECT_TRUE(tail[2].endsWith("0 - 1.0 = E   [Minimum Qualifying Grade: D]"));
-    EXPECT_EQ(doc.paragraphs.back().runs[0].size, 7);
+    EXPECT_EQ(tail[3], "");
+    EXPECT_TRUE(doc.endsWithPageBreak());
+    EXPECT_EQ(doc.paragraphs[doc.paragraphs.size() - 2].runs[0].size, 7);
 }
 
 TEST_F(Term1Card, classSevenCoScholasticTableAndItsMaximum)
@@ -277,7 +280,8 @@ TEST_F(Term1Card, classRunIsTheSingleCardsInRollOrder)
     addTerm1Student(mainDb(), "9-A", 3, "A3", "Chitra");
     const ClassCards cards = readClassCards(mainDb(), "9-A", term1CardColumns());
     const office::Document all = readBack(term1CardsDocument(cards, {0, 1, 2}));
-    EXPECT_EQ(all.pageBreakCount(), 2) << "between cards, none after the last";
+    EXPECT_EQ(all.pageBreakCount(), 3) << "after every card, the last included";
+    EXPECT_TRUE(all.endsWithPageBreak());
     QStringList names;
     for (const office::Table& t : all.tables)
         if (t.text(1, 1) == "Student Name:") names << t.text(1, 2);
@@ -368,7 +372,7 @@ TEST_F(Term1Screen, oneStudentByTheListAndAllStudents)
     ASSERT_EQ(handOvers.entries().size(), 3u);
     doc = readFile(handOvers.last().path);
     EXPECT_EQ(cardNames(doc), (QStringList{"AMAN", "BELA", "AMAN"}));
-    EXPECT_EQ(doc.pageBreakCount(), 2);
+    EXPECT_EQ(doc.pageBreakCount(), 3);   // after every card, the last included
     EXPECT_EQ(f->Combo1->currentIndex(), 2) << "the screen keeps its student";
 }
 
@@ -522,7 +526,7 @@ TEST_F(Term1Screen, assessmentSlipsOfEveryStudentInTheChosenLayout)
     EXPECT_EQ(handOvers.entries().size(), 6u);
 }
 
-TEST_F(Term1Screen, slipsPageTwoToAPageWithoutATrailingBreak)
+TEST_F(Term1Screen, slipsPageTwoToAPageAndAFullLastPageEndsWithItsBreak)
 {
     auto f = openOn("9-A");
     for (const int students : {3, 2, 1}) {
@@ -534,7 +538,9 @@ TEST_F(Term1Screen, slipsPageTwoToAPageWithoutATrailingBreak)
             b->click();
             const office::Document doc = readFile(handOvers.last().path);
             EXPECT_EQ(slipCount(doc), students) << b->objectName().toStdString();
-            EXPECT_EQ(doc.pageBreakCount(), students == 3 ? 1 : 0) << b->objectName().toStdString();
+            EXPECT_EQ(doc.pageBreakCount(), students / 2) << b->objectName().toStdString();
+            // An even number of slips ends with the break and an empty page; an odd number never does.
+            EXPECT_EQ(doc.endsWithPageBreak(), students % 2 == 0) << b->objectName().toStdString();
         }
     }
 }

@@ -137,21 +137,23 @@ TEST_F(ProfileDocuments, EmptyValuesKeepTheirLabelsAndCells)
     EXPECT_EQ(doc.tables[1].text(2, 2), "");
 }
 
-TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakBetweenEverySecondAndTheNext)
+TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
 {
     struct Case {
         int students, breaks;
-    } cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}};
+    } cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}};
     for (const Case& c : cases) {
         const office::Document doc = roundTrip(profileDocument(school, students(c.students), ProfileLayout::TwoToAPage));
         EXPECT_EQ(doc.pageBreakCount(), c.breaks) << c.students;
         EXPECT_EQ(doc.tables.size(), size_t(2 * c.students));
         // Each profile is followed by three empty lines; the next profile, or
-        // the page break after every second one, starts the line after them.
+        // the page break after every second one (the last included), starts
+        // the line after them.
         QStringList expected;
         for (int i = 1; i <= c.students; ++i)
             expected << profileOutline(QString("Student %1").arg(i), QString::number(i)) << "" << "" << "";
         expected << "";
+        if (c.students % 2 == 0) expected << "";   // the empty page after the last break
         EXPECT_EQ(doc.outline().join('/'), expected.join('/')) << c.students;
         // Where the breaks stand: after the three empty lines of every second profile.
         int seen = 0, profilesBefore = 0;
@@ -162,9 +164,9 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakBetweenEverySecondAndTh
                 EXPECT_EQ(profilesBefore, 2 * seen) << c.students;
             }
         }
-        // The last profile ends with its three empty lines: no page break, no
-        // empty page after it.
-        EXPECT_FALSE(doc.paragraphs.back().hasPageBreak()) << c.students;
+        // An even number ends with the break and an empty page; after an odd
+        // number the last profile ends with its three empty lines.
+        EXPECT_EQ(doc.endsWithPageBreak(), c.students % 2 == 0) << c.students;
     }
 }
 

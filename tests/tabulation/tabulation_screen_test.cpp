@@ -192,8 +192,10 @@ TEST_F(TabulationScreen, TheSheetOfOneStudent)
     EXPECT_EQ(profile.text(1, 7), "Height [ft]: ");
     EXPECT_EQ(profile.text(4, 8), "--");
     EXPECT_EQ(profile.text(3, 2), "B1");
+    // The attendance table has no table style, so no grid lines; only its
+    // heading row is shaded.
     const office::Table& attendance = table(d, 2);
-    EXPECT_TRUE(attendance.borders);
+    EXPECT_FALSE(attendance.borders);
     EXPECT_EQ(attendance.align, "center");
     EXPECT_EQ(attendance.text(2, 4), "95.5%");
     EXPECT_EQ(attendance.rows.at(0).cells.at(0).fill, "00CCFF");
@@ -274,8 +276,9 @@ TEST_F(TabulationScreen, TheWholeClassSection)
     ASSERT_TRUE(f->GoToStudent("Ravi"));
     const office::Document d = marks_testing::printedDocument([&] { f->Command2->click(); });
     EXPECT_TRUE(messages->texts().isEmpty());
-    // Three sheets of two pages each: one break inside each, two between them, none after the last.
-    EXPECT_EQ(d.pageBreakCount(), 3 + 2);
+    // Three sheets of two pages each: one break inside each and one after each, the last included.
+    EXPECT_EQ(d.pageBreakCount(), 3 + 3);
+    EXPECT_TRUE(d.endsWithPageBreak());
     ASSERT_EQ(d.tables.size(), 3u * 19u);
     EXPECT_EQ(table(d, 1).text(3, 2), "B1");
     EXPECT_EQ(table(d, 19 + 1).text(3, 2), "B2");
@@ -390,6 +393,10 @@ TEST_F(TabulationScreen910, OneStudentsSheet)
     EXPECT_EQ(d.paragraphs.at(0).runs.at(0).size, 14);
     EXPECT_FALSE(d.paragraphs.at(0).runs.at(0).bold);
     EXPECT_EQ(table(d, 1).text(3, 2), "T1");
+    // The sheet of classes 9 and 10 draws the attendance table's grid lines.
+    EXPECT_EQ(table(d, 2).text(1, 2), "Total Attendance");
+    EXPECT_TRUE(table(d, 2).borders);
+    EXPECT_FALSE(table(d, 1).borders);
 
     // The scholastic table: 31 columns, 670 points, 70-point upward head.
     const office::Table& sch = table(d, 3);
@@ -467,8 +474,9 @@ TEST_F(TabulationScreen910, ResultEiopAndTheWholeClass)
     d = marks_testing::printedDocument([&] { f->Command15->click(); });
     EXPECT_EQ(table(d, 18).text(1, 3), "Principal\n[Dr Paul]");
     EXPECT_TRUE(messages->texts().isEmpty());
-    // Two sheets of two pages: one break inside each, one between them, none after the last.
-    EXPECT_EQ(d.pageBreakCount(), 3);
+    // Two sheets of two pages: one break inside each and one after each, the last included.
+    EXPECT_EQ(d.pageBreakCount(), 4);
+    EXPECT_TRUE(d.endsWithPageBreak());
     ASSERT_EQ(d.tables.size(), 38u);
     EXPECT_EQ(table(d, 1).text(3, 2), "T1");
     EXPECT_EQ(table(d, 19 + 1).text(3, 2), "T2");

@@ -129,7 +129,7 @@ TEST_F(VelmoraCardsTest, AMissingLogoIsReportedOncePerDocument)
     ASSERT_TRUE(QFile::remove(db::Installation::imagePath("School Logo.jpg")));
     go("LKG-A");
     const office::Document doc = printedDocument([&] { screen->Command17->click(); });
-    EXPECT_EQ(doc.pageBreakCount(), 3);   // two cards of two pages
+    EXPECT_EQ(doc.pageBreakCount(), 4);   // two cards of two pages, each followed by a break
     EXPECT_EQ(messages->texts(), QStringList{report_cards::missingLogoMessage()});
 }
 

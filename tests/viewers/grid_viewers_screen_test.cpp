@@ -117,7 +117,7 @@ TEST_F(GridViewers, SheetsPrintTheStoredRowAndTheWholeClassLeavesTheScreenOnItsS
     for (const office::Paragraph& p : all.paragraphs)
         if (p.text().startsWith("Name: ")) names << p.runs.at(1).text;
     EXPECT_EQ(names, QStringList({"Kiran", "Meera"}));
-    EXPECT_EQ(all.pageBreakCount(), 0);
+    EXPECT_EQ(all.pageBreakCount(), 1);   // two to a page: the full page ends with its break
     EXPECT_EQ(f->Label1.at(12)->text(), "Meera");
 
     auto g = openOn<Form40>("9-A");

@@ -4,6 +4,7 @@
 
 #include "office_reader/office_reader.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,21 @@ QStringList rowTexts(const office::Table& t, int row)
 {
     QStringList out;
     for (int c = 1; c <= int(t.rows.at(std::size_t(row - 1)).cells.size()); ++c) out << t.text(row, c);
+    return out;
+}
+
+// The font names of every run with text, in the body and in every cell, as
+// the word processor resolves them (the document's default where a run
+// names none).
+QSet<QString> fontsOfText(const office::Content& c, const QString& defaultFont)
+{
+    QSet<QString> out;
+    for (const office::Paragraph& p : c.paragraphs)
+        for (const office::Run& r : p.runs)
+            if (!r.text.isEmpty()) out.insert(r.font.isEmpty() ? defaultFont : r.font);
+    for (const office::Table& t : c.tables)
+        for (const office::Row& row : t.rows)
+            for (const office::Cell& cell : row.cells) out.unite(fontsOfText(cell, defaultFont));
     return out;
 }
 
@@ -166,11 +182,11 @@ TEST(ViewerSheets, OnlyTheOriginalMarksSheetEmptiesARowOfASubjectNamedTwoHyphens
     EXPECT_EQ(converted.tables[0].text(3, 12), "11");
 }
 
-TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageWithNoTrailingEmptyPage)
+TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageAndAnEvenNumberEndsOnAnEmptyPage)
 {
     for (const SheetLayout& layout : kLayouts) {
         SCOPED_TRACE(layout.title.toStdString());
-        for (const auto& [count, breaks] : {std::pair{1, 0}, {2, 0}, {3, 1}, {5, 2}}) {
+        for (const auto& [count, breaks] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}) {
             std::vector<StudentSheet> sheets;
             for (int i = 1; i <= count; ++i)
                 sheets.push_back(student(QString("Student %1").arg(i), {"English", "Hindi"},
@@ -185,8 +201,34 @@ TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageWithNoTrailingEmptyPage)
             QStringList expected;
             for (int i = 1; i <= count; ++i) expected << QString("Student %1").arg(i);
             EXPECT_EQ(names, expected);
-            // The last thing of the document is not a page break.
-            EXPECT_FALSE(doc.paragraphs.back().hasPageBreak());
+            // A break after every second sheet, the last included: an even
+            // number ends with it (and an empty page), an odd number never does.
+            EXPECT_EQ(doc.endsWithPageBreak(), count % 2 == 0) << count;
+            if (count % 2 == 0) EXPECT_EQ(doc.paragraphs.back().text(), "") << count;
+        }
+    }
+}
+
+TEST(ViewerSheets, TheWholeClassConvertedMarksSheetsNameNoFontTheOtherSheetsTahoma)
+{
+    // Single sheets and the whole-class sheets of original marks and grades
+    // are in Tahoma; the whole-class converted-marks sheets set no font name,
+    // so they stay in the font a new document has by default.
+    for (std::size_t k = 0; k < kLayouts.size(); ++k) {
+        const SheetLayout& layout = kLayouts[k];
+        SCOPED_TRACE(layout.title.toStdString());
+        const StudentSheet sheet = student("A", {"English"}, int(layout.heads.size()) - 1);
+        const office::Document one = readBack(sheetDocument(layout, school(), sheet));
+        EXPECT_EQ(fontsOfText(one, one.defaultFont), QSet<QString>{"Tahoma"});
+        const office::Document all = readBack(wholeClassSheets(layout, school(), {sheet, sheet, sheet}));
+        const bool converted = k == 1;
+        EXPECT_EQ(all.defaultFont, converted ? "" : "Tahoma");
+        EXPECT_EQ(fontsOfText(all, all.defaultFont), QSet<QString>{converted ? "" : "Tahoma"});
+        if (converted) {
+            // The sizes and bold settings are the single sheet's.
+            EXPECT_EQ(all.paragraphs.at(0).runs.at(0).size, 12);
+            EXPECT_TRUE(all.paragraphs.at(0).runs.at(0).bold);
+            EXPECT_EQ(all.paragraphs.at(1).runs.at(0).size, 10);
         }
     }
 }
