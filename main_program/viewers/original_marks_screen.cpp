@@ -205,7 +205,7 @@ void Form38::printAll()
     if (!t) return;
     QStringList columns{"StudentName", "ClassSec", "Roll", "AdmNo"};
     for (const auto& [i, field] : definition_.boxFields) columns << field;
-    ui::guarded(printHeading(), [&] {
+    printEveryStudent([&] {
         std::vector<StudentSheet> sheets;
         for (const db::ClassRow& row : readLoadedRows(columns).rows)
             sheets.push_back(sheetOf([&row](const QString& c) { return row.value(c); }, *t));

@@ -171,7 +171,7 @@ TEST_F(SelfAwarenessTest, aBlockHoldsTheSchoolTheStudentAndTheFourTexts)
                                {"Responsibility", "Class monitor"}});
     auto f = openOn("9-A");
     f->AdoCoScholasticGradesBar->MoveNext->click();
-    f->Text1Lines[1]->setPlainText("Not saved");
+    f->Text1Lines[1]->setPlainText("Typed, not saved");
     const office::Document d = printed(*f);
 
     EXPECT_NEAR(d.pageWidth, 595.3, 0.5);
@@ -207,12 +207,13 @@ TEST_F(SelfAwarenessTest, aBlockHoldsTheSchoolTheStudentAndTheFourTexts)
         EXPECT_EQ(t.text(r, 2), texts[r - 1]);
         EXPECT_FALSE(t.cell(r, 1).allBold());
     }
-    // The second student's unsaved text is neither printed nor stored, and
-    // the screen stays on that student.
-    EXPECT_EQ(d.tables.at(1).text(1, 2), "");
-    EXPECT_TRUE(stored("9-A-2", "Goal").isNull());
-    EXPECT_EQ(f->Text1[75]->text(), "Student 2");
-    EXPECT_EQ(f->Text1Lines[1]->toPlainText(), "Not saved");
+    // The second student's text typed and not saved is stored as leaving him
+    // stores it and printed in his block; the screen then shows the first
+    // student.
+    EXPECT_EQ(d.tables.at(1).text(1, 2), "Typed, not saved");
+    EXPECT_EQ(stored("9-A-2", "Goal").toString(), "Typed, not saved");
+    EXPECT_EQ(f->Text1[75]->text(), "Student 1");
+    EXPECT_EQ(f->Text1Lines[1]->toPlainText(), "Doctor");
     // The fourth block opens the second page.
     EXPECT_EQ(d.pageBreakCount(), 1);
 }
