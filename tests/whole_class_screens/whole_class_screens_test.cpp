@@ -6,6 +6,8 @@
 // student chosen in their lists. Each button is pressed on its own.
 #include "coscholastic/self_awareness_screen.h"
 #include "docs/handover.h"
+#include "marks_entry/asl_marks_screen.h"
+#include "marks_entry/misc_marks_screen.h"
 #include "primary_cards/primary_card_screen.h"
 #include "report_cards_support.h"
 #include "screens.h"
@@ -190,6 +192,22 @@ TEST_F(WholeClassScreens, VodeveScreensStandWhereAPrintOfEveryStudentLeavesThem)
             }),
             {"Command1"}, [](Form36* f) { return f->Text1[75]->text(); },
             [](Form36* f) { return f->AdoCoScholasticGradesBar; }),
+        recordScreen<marks::Form13>(
+            "Form13",
+            vodeve<marks::Form13>([](marks::Form13* f) {
+                f->Combo1->setEditText("9-A");
+                f->Command6->click();
+            }),
+            {"Command4"}, [](marks::Form13* f) { return f->Text1[75]->text(); },
+            [](marks::Form13* f) { return f->AdoCoScholasticGradesBar; }),
+        recordScreen<marks::Form22>(
+            "Form22",
+            vodeve<marks::Form22>([](marks::Form22* f) {
+                f->Combo1->setEditText("9-A");
+                f->Command6->click();
+            }),
+            {"Command5"}, [](marks::Form22* f) { return f->Text1[75]->text(); },
+            [](marks::Form22* f) { return f->AdoStudentProfileBar; }),
         viewerCase<viewers::Form38>("Form38", vodeve<viewers::Form38>(viewerGo), {"Command8"}),
         viewerCase<viewers::Form39>("Form39", vodeve<viewers::Form39>(viewerGo), {"Command1", "Command6"}),
         viewerCase<viewers::Form40>("Form40", vodeve<viewers::Form40>(viewerGo), {"Command1", "Command6"}),
