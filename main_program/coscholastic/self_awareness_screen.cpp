@@ -196,18 +196,25 @@ bool Form36::storeAll()
 
 void Form36::printAll()
 {
-    // The stored texts of the class-section on screen; the screen stays on the
-    // student it shows and nothing is written.
+    // The stored texts of the class-section on screen. The print walks every
+    // student from the first: texts typed for the student shown are stored
+    // first, as leaving him stores them (or dropped when the user says so),
+    // and afterwards the screen shows the first student.
     if (!loaded_.mayStore()) return;
+    if (!ui::storeOrDiscard(*AdoCoScholasticGrades, [this] { return loaded_.storePending(); })) return;
+    const auto toFirst = [this] { AdoCoScholasticGrades->moveFirst(); };
     std::vector<SelfAwarenessEntry> students;
     printing::SchoolParticulars school;
     if (!ui::guarded(kPrintHeading, [&] {
             students = selfAwarenessEntries(context_.db(), loaded_.name());
             school = context_.school();
-        }))
+        })) {
+        toFirst();
         return;
+    }
     printing::WholeClassRun run = selfAwarenessRun(loaded_.name());
     run.noStudents = [] { ui::Messages::show("No student record found for the selected class.", "Information"); };
+    run.afterwards = toFirst;
     printing::printWholeClass<SelfAwarenessEntry>(
         students, [&](docs::Document& doc, const SelfAwarenessEntry& s) { typeSelfAwareness(doc, school, s); }, run);
 }

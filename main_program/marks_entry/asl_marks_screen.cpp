@@ -262,16 +262,19 @@ void Form22::print()
 {
     if (loaded_.isEmpty()) return;
     if (!loaded_.mayStore()) return;
+    // The marks as stored. The list walks every student: marks typed for the
+    // student shown are stored first, as leaving him stores them (or dropped
+    // when the user says so), and afterwards the first student is shown.
+    if (!ui::storeOrDiscard(*AdoStudentProfile, [this] { return loaded_.storePending(); })) return;
     std::vector<asl::PrintRow> rows;
     printing::SchoolParticulars school;
-    if (!ui::guarded(kPrintHeading, [&] {
+    if (ui::guarded(kPrintHeading, [&] {
             rows = asl::readPrintRows(context_.db(), loaded_.name());
             school = context_.school();
         }))
-        return;
-    asl::printout(school, loaded_.name(), asl::formula(shell::classNumber(loaded_.name())), rows)
-        .handOver("English ASL Marks " + loaded_.name());
-    if (!AdoStudentProfile->isDirty()) AdoStudentProfile->moveFirst();
+        asl::printout(school, loaded_.name(), asl::formula(shell::classNumber(loaded_.name())), rows)
+            .handOver("English ASL Marks " + loaded_.name());
+    AdoStudentProfile->moveFirst();
 }
 
 } // namespace marks

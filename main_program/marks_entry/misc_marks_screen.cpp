@@ -308,19 +308,20 @@ void Form13::printAll()
 {
     if (loaded_.isEmpty()) return;
     if (!loaded_.mayStore()) return;
-    // The marks as stored, whatever the boxes show of unsaved typing.
+    // The marks as stored. The list walks every student: marks typed for the
+    // student shown are stored first, as leaving him stores them (or dropped
+    // when the user says so), and afterwards the first student is shown.
+    if (!ui::storeOrDiscard(*AdoCoScholasticGrades, [this] { return loaded_.storePending(); })) return;
     std::vector<misc::PrintRow> rows;
     printing::SchoolParticulars school;
-    if (!ui::guarded(kPrintHeading, [&] {
+    if (ui::guarded(kPrintHeading, [&] {
             rows = misc::readPrintRows(context_.db(), loaded_.name());
             school = context_.school();
         }))
-        return;
-    misc::printout(school, loaded_.name(), {Label10->text(), Label11->text(), Label12->text()},
-                   MiscMaxMark, rows)
-        .handOver("Misc Subject Marks " + loaded_.name());
-    // Back to the first student, unless that would store unsaved typing.
-    if (!AdoCoScholasticGrades->isDirty()) AdoCoScholasticGrades->moveFirst();
+        misc::printout(school, loaded_.name(), {Label10->text(), Label11->text(), Label12->text()}, MiscMaxMark,
+                       rows)
+            .handOver("Misc Subject Marks " + loaded_.name());
+    AdoCoScholasticGrades->moveFirst();
 }
 
 } // namespace marks

@@ -173,12 +173,12 @@ printing::PageSetUp slipPage()
 
 docs::Document OpenSlipDocument() { return printing::newDocument(slipPage()); }
 
-printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam)
+printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam, const QString& student)
 {
     return {.page = slipPage(),
             .perPage = 1,
             .breakAfterLast = true,
-            .description = QStringLiteral("Primary Grade Slips ") + exam + ' ' + classSec,
+            .description = handOverName(QStringLiteral("Primary Grade Slip"), exam, classSec, student),
             .open = OpenSlipDocument};
 }
 

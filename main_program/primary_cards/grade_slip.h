@@ -45,9 +45,9 @@ docs::Document OpenSlipDocument();
 // Returns false when the school's logo could not be inserted.
 bool WriteGradeSlip(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student,
                     int assessment, const QString& exam);
-// The slips of a class-section (or of one student) as one document, started
-// with OpenSlipDocument().
-printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam);
+// The slips of a class-section (or the slip of one `student`) as one
+// document, started with OpenSlipDocument().
+printing::WholeClassRun gradeSlipRun(const QString& classSec, const QString& exam, const QString& student = {});
 
 // The blank grade slip of a class-section: school lines, the class line with
 // dotted blanks, one row per student (roll order) and the teacher line.

@@ -207,13 +207,14 @@ std::optional<PrimaryClassCards> Form21::readCards(const QString& heading, int o
 void Form21::printFinalCard()
 {
     // The pre-primary program's final card words its selection title its own way.
-    printForStudent(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard,
+    printForStudent(kFinalHeading, finalCardRun(loadedClass_, Combo4->currentText()), typePrimaryFinalCard,
                     prePrimary_ ? QStringLiteral("Selecti'On Error") : kSelectionTitle);
 }
 void Form21::printFinalCardsAll() { printForAll(kFinalHeading, finalCardRun(loadedClass_), typePrimaryFinalCard); }
 void Form21::printTerm1Card()
 {
-    printForStudent(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card, kSelectionTitle);
+    printForStudent(kTerm1Heading, term1CardRun(loadedClass_, Combo4->currentText()), PrintPrimaryTerm1Card,
+                    kSelectionTitle);
 }
 void Form21::printTerm1CardsAll() { printForAll(kTerm1Heading, term1CardRun(loadedClass_), PrintPrimaryTerm1Card); }
 
@@ -249,7 +250,6 @@ void Form21::printChosen(const QString& heading, printing::WholeClassRun run, co
         student = *found;
     }
     bool missing = false;
-    run.description += QLatin1Char(' ') + name;
     run.breakAfterLast = false;   // one student's printout ends with its own last page
     ui::guarded(heading, [&] {
         printing::printWholeClass(
@@ -307,7 +307,7 @@ void Form21::printGradeSlip()
         return;
     }
     if (exam == 0) return;
-    printChosen(kSlipHeading, gradeSlipRun(loadedClass_, examText), Combo3,
+    printChosen(kSlipHeading, gradeSlipRun(loadedClass_, examText, name), Combo3,
                 [&](docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student) {
                     return WriteGradeSlip(doc, cards, student, exam, examText);
                 },

@@ -382,19 +382,30 @@ bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, 
     return pictures;
 }
 
-printing::WholeClassRun term1CardRun(const QString& classSec)
+QString handOverName(const QString& one, const QString& of, const QString& classSec, const QString& student)
+{
+    QString name = student.isEmpty() ? one + QLatin1Char('s') : one;
+    if (!of.isEmpty()) name += QLatin1Char(' ') + of;
+    name += QLatin1Char(' ') + classSec;
+    if (!student.isEmpty()) name += QLatin1Char(' ') + student;
+    return name;
+}
+
+printing::WholeClassRun term1CardRun(const QString& classSec, const QString& student)
 {
     printing::WholeClassRun run = finalCardRun(classSec);
-    run.description = QStringLiteral("Primary Term-1 Report Cards ") + classSec;
+    run.description = handOverName(QStringLiteral("Primary Term-1 Report Card"), {}, classSec, student);
     return run;
 }
 
-printing::WholeClassRun finalCardRun(const QString& classSec)
+printing::WholeClassRun finalCardRun(const QString& classSec, const QString& student)
 {
     printing::PageSetUp page = printing::legalPortrait();
     page.margins = {50, 50, 50, 50};
-    return {.page = page, .perPage = 1, .breakAfterLast = true,
-            .description = QStringLiteral("Primary Final Report Cards ") + classSec};
+    return {.page = page,
+            .perPage = 1,
+            .breakAfterLast = true,
+            .description = handOverName(QStringLiteral("Primary Final Report Card"), {}, classSec, student)};
 }
 
 } // namespace primary_cards

@@ -90,10 +90,17 @@ report_cards::TitleBlockStyle termHeaderStyle(const QString& title);
 // term1CardRun().page: one legal page. Returns false when the school's logo
 // could not be inserted.
 bool PrintPrimaryTerm1Card(docs::Document& doc, const PrimaryClassCards& cards, const db::StudentRows& student);
-printing::WholeClassRun term1CardRun(const QString& classSec);
+printing::WholeClassRun term1CardRun(const QString& classSec, const QString& student = {});
 
 // The run of final cards of a class-section: legal paper, margins of 50,
-// Tahoma, one card per item.
-printing::WholeClassRun finalCardRun(const QString& classSec);
+// Tahoma, one card per item. With `student` it is that one student's card,
+// and its document is named as one card.
+printing::WholeClassRun finalCardRun(const QString& classSec, const QString& student = {});
+
+// The name a document of the primary printouts is handed over under: the
+// class-section's "<one>s <of> <classSec>", or one student's "<one> <of>
+// <classSec> <student>" (a card, not the class-section's cards); `of` may be
+// empty.
+QString handOverName(const QString& one, const QString& of, const QString& classSec, const QString& student);
 
 } // namespace primary_cards

@@ -377,8 +377,8 @@ ProfileValues Form4::shownProfile() const
 bool Form4::loadedProfiles(std::vector<ProfileValues>& out)
 {
     // Unsaved edits of the student shown are stored first, as moving on from
-    // him would store them.
-    if (AdoStudentProfile->isDirty() && !storeCurrent()) return false;
+    // him would store them (or dropped when the user says so).
+    if (!ui::storeOrDiscard(*AdoStudentProfile)) return false;
     const db::DataControl* c = AdoStudentProfile;
     for (int i = 0; i < c->recordCount(); ++i) {
         auto f = [&](const char* name) { return ui::displayText(c->fieldAt(i, name)); };
@@ -444,6 +444,9 @@ void Form4::printAllTable()
     std::vector<ProfileValues> students;
     if (!loadedClass_.isEmpty() && !loadedProfiles(students)) return;
     profileRegister(context_.school(), students).handOver("Student Profile Register " + loadedClass_);
+    // The register walks the class-section and leaves the screen on its first
+    // student. The profiles one to a block leave it on the student shown.
+    AdoStudentProfile->moveFirst();
 }
 
 } // namespace students

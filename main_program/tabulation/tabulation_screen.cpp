@@ -285,15 +285,16 @@ void Form25::printClass(SheetWriter writeSheet)
     if (!sources) return;
     const auto rows = printRows(kPrintHeading);
     if (!rows) return;
-    const int shown = AdoStudentProfile->position();
     printing::WholeClassRun run;
     run.page = sheetPage();
     run.perPage = 1;
     run.breakAfterLast = true;
     run.description = QStringLiteral("Tabulation Sheets %1").arg(loadedClass_);
     run.noStudents = [this] { ui::Messages::show(kNoStudents + loadedClass_, kInformation); };
-    run.returnToShown = [this, shown] {
-        for (db::DataControl* c : perStudent()) c->moveTo(shown);
+    // Whichever student a one-student print left them on, the rows stand on
+    // the first student afterwards, as after "Go".
+    run.afterwards = [this] {
+        for (db::DataControl* c : perStudent()) c->moveFirst();
     };
     ui::guarded(kPrintHeading, [&] {
         printing::printWholeClass<db::StudentRows>(

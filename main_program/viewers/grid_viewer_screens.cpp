@@ -187,7 +187,7 @@ void GridViewer::printAll()
 {
     const std::optional<int> t = checkPrint();
     if (!t) return;
-    ui::guarded(printHeading(), [&] {
+    printEveryStudent([&] {
         std::vector<StudentSheet> sheets;
         for (const db::ClassRow& row : readLoadedRows(gridColumns()).rows)
             sheets.push_back(sheetOf([&row](const QString& c) { return row.value(c); }, *t));
@@ -201,7 +201,7 @@ void GridViewer::printRegister()
 {
     const std::optional<int> t = checkPrint();
     if (!t) return;
-    ui::guarded(printHeading(), [&] { buildRegister(*t); });
+    printEveryStudent([&] { buildRegister(*t); });
 }
 
 namespace {

@@ -63,9 +63,6 @@ ViewerDefinition definition()
     return s;
 }
 
-// A raw mark on the sheet: a mark never entered counts 0, as in the sums.
-QString markText(const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral("0") : ui::displayText(v); }
-
 } // namespace
 
 QString Form38::boxField(int index)
@@ -179,13 +176,15 @@ SheetLayout Form38::layout() const
 
 StudentSheet Form38::sheetOf(const std::function<QVariant(const QString&)>& value, int subjects) const
 {
+    // Every mark and total as its box shows it: a mark stored as no value is
+    // an empty box and an empty cell.
     StudentSheet s = identitySheet(value);
     for (int k = 1; k <= subjects; ++k) {
         QStringList row{Label1.at(k)->text()};
-        for (cce::Exam e : kColumns) row << markText(value(cce::original::examMark(e, k)));
+        for (cce::Exam e : kColumns) row << ui::displayText(value(cce::original::examMark(e, k)));
         s.rows.push_back(row);
     }
-    for (cce::Exam e : kColumns) s.totals << markText(value(cce::original::examSum(e)));
+    for (cce::Exam e : kColumns) s.totals << ui::displayText(value(cce::original::examSum(e)));
     return s;
 }
 
@@ -206,7 +205,7 @@ void Form38::printAll()
     if (!t) return;
     QStringList columns{"StudentName", "ClassSec", "Roll", "AdmNo"};
     for (const auto& [i, field] : definition_.boxFields) columns << field;
-    ui::guarded(printHeading(), [&] {
+    printEveryStudent([&] {
         std::vector<StudentSheet> sheets;
         for (const db::ClassRow& row : readLoadedRows(columns).rows)
             sheets.push_back(sheetOf([&row](const QString& c) { return row.value(c); }, *t));

@@ -173,6 +173,12 @@ StudentSheet ViewerBase::identitySheet(const std::function<QVariant(const QStrin
     return s;
 }
 
+void ViewerBase::printEveryStudent(const std::function<void()>& print)
+{
+    ui::guarded(printHeading(), print);
+    rows->moveFirst();
+}
+
 printing::SchoolParticulars ViewerBase::school() const { return context_.school(); }
 
 } // namespace viewers

@@ -87,6 +87,10 @@ protected:
     static StudentSheet identitySheet(const std::function<QVariant(const QString&)>& value);
     // The heading of the one box a failed print shows.
     QString printHeading() const { return definition_.caption + QStringLiteral(" : Print"); }
+    // Runs `print`, a printout or register of every student of the loaded
+    // class-section (a failure shows the box of printHeading()); afterwards
+    // the screen shows the first student, whichever it showed before.
+    void printEveryStudent(const std::function<void()>& print);
 
     app::Context context_;
     ViewerDefinition definition_;

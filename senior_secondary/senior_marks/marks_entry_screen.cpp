@@ -309,14 +309,18 @@ void frmOriginalMarksEntry::resetMarks()
 void frmOriginalMarksEntry::exportMarks()
 {
     if (!loaded_ || AdoOriginalMarks->isEmpty()) return;
-    // The stored marks of the list "Go" loaded; the screen keeps its student
-    // and whatever is typed and not yet saved.
+    // The stored marks of the list "Go" loaded. The export walks every
+    // student: marks typed for the student shown are stored first, through
+    // the checks and totals of leaving him (or dropped when the user says
+    // so), and afterwards the screen shows the first student and his maxima.
+    if (!ui::storeOrDiscard(*AdoOriginalMarks)) return;
     ui::guarded(windowTitle() + " : Export to Excel", [&] {
         const std::vector<ExamMarksRow> rows =
             readExamMarks(context_.db(), classLevel_, examPrefix_, classNo_, stream_);
         marksWorkbook(classLevel_, Label46->text(), rows, schoolName(context_))
             .handOver(QString("Marks %1 Class %2").arg(Label46->text()).arg(classLevel_));
     });
+    move(0);
 }
 
 void frmOriginalMarksEntry::printCard()

@@ -246,12 +246,16 @@ void frmMiscSubjectMarksEntry11::save()
 void frmMiscSubjectMarksEntry11::exportToWord()
 {
     if (!loaded_) return;
-    // The stored rows of the selection GO loaded, read afresh; the screen
-    // keeps its student and whatever is typed and not yet saved.
+    // The stored rows of the selection GO loaded, read afresh. The list walks
+    // every student: what is typed for the student shown is stored first, as
+    // leaving him stores it (or dropped when the user says so), and
+    // afterwards the screen shows the first student.
+    if (!ui::storeOrDiscard(*AdoStudentProfile11)) return;
     ui::guarded(windowTitle() + " : Export to Word", [&] {
         const std::vector<QStringList> rows = miscMarksRows(context_.db(), classNo_, stream_);
         miscMarksList(context_.school(), rows).handOver("Misc Subject Marks Class 11");
     });
+    AdoStudentProfile11->moveFirst();
 }
 
 } // namespace senior

@@ -158,12 +158,17 @@ void frmStudentProfile::save()
 
 void frmStudentProfile::exportProfiles()
 {
-    // The stored rows of the list GO loaded; the screen keeps its student and
-    // whatever is typed and not yet saved.
+    // The stored rows of the list GO loaded. The export walks every student:
+    // what is typed for the student shown is stored first, as leaving him
+    // stores it (or dropped when the user says so), and afterwards the screen
+    // shows the first student.
+    if (!loaded_ || AdoStudentProfile->isEmpty()) return;
+    if (!ui::storeOrDiscard(*AdoStudentProfile)) return;
     ui::guarded(windowTitle() + " : Export to Excel", [&] {
         profileWorkbook(context_.db(), classLevel_, filter_, schoolName(context_))
             .handOver("Student Profile Class " + QString::number(classLevel_));
     });
+    AdoStudentProfile->moveFirst();
 }
 
 } // namespace senior

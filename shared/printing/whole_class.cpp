@@ -44,7 +44,7 @@ docs::Document wholeClassDocument(int count, const std::function<void(docs::Docu
 WholeClassResult printWholeClass(int count, const std::function<void(docs::Document&, int)>& printOne,
                                  const WholeClassRun& run)
 {
-    AtEnd restore(run.returnToShown);
+    AtEnd restore(run.afterwards);
     WholeClassResult result;
     if (count <= 0) {
         if (run.noStudents) run.noStudents();

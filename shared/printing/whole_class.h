@@ -28,8 +28,9 @@ struct WholeClassRun {
     // its own message.
     std::function<void()> noStudents{};
     // Called once when the run ends, however it ends (a failure included), so
-    // the screen returns to the student it showed.
-    std::function<void()> returnToShown{};
+    // that the screen stands where it stands after a walk over its students
+    // (on the first of them).
+    std::function<void()> afterwards{};
     // Starts the document when a printout has its own opening routine; it
     // must set the pages up as `page` says. Empty: a new document set up as
     // `page` says.
@@ -58,7 +59,7 @@ docs::Document wholeClassDocument(int count, const std::function<void(docs::Docu
                                   const WholeClassRun& run);
 
 // The run: nothing to print calls noStudents; otherwise builds the document
-// and hands it over once. returnToShown is called at the end in every case,
+// and hands it over once. afterwards is called at the end in every case,
 // an exception from printOne included (which propagates: a half-built
 // document is never handed over).
 WholeClassResult printWholeClass(int count, const std::function<void(docs::Document&, int)>& printOne,

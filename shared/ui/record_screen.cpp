@@ -65,6 +65,14 @@ void dropUnchangedEdits(db::DataControl& control)
         if (displayText(control.field(it.key())) != displayText(it.value())) control.setField(it.key(), it.value());
 }
 
+bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store)
+{
+    if (store ? store() : rows.storeEdits()) return true;
+    if (!discardAndGoOn()) return false;
+    rows.cancelUpdate();
+    return true;
+}
+
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
 void flagBox(QLineEdit* box, const QString& why)
@@ -128,10 +136,7 @@ bool LoadedClass::go(const QString& classSec, const Go& steps)
 
 void LoadedClass::findByRoll(db::DataControl& rows, const QString& typed)
 {
-    if (!storePending_()) {
-        if (!discardAndGoOn()) return;
-        rows.cancelUpdate();
-    }
+    if (!storeOrDiscard(rows, storePending_)) return;
     ui::findByRoll(rows, typed);
 }
 

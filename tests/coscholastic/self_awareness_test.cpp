@@ -173,7 +173,7 @@ TEST_F(SelfAwarenessTest, aBlockHoldsTheSchoolTheStudentAndTheFourTexts)
                                {"Responsibility", "Class monitor"}});
     auto f = openOn("9-A");
     f->AdoCoScholasticGradesBar->MoveNext->click();
-    f->Text1Lines[1]->setPlainText("Not saved");
+    f->Text1Lines[1]->setPlainText("Typed, not saved");
     const office::Document d = printed(*f);
 
     EXPECT_NEAR(d.pageWidth, 595.3, 0.5);
@@ -209,14 +209,45 @@ TEST_F(SelfAwarenessTest, aBlockHoldsTheSchoolTheStudentAndTheFourTexts)
         EXPECT_EQ(t.text(r, 2), texts[r - 1]);
         EXPECT_FALSE(t.cell(r, 1).allBold());
     }
-    // The second student's unsaved text is neither printed nor stored, and
-    // the screen stays on that student.
-    EXPECT_EQ(d.tables.at(1).text(1, 2), "");
-    EXPECT_TRUE(stored("9-A-2", "Goal").isNull());
-    EXPECT_EQ(f->Text1[75]->text(), "Student 2");
-    EXPECT_EQ(f->Text1Lines[1]->toPlainText(), "Not saved");
+    // The second student's text typed and not saved is stored as leaving him
+    // stores it and printed in his block; the screen then shows the first
+    // student.
+    EXPECT_EQ(d.tables.at(1).text(1, 2), "Typed, not saved");
+    EXPECT_EQ(stored("9-A-2", "Goal").toString(), "Typed, not saved");
+    EXPECT_EQ(f->Text1[75]->text(), "Student 1");
+    EXPECT_EQ(f->Text1Lines[1]->toPlainText(), "Doctor");
     // The fourth block opens the second page.
     EXPECT_EQ(d.pageBreakCount(), 1);
+}
+
+TEST_F(SelfAwarenessTest, printAllAsksBeforeDroppingTextsThatCannotBeStored)
+{
+    addClass("9-A", 3);
+    auto f = openOn("9-A");
+    f->AdoCoScholasticGradesBar->MoveNext->click();
+    f->Text1Lines[1]->setPlainText("Kept");
+    mainDb().exec("CREATE TRIGGER refuse BEFORE UPDATE ON CoScholasticGrades BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    messages->clear();
+
+    // No: nothing is printed, and the student stays with what was typed.
+    messages->answerNext(ui::Answer::No);
+    {
+        docs::HandOverRecorder none;
+        f->Command1->click();
+        EXPECT_TRUE(none.entries().empty());
+    }
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(f->Text1[75]->text(), "Student 2");
+    EXPECT_EQ(f->Text1Lines[1]->toPlainText(), "Kept");
+
+    // Yes: the text is dropped, the stored texts are printed and the screen
+    // shows the first student.
+    const office::Document d = printed(*f);
+    EXPECT_EQ(d.tables.at(1).text(1, 2), "");
+    EXPECT_TRUE(stored("9-A-2", "Goal").isNull());
+    EXPECT_EQ(f->Text1[75]->text(), "Student 1");
+    EXPECT_FALSE(f->AdoCoScholasticGrades->isDirty());
 }
 
 TEST_F(SelfAwarenessTest, printAllIsRefusedForAClassSectionTheUserMayNotWorkOn)

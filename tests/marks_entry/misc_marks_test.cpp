@@ -290,8 +290,7 @@ TEST_F(MiscMarks, PrintAllListsTheStoredMarksOfEveryStudentUnderTheSchoolHeader)
     loginAdmin();
     auto f = openOn("9-A");
     f->AdoCoScholasticGradesBar->MoveLast->click();
-    typeInto(f->Text2, "3");   // unsaved typing: neither printed nor stored
-    const QStringList before = tableSnapshot(mainDb(), "CoScholasticGrades");
+    typeInto(f->Text2, "3");   // unsaved typing: stored as leaving Chitra stores it, then printed
     const office::Document d = printedDocument([&] { f->Command4->click(); });
 
     EXPECT_NEAR(d.pageWidth, 595.3, 0.1);
@@ -321,7 +320,7 @@ TEST_F(MiscMarks, PrintAllListsTheStoredMarksOfEveryStudentUnderTheSchoolHeader)
                                "Music\n[Term-2]", "\n[Term-1]", "\n[Term-2]"};
     const QStringList rows[] = {{"1", "Asha", "17.5", "18", "12", "", "", ""},
                                 {"2", "Bina", "", "", "", "", "", ""},
-                                {"5", "Chitra", "", "", "", "", "4", ""}};
+                                {"5", "Chitra", "3", "", "", "", "4", ""}};
     for (int c = 1; c <= 8; ++c) {
         EXPECT_EQ(t.text(1, c), heads[c - 1]) << c;
         for (int r = 0; r < 3; ++r) EXPECT_EQ(t.text(r + 2, c), rows[r][c - 1]) << r << "," << c;
@@ -344,14 +343,10 @@ TEST_F(MiscMarks, PrintAllListsTheStoredMarksOfEveryStudentUnderTheSchoolHeader)
               (QStringList{"[table 4x8]", "", "", "", "", "", "", "[table 1x3]", ""}))
         << outline.join(" | ").toStdString();
 
-    EXPECT_EQ(tableSnapshot(mainDb(), "CoScholasticGrades"), before) << "printing stores nothing";
-    EXPECT_EQ(f->Text1[75]->text(), "Chitra") << "a student with unsaved typing stays shown";
-
-    // Without unsaved typing the printout ends on the first student.
-    f->AdoCoScholasticGrades->cancelUpdate();
-    ASSERT_FALSE(f->AdoCoScholasticGrades->isDirty());
-    printedDocument([&] { f->Command4->click(); });
+    EXPECT_EQ(mainDb().scalar("SELECT MiscSub1T1 FROM CoScholasticGrades WHERE AdmNo = 'A5'").toString(), "3");
+    // The printout ends on the first student.
     EXPECT_EQ(f->Text1[75]->text(), "Asha");
+    EXPECT_FALSE(f->AdoCoScholasticGrades->isDirty());
 }
 
 TEST_F(MiscMarks, ASaveThatFailsStoresNothingAndSaysSoInsteadOfSuccess)

@@ -591,3 +591,25 @@ TEST_F(PrimaryCardScreen, aFailingReadEndsTheSlipOrTerm1RunWithOneBox)
         EXPECT_EQ(m.title, QCoreApplication::applicationName()) << "no title of its own";
     }
 }
+
+TEST_F(PrimaryCardScreen, oneStudentsPrintoutIsNamedAsOneCardOrSlipAndTheClassSectionsInThePlural)
+{
+    auto f = openOn("4-B");
+    f->Combo2->setCurrentIndex(1);   // "FA-2"
+    f->Combo3->setCurrentIndex(1);
+    f->Combo4->setCurrentIndex(1);
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } cases[] = {
+        {f->Command15, "Primary Final Report Card 4-B Bela"},   {f->Command14, "Primary Term-1 Report Card 4-B Bela"},
+        {f->Command4, "Primary Grade Slip FA-2 4-B Bela"},      {f->Command17, "Primary Final Report Cards 4-B"},
+        {f->Command20, "Primary Term-1 Report Cards 4-B"},     {f->Command1, "Primary Grade Slips FA-2 4-B"},
+    };
+    for (const auto& c : cases) {
+        docs::HandOverRecorder handed;
+        c.button->click();
+        ASSERT_EQ(handed.entries().size(), 1u) << c.name;
+        EXPECT_EQ(handed.last().description, c.name);
+    }
+}

@@ -44,7 +44,7 @@ TEST(WholeClass, OneDocumentOfEveryItemInOrderWithPageBreaksBetweenItemsOnly)
                       .description = "Profiles 9-A",
                       .progress = [&](int done, int total) { progress.emplace_back(done, total); },
                       .noStudents = [] { FAIL() << "students there"; },
-                      .returnToShown = [&] { ++returned; }};
+                      .afterwards = [&] { ++returned; }};
     const WholeClassResult result = printWholeClass<Student>(students, printOne, run);
     EXPECT_EQ(result.status, WholeClassStatus::HandedOver);
     EXPECT_EQ(result.items, 3);
@@ -143,14 +143,14 @@ TEST(WholeClass, NoStudentsCallsTheMessageAndHandsNothingOver)
     docs::HandOverRecorder recorder;
     int told = 0, returned = 0;
     const WholeClassResult result = printWholeClass<Student>(
-        {}, printOne, {.noStudents = [&] { ++told; }, .returnToShown = [&] { ++returned; }});
+        {}, printOne, {.noStudents = [&] { ++told; }, .afterwards = [&] { ++returned; }});
     EXPECT_EQ(result.status, WholeClassStatus::NoStudents);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(returned, 1);
     EXPECT_TRUE(recorder.entries().empty());
 }
 
-TEST(WholeClass, AFailingItemHandsNothingOverAndStillReturnsToTheShownStudent)
+TEST(WholeClass, AFailingItemHandsNothingOverAndTheScreenStillStandsWhereARunLeavesIt)
 {
     docs::HandOverRecorder recorder;
     int returned = 0;
@@ -161,7 +161,7 @@ TEST(WholeClass, AFailingItemHandsNothingOverAndStillReturnsToTheShownStudent)
                          if (s.name == "Bina") throw std::runtime_error("unreadable");
                          printOne(d, s);
                      },
-                     {.returnToShown = [&] { ++returned; }}),
+                     {.afterwards = [&] { ++returned; }}),
                  std::runtime_error);
     EXPECT_EQ(returned, 1);
     EXPECT_TRUE(recorder.entries().empty());

@@ -289,3 +289,23 @@ TEST_F(CardScreen, goWithAnEmptyTextAndStudentsWithoutName)
     EXPECT_EQ(f->loadedClass(), "9-A");
     EXPECT_TRUE(f->Command1->isVisible());
 }
+
+TEST_F(CardScreen, oneStudentsCardIsNamedAsOneCardAndTheClassSectionsInThePlural)
+{
+    auto f = openOn("9-A");
+    f->Combo1->setCurrentIndex(1);
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } cases[] = {
+        {f->Command1, "Final Report Card 9-A Bela"},  {f->Command3, "School Copy 9-A Bela"},
+        {f->Command14, "Term-1 Report Card 9-A Bela"}, {f->Command2, "Final Report Cards 9-A"},
+        {f->Command4, "School Copies 9-A"},            {f->Command15, "Term-1 Report Cards 9-A"},
+    };
+    for (const auto& c : cases) {
+        docs::HandOverRecorder handed;
+        c.button->click();
+        ASSERT_EQ(handed.entries().size(), 1u) << c.name;
+        EXPECT_EQ(handed.last().description, c.name);
+    }
+}

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(MarksPrintoutsTest, ExportWritesTheStoredMarksOfTheLoadedListAndKeepsTheStudent)
+TEST_F(MarksPrintoutsTest, ExportWritesTheStoredMarksOfTheLoadedListAndShowsTheFirstStudentAfterwards)
 {
     frmOriginalMarksEntry s(11);
     go(s, "11-A", "", "FA-1");
@@ -58,13 +58,28 @@ TEST_F(MarksPrintoutsTest, ExportWritesTheStoredMarksOfTheLoadedListAndKeepsTheS
     setTextAsEdited(th(s, 1), "55");
     const QStringList before = tableSnapshot(kx(), "OriginalMarks11");
 
-    const office::Sheet sheet = exportedSheet([&] { s.Command8->click(); });
-    EXPECT_TRUE(messages->messages().empty());
-    // Nothing stored, the screen still on Asha with her typed mark pending.
-    EXPECT_EQ(tableSnapshot(kx(), "OriginalMarks11"), before);
+    // Asha's stored practical mark of Subject-6 is above its maximum, so the
+    // checks of leaving her refuse the typed mark: No keeps her on the screen
+    // with it, and nothing is exported.
+    messages->answerNext(ui::Answer::No);
+    {
+        docs::HandOverRecorder none;
+        s.Command8->click();
+        EXPECT_TRUE(none.entries().empty());
+    }
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
     EXPECT_EQ(s.Text23->text(), "A2");
     EXPECT_EQ(th(s, 1)->text(), "55");
-    EXPECT_TRUE(s.AdoOriginalMarks->isDirty());
+    messages->clear();
+
+    // Yes drops it: the stored marks are exported, and the screen shows the
+    // first student with nothing pending.
+    const office::Sheet sheet = exportedSheet([&] { s.Command8->click(); });
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    EXPECT_EQ(tableSnapshot(kx(), "OriginalMarks11"), before);
+    EXPECT_EQ(s.Text23->text(), "A1");
+    EXPECT_EQ(th(s, 1)->text(), "40");
+    EXPECT_FALSE(s.AdoOriginalMarks->isDirty());
 
     EXPECT_EQ(sheet.cell("A1")->text, "School Name: Hill School        Class: 11      Exam: FA-1");
     EXPECT_TRUE(sheet.cell("A1")->bold);

@@ -262,7 +262,7 @@ TEST_F(MiscMarksTest, TermBoxesTakeDigitsAndOnePointWithABeep)
     for (QLineEdit* b : {s.Text9, s.Text10, s.Text8, s.Text2, s.Text5, s.Text6}) EXPECT_TRUE(b->isReadOnly());
 }
 
-TEST_F(MiscMarksTest, WordListPrintsTheStoredRowsOfTheLoadedSelection)
+TEST_F(MiscMarksTest, WordListPrintsTheStoredRowsOfTheLoadedSelectionAndShowsTheFirstStudentAfterwards)
 {
     mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill View School', SchoolAddress1 = 'Lake Road', "
                   "SchoolAddress2 = '', SchoolAddress3 = 'Pune', SessionY = '2016-17'");
@@ -278,8 +278,23 @@ TEST_F(MiscMarksTest, WordListPrintsTheStoredRowsOfTheLoadedSelection)
     mainDb().exec("UPDATE SchoolInfo SET SessionY = '2017-18'");
     const QStringList before = testing_support::tableSnapshot(kx(), "StudentProfile11");
 
+    // Asha's stored subjects leave the second list empty before the third,
+    // so the checks of leaving her refuse the typed mark: No keeps her on the
+    // screen with it, and nothing is printed.
+    messages->answerNext(ui::Answer::No);
+    {
+        docs::HandOverRecorder none;
+        s.Command2->click();
+        EXPECT_TRUE(none.entries().empty());
+    }
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    EXPECT_EQ(s.Text10->text(), "A2");
+    EXPECT_EQ(box(s, 1, 0)->text(), "44");
+    messages->clear();
+
+    // Yes drops it and the list of the stored rows is printed.
     const office::Document doc = testing_support::printedDocument([&] { s.Command2->click(); });
-    EXPECT_TRUE(messages->messages().empty());
+    EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
     EXPECT_TRUE(doc.landscape);
     EXPECT_NEAR(doc.pageWidth, 841.9, 0.1);
     EXPECT_NEAR(doc.pageHeight, 595.3, 0.1);
@@ -322,11 +337,12 @@ TEST_F(MiscMarksTest, WordListPrintsTheStoredRowsOfTheLoadedSelection)
         }
     EXPECT_EQ(t.cell(2, 5).paragraphs[0].runs[0].size, 9);
 
-    // The list stored nothing and the screen kept its student and its edit.
+    // Nothing was stored, and the screen shows the first student with
+    // nothing pending.
     EXPECT_EQ(testing_support::tableSnapshot(kx(), "StudentProfile11"), before);
-    EXPECT_EQ(s.Text10->text(), "A2");
-    EXPECT_EQ(box(s, 1, 0)->text(), "44");
-    EXPECT_TRUE(s.AdoStudentProfile11->isDirty());
+    EXPECT_EQ(s.Text10->text(), "A1");
+    EXPECT_EQ(box(s, 1, 0)->text(), "12.5");
+    EXPECT_FALSE(s.AdoStudentProfile11->isDirty());
 
     // Two clicks, two documents; a hand-over that fails is reported.
     docs::HandOverRecorder handed;

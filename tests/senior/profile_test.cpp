@@ -111,7 +111,7 @@ TEST_F(ProfileTest, PastedControlCharactersAreNeverStored)
     EXPECT_EQ(kx().scalar("SELECT Address FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "2 Road\nNew Town");
 }
 
-TEST_F(ProfileTest, ExportReadsStoredRowsAndKeepsTheStudent)
+TEST_F(ProfileTest, ExportStoresWhatIsTypedFirstAndLeavesTheScreenOnTheFirstStudent)
 {
     mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill School'");
     docs::HandOverRecorder handOvers;
@@ -121,9 +121,11 @@ TEST_F(ProfileTest, ExportReadsStoredRowsAndKeepsTheStudent)
     setTextAsEdited(s.Text7, "Unsaved");
     s.Command2->click();
     ASSERT_EQ(handOvers.entries().size(), 1u);
-    EXPECT_EQ(s.Text10->text(), "A2");           // the screen keeps its student
-    EXPECT_EQ(s.Text7->text(), "Unsaved");       // and what is typed
-    EXPECT_EQ(kx().scalar("SELECT House FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "Red");
+    // What is typed is stored as leaving the student stores it; the screen
+    // then shows the first student.
+    EXPECT_EQ(kx().scalar("SELECT House FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "Unsaved");
+    EXPECT_EQ(s.Text10->text(), "B1");
+    EXPECT_EQ(s.Text7->text(), "");
 
     const office::Sheet sheet = office::Sheet::read(handOvers.last().path);
     EXPECT_EQ(sheet.cell("A1")->text, "School Name: Hill School        Class: 11");
@@ -139,7 +141,7 @@ TEST_F(ProfileTest, ExportReadsStoredRowsAndKeepsTheStudent)
     EXPECT_EQ(sheet.cell(5, 2)->text, "A2");
     EXPECT_TRUE(sheet.cell(5, 4)->isNumber);      // RollNo, a number
     EXPECT_EQ(sheet.cell(5, 11)->text, "01/02/2008");
-    EXPECT_EQ(sheet.cell(5, 12)->text, "Red");    // stored, not the typed "Unsaved"
+    EXPECT_EQ(sheet.cell(5, 12)->text, "Unsaved");   // typed, stored by the export
     EXPECT_EQ(sheet.cell(5, 19)->text, "1 Lane\nTown");
     EXPECT_EQ(sheet.cell(5, 25)->text, "***");
     EXPECT_EQ(sheet.cell(4, 12), nullptr);        // no house stored: an empty cell

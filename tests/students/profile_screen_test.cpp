@@ -425,7 +425,7 @@ TEST_F(ProfileScreen, PrintCurrentPrintsWhatTheScreenShows)
     EXPECT_TRUE(value(mainDb(), "StudentProfile", "Height", "A1").isNull());   // printing stores nothing
 }
 
-TEST_F(ProfileScreen, PrintAllLeavesTheScreenOnTheStudentShownBefore)
+TEST_F(ProfileScreen, PrintAllSingleKeepsTheStudentShownAndTheTableShowsTheFirstAfterwards)
 {
     tenStudents();
     auto f = open();
@@ -435,7 +435,7 @@ TEST_F(ProfileScreen, PrintAllLeavesTheScreenOnTheStudentShownBefore)
     f->Command6->click();
     EXPECT_EQ(f->Text8->text(), "4");
     f->Command7->click();
-    EXPECT_EQ(f->Text8->text(), "4");
+    EXPECT_EQ(f->Text8->text(), "1");
     ASSERT_EQ(handOvers->entries().size(), 2u);
     const office::Document single = office::Document::read(handOvers->entries()[0].path);
     EXPECT_EQ(single.tables.size(), 20u);

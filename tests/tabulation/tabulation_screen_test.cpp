@@ -296,9 +296,10 @@ TEST_F(TabulationScreen, TheWholeClassSection)
             EXPECT_EQ(p.align, "center");
         }
     EXPECT_EQ(names, 3);
-    // The screen stays on the student shown before.
-    EXPECT_EQ(f->AdoStudentProfile->position(), 1);
-    EXPECT_EQ(f->AdoGrades->position(), 1);
+    // The rows stand on the first student afterwards; the list keeps its choice.
+    EXPECT_EQ(f->AdoStudentProfile->position(), 0);
+    EXPECT_EQ(f->AdoGrades->position(), 0);
+    EXPECT_EQ(f->Combo1->currentIndex(), 1);
 }
 
 TEST_F(TabulationScreen, PrintsRefuseTablesOutOfStepAndABadSubjectCount)
@@ -481,9 +482,10 @@ TEST_F(TabulationScreen910, ResultEiopAndTheWholeClass)
     EXPECT_EQ(table(d, 1).text(3, 2), "T1");
     EXPECT_EQ(table(d, 19 + 1).text(3, 2), "T2");
     EXPECT_TRUE(d.text().contains("CGPA: 0" + QString(43, ' ') + "Result: Qualified"));
-    // The screen stays on the student shown before.
-    EXPECT_EQ(f->AdoStudentProfile->position(), 1);
-    EXPECT_EQ(f->AdoGrades->position(), 1);
+    // The rows stand on the first student afterwards; the list keeps its choice.
+    EXPECT_EQ(f->AdoStudentProfile->position(), 0);
+    EXPECT_EQ(f->AdoGrades->position(), 0);
+    EXPECT_EQ(f->Combo1->currentIndex(), 1);
 }
 
 TEST_F(TabulationScreen910, PrintsRefuseTablesOutOfStepABadSubjectCountAndNoStudent)

@@ -98,7 +98,7 @@ TEST_F(GridViewers, FindAndTheClassWithoutSettings)
     EXPECT_FALSE(f->Command6->isVisible());
 }
 
-TEST_F(GridViewers, SheetsPrintTheStoredRowAndTheWholeClassLeavesTheScreenOnItsStudent)
+TEST_F(GridViewers, SheetsPrintTheStoredRowAndTheWholeClassLeavesTheScreenOnTheFirstStudent)
 {
     auto f = openOn<Form39>("9-A");
     const office::Document one = printedDocument([&] { f->Command4->click(); });
@@ -118,7 +118,7 @@ TEST_F(GridViewers, SheetsPrintTheStoredRowAndTheWholeClassLeavesTheScreenOnItsS
         if (p.text().startsWith("Name: ")) names << p.runs.at(1).text;
     EXPECT_EQ(names, QStringList({"Kiran", "Meera"}));
     EXPECT_EQ(all.pageBreakCount(), 1);   // two to a page: the full page ends with its break
-    EXPECT_EQ(f->Label1.at(12)->text(), "Meera");
+    EXPECT_EQ(f->Label1.at(12)->text(), "Kiran");
 
     auto g = openOn<Form40>("9-A");
     const office::Document grades = printedDocument([&] { g->Command4->click(); });
@@ -126,7 +126,7 @@ TEST_F(GridViewers, SheetsPrintTheStoredRowAndTheWholeClassLeavesTheScreenOnItsS
     EXPECT_EQ(grades.tables.at(0).text(2, 2), "B1");
 }
 
-TEST_F(GridViewers, RegistersNameTheLoadedClassAndLeaveTheScreenOnItsStudent)
+TEST_F(GridViewers, RegistersNameTheLoadedClassAndLeaveTheScreenOnTheFirstStudent)
 {
     auto f = openOn<Form39>("9-A");
     f->navigator->MoveLast->click();
@@ -142,7 +142,7 @@ TEST_F(GridViewers, RegistersNameTheLoadedClassAndLeaveTheScreenOnItsStudent)
     EXPECT_EQ(sheetText(marks, "CL4"), "A2");
     EXPECT_EQ(marks.cell("E4")->number, 0);   // "--" reads as no number
     EXPECT_EQ(sheetText(marks, "C5"), "Meera");
-    EXPECT_EQ(f->Label1.at(12)->text(), "Meera");
+    EXPECT_EQ(f->Label1.at(12)->text(), "Kiran");
     EXPECT_EQ(tableSnapshot(mainDb(), "ConvertedMarks"), before);
 
     auto g = openOn<Form40>("9-A");

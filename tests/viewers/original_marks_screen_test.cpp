@@ -188,7 +188,7 @@ TEST_F(OriginalMarksViewer, PrintsTheStudentShownAndLeavesTheScreenOnHim)
     EXPECT_EQ(tableSnapshot(mainDb(), "OriginalMarks"), before);
 }
 
-TEST_F(OriginalMarksViewer, PrintsTheWholeClassFromTheFirstStudentAndStaysOnTheOneShown)
+TEST_F(OriginalMarksViewer, PrintsTheWholeClassFromTheFirstStudentAndShowsTheFirstAfterwards)
 {
     auto f = openOn("9-A");
     f->navigator->MoveLast->click();
@@ -202,7 +202,7 @@ TEST_F(OriginalMarksViewer, PrintsTheWholeClassFromTheFirstStudentAndStaysOnTheO
     EXPECT_EQ(doc.pageBreakCount(), 1);
     EXPECT_EQ(doc.paragraphs.at(0).text(), "RENAMED SCHOOL");
     EXPECT_EQ(doc.tables.at(4).text(2, 2), "18.5");
-    EXPECT_EQ(f->Label1.at(12)->text(), "Meera");
+    EXPECT_EQ(f->Label1.at(12)->text(), "Kiran");
 }
 
 TEST_F(OriginalMarksViewer, PrintsRefuseABadSubjectCountAndAClassNoLongerAllowed)

@@ -205,18 +205,19 @@ TEST_F(ViewerColumns, EveryColumnShowsTheFieldItsHeadNamesOnScreenSheetsAndRegis
     }
 }
 
-TEST_F(ViewerColumns, AClearedMarkPrintsZeroOnTheOriginalMarksSheets)
+TEST_F(ViewerColumns, AClearedMarkPrintsAnEmptyCellOnTheOriginalMarksSheetsAsItsBoxShowsIt)
 {
     // A grid cell cleared in marks entry is stored as no value.
     setRow("OriginalMarks", "A1", {{"FA4Sub3Total", QVariant()}, {"SA2GTotal", QVariant()}});
     auto f = openOn<viewers::Form38>("9-A");
     EXPECT_EQ(f->Text1.at(8 * 4 + 3)->text(), "");
+    EXPECT_EQ(f->Text1.at(8 * 5 + 8)->text(), "");
     for (QPushButton* print : {f->Command4, f->Command8}) {
         SCOPED_TRACE(print->text().toStdString());
         const office::Document doc = printedDocument([&] { print->click(); });
         const office::Table& t = doc.tables.at(0);
-        EXPECT_EQ(t.text(4, 6), "0");   // Subject 3 under FA-4
-        EXPECT_EQ(t.text(9, 7), "0");   // the total row under SA-2
+        EXPECT_EQ(t.text(4, 6), "");   // Subject 3 under FA-4
+        EXPECT_EQ(t.text(9, 7), "");   // the total row under SA-2
         EXPECT_EQ(fieldOf("OriginalMarks", t.text(4, 7)), "SA2Sub3");
     }
 }
