@@ -542,6 +542,37 @@ TEST_P(TypedWorkOfEveryScreen, AFailedStoreAsksOnceAndNoKeepsTheWindowWithWhatWa
     EXPECT_EQ(stored(row), before);
 }
 
+// Closing a program closes each of its screens as their close buttons do:
+// Velmora's settings with "Ruby" typed as House 1 store it; a subject of
+// Quellan refused by Save's checks asks, and No keeps the program open with
+// what was typed.
+TEST_F(EveryScreen, ClosingTheProgramStoresOrAsksForEachScreen)
+{
+    QWidget* settings = open(*rowOf(Program::Velmora, "Form1"));
+    ASSERT_NE(settings, nullptr);
+    typeIn(settings, "Text8", "Ruby");
+    EXPECT_TRUE(windows[Program::Velmora]->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(velmora::database().scalar("SELECT House1 FROM Settings").toString(), "Ruby");
+    EXPECT_EQ(messages->texts(), QStringList());
+
+    QWidget* subjects = open(*rowOf(Program::Quellan, "frmSubjectSettings11"));
+    ASSERT_NE(subjects, nullptr);
+    for (const auto& [box, text] :
+         {std::pair{"Text1", "006"}, {"Text2", "Economics"}, {"Text3", "70"}, {"Text4", "20"}, {"Combo1", "No"}})
+        typeIn(subjects, box, text);
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(windows[Program::Quellan]->close());
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Total of Theory and Practical or Project must be 100 marks.",
+                           "Error in subject entry. Subject details could not be saved.",
+                           "Subject Settings: the changes were not saved. Close and discard them?"}));
+    EXPECT_TRUE(windows[Program::Quellan]->isVisible());
+    EXPECT_EQ(host(Program::Quellan).find("frmSubjectSettings11"), subjects);
+    EXPECT_EQ(shownIn(subjects, "Text2"), "Economics");
+    EXPECT_EQ(count("SubjectSettings11"), 5);
+}
+
 std::vector<ScreenRow> rowsWithTypedWork()
 {
     std::vector<ScreenRow> out;
