@@ -228,9 +228,6 @@ const std::vector<ScreenRow>& kRows()
     return rows;
 }
 
-// The name a test reports an input by.
-QString inputName(QWidget* w) { return w->objectName(); }
-
 // Every input of `screen` a user can type into now: visible, enabled boxes
 // and editable lists, and the editable columns of a grid (of its first row).
 QStringList editableInputs(QWidget* screen)
@@ -242,17 +239,17 @@ QStringList editableInputs(QWidget* screen)
         if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractItemView*>(parent ? parent->parentWidget() : nullptr))
             continue;   // the text part of a list, a grid's cell editor
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!e->isReadOnly()) out << inputName(w);
+            if (!e->isReadOnly()) out << w->objectName();
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->isEditable()) out << inputName(w);
+            if (c->isEditable()) out << w->objectName();
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            if (!p->isReadOnly()) out << inputName(w);
+            if (!p->isReadOnly()) out << w->objectName();
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
             QAbstractItemModel* m = v->model();
             if (!m || m->rowCount() == 0 || v->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
             for (int col = 0; col < m->columnCount(); ++col)
                 if (m->flags(m->index(0, col)) & Qt::ItemIsEditable)
-                    out << inputName(w) + "/" + m->headerData(col, Qt::Horizontal).toString();
+                    out << w->objectName() + "/" + m->headerData(col, Qt::Horizontal).toString();
         }
     }
     out.sort();
