@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 namespace velmora {
@@ -11,6 +12,12 @@ namespace velmora {
 namespace {
 
 const QColor kLightBlue(128, 128, 255);
+
+// The row's columns in the order of the boxes: the eight shown, then the
+// five grade codes.
+const char* const kColumns[] = {"House1", "House2",        "House3",        "House4", "House5",
+                                "House6", "Term1Meetings", "Term2Meetings", "Grade1", "Grade2",
+                                "Grade3", "Grade4",        "Grade5"};
 
 // A meetings box's value: a whole number, or no value when empty. The box
 // refuses other keys as they are typed, but what it was given otherwise (a
@@ -82,27 +89,43 @@ Form1::Form1(db::Database& database, QWidget* parent) : QWidget(parent)
     AdoSettings = new db::DataControl(this);
     AdoSettings->setObjectName("AdoSettings");
     AdoSettings->setDatabase(&database);
-    const char* columns[] = {"House1", "House2", "House3", "House4", "House5", "House6", "Term1Meetings",
-                             "Term2Meetings", "Grade1", "Grade2", "Grade3", "Grade4", "Grade5"};
-    QLineEdit* boxes[] = {Text8, Text9, Text10, Text11, Text16, Text17, Text12, Text13, Text6, Text5, Text4, Text3, Text2};
     // Start-up has read this row; should it have gone since, the boxes stay
     // empty and Save reports that there is no row.
     ui::guarded("Settings : Open", [&] {
         AdoSettings->setTable("Settings");
         AdoSettings->refresh();
-        if (AdoSettings->isEmpty()) return;
-        for (int i = 0; i < 13; ++i) boxes[i]->setText(AdoSettings->text(columns[i]));
+        showRow();
     });
-    connect(Command1, &QPushButton::clicked, this, &Form1::save);
+    connect(Command1, &QPushButton::clicked, this, [this] { save(); });
+    // Closing with typed changes stores them as Save does, without its
+    // confirmation; a refused Save asks before they are dropped.
+    ui::setTypedWork(
+        this, [this] { return !typedChanges() || save(false); }, [this] { showRow(); });
 }
 
-void Form1::save()
+void Form1::showRow()
+{
+    QLineEdit* boxes[] = {Text8, Text9, Text10, Text11, Text16, Text17, Text12, Text13, Text6, Text5, Text4, Text3, Text2};
+    const bool held = !AdoSettings->isEmpty() && !AdoSettings->bof() && !AdoSettings->eof();
+    for (int i = 0; i < 13; ++i) boxes[i]->setText(held ? AdoSettings->text(kColumns[i]) : QString());
+}
+
+bool Form1::typedChanges() const
+{
+    const QLineEdit* shown[] = {Text8, Text9, Text10, Text11, Text16, Text17, Text12, Text13};
+    const bool held = !AdoSettings->isEmpty() && !AdoSettings->bof() && !AdoSettings->eof();
+    for (int i = 0; i < 8; ++i)
+        if (shown[i]->text() != (held ? AdoSettings->text(kColumns[i]) : QString())) return true;
+    return false;
+}
+
+bool Form1::save(bool confirm)
 {
     bool ok = true;
     const QVariant t1 = meetings(Text12, ok), t2 = meetings(Text13, ok);
     if (!ok) {
         ui::Messages::show("Total meetings must be a whole number. Settings were not saved.", "Settings");
-        return;
+        return false;
     }
     db::DataControl& c = *AdoSettings;
     // Only the eight shown columns: the grade codes stay as stored.
@@ -111,8 +134,17 @@ void Form1::save()
         for (int i = 0; i < 6; ++i) c.setField(QString("House%1").arg(i + 1), houses[i]->text());
         c.setField("Term1Meetings", t1);
         c.setField("Term2Meetings", t2);
+        // A box left as it was read is not written back: a value another
+        // window stored since stays as stored.
+        ui::dropUnchangedEdits(c);
     });
-    if (stored) ui::Messages::show("Settings saved successfully.", "Congratulation");
+    if (!stored) {
+        // The control holds the row as stored; what was typed stays in the boxes.
+        c.cancelUpdate();
+        return false;
+    }
+    if (confirm) ui::Messages::show("Settings saved successfully.", "Congratulation");
+    return true;
 }
 
 } // namespace velmora

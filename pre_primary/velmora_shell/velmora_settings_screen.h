@@ -14,7 +14,7 @@ namespace velmora {
 // Form1 "Settings": the house names and the meetings of each term in the one
 // Settings row. The row's grade codes are never shown nor written here; they
 // keep what the database file holds. The row is read once, when the screen
-// opens; edits left unsaved when it closes are dropped.
+// opens; closing it with typed changes stores them as Save does.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -28,9 +28,16 @@ public:
     QPushButton* Command1;                                           // "Save"
     db::DataControl* AdoSettings;
 
-    // Stores the eight shown boxes in one transaction; confirms only after
-    // the row was written.
-    void save();
+    // Stores the eight shown boxes in one transaction; confirms (when
+    // `confirm`) only after the row was written. False when nothing was
+    // stored (and a message said why).
+    bool save(bool confirm = true);
+
+private:
+    // Whether a shown box holds other than the row it was read from.
+    bool typedChanges() const;
+    // Shows the row's values in the thirteen boxes.
+    void showRow();
 };
 
 } // namespace velmora

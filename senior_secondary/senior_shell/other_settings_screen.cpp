@@ -91,19 +91,18 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
     binder_->bind(Text11, "TotalMeetingsuptoSA1");
     binder_->bind(Text5, "TotalMeetingsuptoPB1");
     binder_->show();
-    connect(Command1, &QPushButton::clicked, this, &frmOtherSettings11::save);
-    // Closing with typed changes stores them through Save.
+    connect(Command1, &QPushButton::clicked, this, [this] { save(); });
+    // Closing with typed changes stores them through Save, without its
+    // confirmation.
     ui::setTypedWork(
         this,
         [this] {
-            if (!AdoSettings11->isDirty()) return true;
-            save();
-            return !AdoSettings11->isDirty();
+            return !AdoSettings11->isDirty() || save(false);
         },
         [this] { AdoSettings11->cancelUpdate(); });
 }
 
-void frmOtherSettings11::save()
+bool frmOtherSettings11::save(bool confirm)
 {
     // Meetings and the maximum are numbers: "9O" is 90 mistyped, not 9, and
     // is refused rather than stored; an empty box stores no value.
@@ -113,11 +112,11 @@ void frmOtherSettings11::save()
                    max = numberValue(Text4, maxOk);
     if (!meetingsOk) {
         ui::Messages::show("Total meetings must be a number. Settings were not saved.", "Sorry");
-        return;
+        return false;
     }
     if (!maxOk) {
         ui::Messages::show("Max. Marks must be a number. Settings were not saved.", "Sorry");
-        return;
+        return false;
     }
     db::DataControl& c = *AdoSettings11;
     const bool stored = ui::storeRow(c, "Attendance and Misc Subjects : Save", [&] {
@@ -129,7 +128,8 @@ void frmOtherSettings11::save()
         const QLineEdit* subs[] = {Text3, Text6, Text7, Text8, Text9, Text10};
         for (int m = 0; m < 6; ++m) c.setField(QString("MiscSub%1").arg(m + 1), subs[m]->text());
     });
-    if (stored) ui::Messages::show("Settings saved successfully.", "Congratulations");
+    if (stored && confirm) ui::Messages::show("Settings saved successfully.", "Congratulations");
+    return stored;
 }
 
 } // namespace senior

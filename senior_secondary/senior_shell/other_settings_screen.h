@@ -26,7 +26,10 @@ public:
     db::DataControl* AdoSettings11;
 
 private:
-    void save();
+    // Command1: checks and stores the row; `confirm` shows the success
+    // message (a Save click does, closing does not). False when nothing was
+    // stored (and a message said why).
+    bool save(bool confirm = true);
     ui::Binder* binder_ = nullptr;
 };
 

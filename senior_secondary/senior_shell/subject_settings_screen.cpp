@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -74,6 +75,26 @@ frmSubjectSettings11::frmSubjectSettings11(QWidget* parent) : QWidget(parent)
 
     open();
     setBoxesEnabled(false);
+    // Closing stores a subject being added or edited as Save does; a new
+    // subject with nothing typed yet is only dropped.
+    ui::setTypedWork(
+        this,
+        [this] {
+            db::DataControl& c = *AdoSubjectSettings11;
+            if (mode_ == Mode::Adding && c.eof()) return !startedNewSubject() || save(false);
+            return !c.isDirty() || save(false);
+        },
+        [this] {
+            AdoSubjectSettings11->cancelUpdate();
+            mode_ = Mode::Browsing;
+        });
+}
+
+bool frmSubjectSettings11::startedNewSubject() const
+{
+    for (const QLineEdit* b : {Text1, Text2, Text3, Text4})
+        if (!b->text().isEmpty()) return true;
+    return !Combo1->currentText().isEmpty();
 }
 
 void frmSubjectSettings11::open()

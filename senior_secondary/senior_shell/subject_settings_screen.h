@@ -43,6 +43,8 @@ private:
     void showInGrid();      // Command4, run once at opening
     void setBoxesEnabled(bool enabled);
     void open();
+    // Whether anything is typed for the new subject of "Add Subject".
+    bool startedNewSubject() const;
 
     ui::Binder* binder_ = nullptr;
     db::DataControlModel* model_ = nullptr;

@@ -143,7 +143,9 @@ TEST_F(VelmoraSettingsTest, AFailedWriteIsNeverConfirmed)
 }
 
 // From the menu: chosen twice, one screen that keeps what it shows; closed,
-// its unsaved edits are dropped and the next choice reads the row afresh.
+// its typed edits are stored as Save stores them (only the boxes typed in:
+// a house stored meanwhile by another window stays), without the
+// confirmation, and the next choice reads the row afresh.
 TEST_F(VelmoraSettingsTest, HouseAndGradeOpensOneScreenAndReadsTheRowAfterClosing)
 {
     std::unique_ptr<velmora::MDIMain> w = startVelmora();
@@ -164,11 +166,11 @@ TEST_F(VelmoraSettingsTest, HouseAndGradeOpensOneScreenAndReadsTheRowAfterClosin
     first->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w->screens().find("Form1"), nullptr);
-    EXPECT_EQ(zw().scalar("SELECT House1 FROM Settings").toString(), "");
+    EXPECT_EQ(zw().scalar("SELECT House1 FROM Settings").toString(), "Unsaved");
     item->trigger();
     auto* again = qobject_cast<velmora::Form1*>(w->screens().find("Form1"));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->Text8->text(), "");
+    EXPECT_EQ(again->Text8->text(), "Unsaved");
     EXPECT_EQ(again->Text9->text(), "Stored since");
     EXPECT_TRUE(messages->texts().isEmpty());
 }

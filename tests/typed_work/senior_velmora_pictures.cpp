@@ -1,0 +1,127 @@
+// Pictures of typed work on Velmora's settings and Quellan's subject list as
+// a user meets them, with the programs' real message boxes, on the display
+// it runs on (run by hand like scripts/screenshots; not a test):
+//
+//   senior_velmora_pictures <output folder> <prefix>
+//
+// Each message box is photographed, then answered: OK, or the next answer of
+// the list for a question.
+#include "gallery.h"
+#include "pre_primary/screens.h"
+#include "senior_secondary/screens.h"
+#include "senior_shell/senior_main_window.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+#include "velmora_shell/velmora_database.h"
+#include "velmora_shell/velmora_main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+namespace {
+
+QString g_base;
+int g_shot = 0;
+std::deque<QMessageBox::StandardButton> g_answers;
+
+void snap(const QString& name)
+{
+    gallery::snap(QString("%1-%2-%3.png").arg(g_base).arg(++g_shot, 2, 10, QChar('0')).arg(name));
+}
+
+void answerBoxes()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        QTimer::singleShot(300, box, [box] {
+            snap("box");
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (box->button(QMessageBox::Yes)) {
+                answer = g_answers.empty() ? QMessageBox::No : g_answers.front();
+                if (!g_answers.empty()) g_answers.pop_front();
+            }
+            box->button(answer)->click();
+        });
+    });
+    timer->start(100);
+}
+
+void type(QWidget* screen, const char* box, const QString& text)
+{
+    auto* e = screen->findChild<QLineEdit*>(box);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void closeWindow(QWidget* screen)
+{
+    qobject_cast<QMdiSubWindow*>(screen->parentWidget())->close();
+    gallery::wait(300);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    const gallery::Start start(argc, argv, "Velmora");
+    if (!start.ok) return 2;
+    g_base = start.out + "/" + start.prefix;
+    ui::Messages::setHook({});   // the real boxes, not the gallery's printed lines
+    ui::useMessageBoxes();
+    answerBoxes();
+    const QRect desk = QApplication::primaryScreen()->availableGeometry();
+
+    // Velmora's settings: "Ruby" typed as House 1, the window closed (stored
+    // without a word), opened again (read back).
+    {
+        std::unique_ptr<velmora::MDIMain> main = startVelmora();
+        if (!main) return 1;
+        main->setGeometry(desk);
+        main->showMaximized();
+        gallery::wait(800);
+        QWidget* settings = main->screens().open("Form1");
+        type(settings, "Text8", "Ruby");
+        snap("velmora-typed");
+        closeWindow(settings);
+        snap("velmora-closed");
+        main->screens().open("Form1");
+        snap("velmora-opened-again");
+        main->close();
+        gallery::wait(300);
+        velmora::closeDatabase();
+    }
+
+    // Quellan's subject list: a new subject whose marks do not make 100,
+    // closed: Save's messages, the question (No keeps the window with what
+    // was typed), closed again and Yes.
+    QApplication::setApplicationName("Quellan");
+    senior::MDIForm1 main(registerQuellanScreens);
+    main.setGeometry(desk);
+    main.showMaximized();
+    gallery::wait(800);
+    QWidget* subjects = main.screens().open("frmSubjectSettings11");
+    subjects->findChild<QPushButton*>("Command1")->click();   // Add Subject
+    type(subjects, "Text1", "006");
+    type(subjects, "Text2", "Economics");
+    type(subjects, "Text3", "70");
+    type(subjects, "Text4", "20");
+    snap("quellan-typed");
+    g_answers = {QMessageBox::No, QMessageBox::Yes};
+    closeWindow(subjects);
+    snap("quellan-kept");
+    closeWindow(subjects);
+    snap("quellan-closed");
+    return 0;
+}

@@ -1,0 +1,587 @@
+// Typed work on every screen of Quellan and on Velmora's own screens: each
+// input a screen's Save would store, typed and left unsaved, is stored when
+// the window closes, or the screen asks before it is dropped. The screens
+// come from the programs' main windows, as their menus open them, so a
+// screen added later without a row here fails.
+// Both programs name their screen list screens.h: each by its folder.
+#include "pre_primary/screens.h"
+#include "senior_secondary/screens.h"
+#include "senior_shell/senior_main_window.h"
+#include "senior_support.h"
+#include "students/student_records.h"
+#include "velmora_shell/velmora_database.h"
+#include "velmora_shell/velmora_main_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <map>
+#include <memory>
+
+// Texts in failure reports as they read.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
+
+namespace {
+
+using testing_support::typeInto;
+
+enum class Program { Quellan, Velmora };
+
+// A screen and how a user works on it.
+struct ScreenRow {
+    Program program;
+    QString name;   // as the main window registers it
+    // Lists that choose what the screen shows (class, stream, exam) and the
+    // entry chosen; then the buttons clicked to load it ("Go", "Add").
+    // Neither the lists nor the search boxes of `notTyped` are typed work.
+    QList<std::pair<QString, QString>> choose;
+    QStringList click;
+    QStringList notTyped;
+    // Every input with typed work, and a text its Save accepts; a grid cell
+    // is "<grid>/<column caption>" of the first row.
+    QList<std::pair<QString, QString>> typed;
+    // One row of the stored values the inputs go to, in the order typed.
+    QString stored;
+};
+
+void PrintTo(const ScreenRow& r, std::ostream* os) { *os << r.name.toStdString(); }
+
+// The rows of both classes' screens: 11-A and 12-A, Science, each with one
+// student (Asha, A2, and Zoya, Z1) taking English, Physics, Chemistry, Maths
+// and Biology.
+std::vector<ScreenRow> classRows(int classLevel)
+{
+    const QString c = QString::number(classLevel), classSec = c + "-A";
+    const QString admNo = classLevel == 11 ? "A2" : "Z1";
+    const QString profile = "StudentProfile" + c;
+    std::vector<ScreenRow> rows;
+
+    // Maximum marks of the first subject (Biology): theory and practical of
+    // the six assessments.
+    {
+        ScreenRow r{Program::Quellan, "frmMoreSettings" + c};
+        QStringList columns;
+        const char* const exams[] = {"FA1", "FA2", "SA1", "FA3", "FA4", "SA2"};
+        for (int e = 0; e < 6; ++e) {
+            r.typed << std::pair{QString("Text%1").arg(7 + 3 * e), QString::number(20 + e)}
+                    << std::pair{QString("Text%1").arg(8 + 3 * e), QString::number(1 + e)};
+            columns << QString(exams[e]) + "THMM" << QString(exams[e]) + "PRMM";
+        }
+        r.stored = "SELECT " + columns.join(", ") + " FROM SubjectSettings" + c + " WHERE SubjectName = 'Biology'";
+        rows.push_back(r);
+    }
+    // A new student, Add pressed; the admission-number search box is no
+    // typed work.
+    rows.push_back({Program::Quellan,
+                    "frmStudentEntry" + c,
+                    {},
+                    {"Command5"},
+                    {"Text6"},
+                    {{"Text1", "N7"},
+                     {"Text2", "Neha"},
+                     {"Combo1", classSec},
+                     {"Combo2", "Science"},
+                     {"Text3", "Sci-" + c},
+                     {"Text4", "4"},
+                     {"Combo3", "English"},
+                     {"Combo4", "Physics"},
+                     {"Combo5", "Chemistry"},
+                     {"Combo6", "Maths"},
+                     {"Combo7", "Biology"},
+                     {"Combo8", "Economics"}},
+                    "SELECT AdmNo, StudentName, ClassNo, ClassStream, ClassName, RollNo, Subject1, Subject2, Subject3, "
+                    "Subject4, Subject5, Subject6 FROM " + profile + " WHERE AdmNo = 'N7'"});
+    rows.push_back({Program::Quellan,
+                    "frmStudentProfile" + c,
+                    {{"Combo1", classSec}, {"Combo2", "Science"}},
+                    {"Command3"},
+                    {},
+                    {{"Text11", "01-02-2008"},
+                     {"Text7", "Ruby"},
+                     {"Text12", "Mala"},
+                     {"Text13", "Ravi"},
+                     {"Text15", "9876543210"},
+                     {"Text14", "2 Lake Road"},
+                     {"Combo6", "General"},
+                     {"Combo7", "Hindu"},
+                     {"Combo4", "Female"},
+                     {"Text4", "123412341234"},
+                     {"Text3", "R-77"},
+                     {"Text1", "a@b.in"}},
+                    "SELECT DOB, House, MotherName, FatherName, Mobile, Address, Community, Religion, Gender, AADHAR, "
+                    "CBSERegNo, Email FROM " + profile + " WHERE AdmNo = '" + admNo + "'"});
+    // The attendance grid: the last cell is still being typed in when the
+    // window closes.
+    rows.push_back({Program::Quellan,
+                    "frmAttendance" + c,
+                    {{"Combo1", classSec}, {"Combo2", "Science"}},
+                    {"Command3"},
+                    {},
+                    {{"DataGrid1/T1 Meetings", "100"},
+                     {"DataGrid1/T1 Attendance", "90"},
+                     {"DataGrid1/T2 Meetings", "80"},
+                     {"DataGrid1/T2 Attendance", "70"}},
+                    "SELECT Term1Meetings, Term1Attendance, Term2Meetings, Term2Attendance FROM " + profile +
+                        " WHERE AdmNo = '" + admNo + "'"});
+    // FA-1 marks of the five subjects (maxima 70 + 30, Maths 80 + 20) and
+    // of the sixth slot, which has none (maximum 0).
+    {
+        ScreenRow r{Program::Quellan,
+                    "frmOriginalMarksEntry" + c,
+                    {{"Combo1", classSec}, {"Combo3", "Science"}, {"Combo2", "FA-1"}},
+                    {"Command1"}};
+        const int boxes[6][2] = {{7, 8}, {1, 2}, {4, 5}, {10, 11}, {13, 14}, {16, 17}};
+        QStringList columns;
+        for (int sub = 0; sub < 6; ++sub) {
+            r.typed << std::pair{QString("Text%1").arg(boxes[sub][0]), QString::number(sub < 5 ? 60 + sub : 0)}
+                    << std::pair{QString("Text%1").arg(boxes[sub][1]), QString::number(sub < 5 ? 10 + sub : 0)};
+            columns << QString("FA1TH_Sub%1").arg(sub + 1) << QString("FA1PR_Sub%1").arg(sub + 1);
+        }
+        r.stored = "SELECT " + columns.join(", ") + " FROM OriginalMarks" + c + " WHERE AdmNo = '" + admNo + "'";
+        rows.push_back(r);
+    }
+    rows.push_back({Program::Quellan, classLevel == 11 ? "frmReportcards11" : "frmReportCards12",
+                    {{"Combo1", classSec}, {"Combo2", "Science"}}, {"Command3"}});
+    return rows;
+}
+
+std::vector<ScreenRow> allRows()
+{
+    std::vector<ScreenRow> rows{
+        // A new subject, "Add Subject" pressed.
+        {Program::Quellan,
+         "frmSubjectSettings11",
+         {},
+         {"Command1"},
+         {},
+         {{"Text1", "006"}, {"Text2", "Economics"}, {"Text3", "80"}, {"Text4", "20"}, {"Combo1", "Yes"}},
+         "SELECT SubID, SubjectName, TheoryMarks, PracticalMarks, PRPassNeeded FROM SubjectSettings11 "
+         "WHERE SubjectName = 'Economics'"},
+        {Program::Quellan,
+         "frmOtherSettings11",
+         {},
+         {},
+         {},
+         {{"Text1", "90"},
+          {"Text2", "80"},
+          {"Text11", "70"},
+          {"Text5", "60"},
+          {"Text3", "Yoga"},
+          {"Text6", "Music"},
+          {"Text7", "Art"},
+          {"Text8", "Dance"},
+          {"Text9", "Drama"},
+          {"Text10", "Sport"},
+          {"Text4", "40"}},
+         "SELECT TotalMeetings_T1, TotalMeetings_T2, TotalMeetingsuptoSA1, TotalMeetingsuptoPB1, MiscSub1, MiscSub2, "
+         "MiscSub3, MiscSub4, MiscSub5, MiscSub6, MiscSubjectMaxMarks FROM Settings11"},
+        // Misc subjects of Asha (a term's maximum 50).
+        {Program::Quellan,
+         "frmMiscSubjectMarksEntry11",
+         {{"Combo4", "11-A"}, {"Combo5", "Science"}},
+         {"Command3"},
+         {},
+         {{"Combo1", "Yoga"},
+          {"Text13", "41"},
+          {"Text14", "42"},
+          {"Combo2", "Music"},
+          {"Text16", "43"},
+          {"Text17", "44"},
+          {"Combo3", "Art"},
+          {"Text19", "45"},
+          {"Text20", "46"}},
+         "SELECT MiscSubName1, MiscSub1T1, MiscSub1T2, MiscSubName2, MiscSub2T1, MiscSub2T2, MiscSubName3, MiscSub3T1, "
+         "MiscSub3T2 FROM StudentProfile11 WHERE AdmNo = 'A2'"},
+        // Velmora's settings: the house names and the meetings of both terms.
+        {Program::Velmora,
+         "Form1",
+         {},
+         {},
+         {},
+         {{"Text8", "Ruby"},
+          {"Text9", "Pearl"},
+          {"Text10", "Jade"},
+          {"Text11", "Coral"},
+          {"Text16", "Amber"},
+          {"Text17", "Onyx"},
+          {"Text12", "110"},
+          {"Text13", "95"}},
+         "SELECT House1, House2, House3, House4, House5, House6, Term1Meetings, Term2Meetings FROM Settings"},
+    };
+    for (int classLevel : {11, 12})
+        for (const ScreenRow& r : classRows(classLevel)) rows.push_back(r);
+    return rows;
+}
+
+const std::vector<ScreenRow>& kRows()
+{
+    static const std::vector<ScreenRow> rows = allRows();
+    return rows;
+}
+
+// Every input of `screen` a user can type into now: visible, enabled boxes
+// and editable lists, and the editable columns of a grid (of its first row).
+QStringList editableInputs(QWidget* screen)
+{
+    QStringList out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || !w->isEnabled()) continue;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractItemView*>(parent ? parent->parentWidget() : nullptr))
+            continue;   // the text part of a list, a grid's cell editor
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!e->isReadOnly()) out << w->objectName();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable()) out << w->objectName();
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            if (!p->isReadOnly()) out << w->objectName();
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
+            QAbstractItemModel* m = v->model();
+            if (!m || m->rowCount() == 0 || v->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+            for (int col = 0; col < m->columnCount(); ++col)
+                if (m->flags(m->index(0, col)) & Qt::ItemIsEditable)
+                    out << w->objectName() + "/" + m->headerData(col, Qt::Horizontal).toString();
+        }
+    }
+    out.sort();
+    return out;
+}
+
+template <class T> T* child(QWidget* screen, const QString& name)
+{
+    T* w = screen->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << qPrintable(screen->objectName() + ": " + name);
+    return w;
+}
+
+// The column of `grid` captioned `caption`.
+int columnOf(QAbstractItemView* grid, const QString& caption)
+{
+    QAbstractItemModel* m = grid->model();
+    for (int col = 0; col < m->columnCount(); ++col)
+        if (m->headerData(col, Qt::Horizontal).toString() == caption) return col;
+    return -1;
+}
+
+// A grid's cell editor being typed in, if any.
+QLineEdit* cellEditor(QAbstractItemView* v)
+{
+    for (QLineEdit* e : v->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+// Types `text` into the input `name` of `screen` as a user does; returns
+// what the input shows then.
+QString typeIn(QWidget* screen, const QString& name, const QString& text)
+{
+    const int slash = name.indexOf('/');
+    if (slash >= 0) {
+        auto* v = child<QAbstractItemView>(screen, name.left(slash));
+        if (!v) return {};
+        const QModelIndex cell = v->model()->index(0, columnOf(v, name.mid(slash + 1)));
+        v->setFocus();
+        v->setCurrentIndex(cell);   // leaves (and commits) a cell typed before
+        v->edit(cell);
+        QLineEdit* e = cellEditor(v);
+        if (!e) return "<no editor>";
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        return e->text();
+    }
+    QWidget* w = child<QWidget>(screen, name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        typeInto(e, text);
+        return e->text();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        typeInto(c->lineEdit(), text);
+        return c->currentText();
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setFocus();
+        p->selectAll();
+        QTest::keyClicks(p, text);
+        return p->toPlainText();
+    }
+    return "<not an input>";
+}
+
+// What the input `name` shows now: a grid cell, its editor while it is
+// typed in.
+QString shownIn(QWidget* screen, const QString& name)
+{
+    const int slash = name.indexOf('/');
+    if (slash >= 0) {
+        auto* v = child<QAbstractItemView>(screen, name.left(slash));
+        const int col = columnOf(v, name.mid(slash + 1));
+        QLineEdit* e = cellEditor(v);
+        if (e && v->currentIndex().column() == col) return e->text();
+        return v->model()->index(0, col).data().toString();
+    }
+    QWidget* w = child<QWidget>(screen, name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return "<not an input>";
+}
+
+class ScreensFixture : public testing_support::SeniorTest {
+protected:
+    void SetUp() override
+    {
+        SeniorTest::SetUp();
+        addMainSubjects();
+        addStudents({"A2", "Z1"});
+        kx().exec("UPDATE Settings11 SET MiscSubjectMaxMarks = 50, MiscSub1 = 'Yoga', MiscSub2 = 'Music', "
+                  "MiscSub3 = 'Art'");
+    }
+    void TearDown() override
+    {
+        windows.clear();
+        velmora::closeDatabase();
+        SeniorTest::TearDown();
+    }
+    db::Database& database(Program p) { return p == Program::Quellan ? kx() : velmora::database(); }
+    ui::ScreenHost& host(Program p)
+    {
+        if (!windows.count(p)) {
+            if (p == Program::Quellan) {
+                windows[p] = std::make_unique<senior::MDIForm1>(registerQuellanScreens);
+            } else {
+                students::addStudent(velmora::database(), students::Program::PrePrimary, {"Ira", "LKG-A", "V1", 1.0});
+                windows[p] = startVelmora();
+            }
+            windows[p]->show();
+        }
+        if (p == Program::Quellan) return static_cast<senior::MDIForm1*>(windows[p].get())->screens();
+        return static_cast<velmora::MDIMain*>(windows[p].get())->screens();
+    }
+    // Opens the screen of `row` and loads it as a user does.
+    QWidget* open(const ScreenRow& row)
+    {
+        QWidget* w = host(row.program).open(row.name);
+        EXPECT_NE(w, nullptr) << qPrintable(row.name);
+        if (!w) return nullptr;
+        for (const auto& [list, entry] : row.choose) {
+            auto* c = child<QComboBox>(w, list);
+            if (!c) return nullptr;
+            const int i = c->findText(entry);
+            c->setCurrentIndex(i);
+            c->setEditText(entry);
+            emit c->activated(i);
+        }
+        for (const QString& button : row.click)
+            if (auto* b = child<QPushButton>(w, button)) b->click();
+        messages->clear();
+        return w;
+    }
+    // Closes the screen's window as its close button does.
+    bool close(QWidget* w)
+    {
+        const bool closed = qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+    QStringList stored(const ScreenRow& row)
+    {
+        QSqlQuery q = database(row.program).exec(row.stored);
+        QStringList out;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i) out << q.value(i).toString();
+        return out;
+    }
+    std::map<Program, std::unique_ptr<QWidget>> windows;
+};
+
+// The row of the screen `name` of `program`, if any.
+const ScreenRow* rowOf(Program program, const QString& name)
+{
+    for (const ScreenRow& r : kRows())
+        if (r.program == program && r.name == name) return &r;
+    return nullptr;
+}
+
+QStringList typedNames(const ScreenRow& row)
+{
+    QStringList out;
+    for (const auto& [name, text] : row.typed) out << name;
+    return out;
+}
+QStringList typedTexts(const ScreenRow& row)
+{
+    QStringList out;
+    for (const auto& [name, text] : row.typed) out << text;
+    return out;
+}
+
+class EveryScreen : public ScreensFixture {};
+
+// Every screen of Quellan, and every screen of Velmora's own (its student and
+// grading screens are the main program's, whose tests cover them), has its
+// row, and the row types into each input a user can type into once the
+// screen is loaded, except the lists and search boxes that choose what it
+// shows.
+TEST_F(EveryScreen, HasARowThatTypesIntoEachInput)
+{
+    int screens = 0;
+    for (Program p : {Program::Quellan, Program::Velmora})
+        for (const QString& name : host(p).names()) {
+            if (p == Program::Velmora) {
+                QWidget* w = host(p).open(name);
+                ASSERT_NE(w, nullptr) << qPrintable(name);
+                const bool own = QString(w->metaObject()->className()).startsWith("velmora::");
+                qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+                if (!own) continue;
+            }
+            ++screens;
+            const ScreenRow* row = rowOf(p, name);
+            if (!row) {
+                ADD_FAILURE() << "no row for " << qPrintable(name);
+                continue;
+            }
+            QWidget* w = open(*row);
+            ASSERT_NE(w, nullptr);
+            QStringList inputs = editableInputs(w);
+            for (const auto& [list, entry] : row->choose) inputs.removeAll(list);
+            for (const QString& box : row->notTyped) inputs.removeAll(box);
+            QStringList typed = typedNames(*row);
+            typed.sort();
+            EXPECT_EQ(inputs, typed) << qPrintable(name);
+            EXPECT_TRUE(close(w)) << qPrintable(name);
+        }
+    EXPECT_EQ(screens, int(kRows().size()));
+}
+
+class TypedWorkOfEveryScreen : public ScreensFixture, public ::testing::WithParamInterface<ScreenRow> {
+protected:
+    // Types every input of the row; returns what the inputs show.
+    QStringList typeAll(QWidget* w)
+    {
+        QStringList shown;
+        for (const auto& [name, text] : GetParam().typed) shown << typeIn(w, name, text);
+        return shown;
+    }
+    QStringList shownAll(QWidget* w)
+    {
+        QStringList shown;
+        for (const auto& [name, text] : GetParam().typed) shown << shownIn(w, name);
+        return shown;
+    }
+    // Makes every write of the program's database fail, as a disk that
+    // refuses it would.
+    void refuseEveryWrite(Program p)
+    {
+        QStringList tables;
+        QSqlQuery q = database(p).exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+        while (q.next()) tables << q.value(0).toString();
+        for (const QString& t : tables)
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                database(p).exec(QString("CREATE TRIGGER \"refuse %1 %2\" BEFORE %1 ON \"%2\" BEGIN "
+                                         "SELECT RAISE(ABORT, 'the disk refused the write'); END")
+                                     .arg(op, t));
+    }
+    static QString question(QWidget* w)
+    {
+        return w->windowTitle() + ": the changes were not saved. Close and discard them?";
+    }
+};
+
+TEST_P(TypedWorkOfEveryScreen, ClosingStoresWhatWasTyped)
+{
+    const ScreenRow& row = GetParam();
+    QWidget* w = open(row);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeAll(w), typedTexts(row));
+    EXPECT_NE(stored(row), typedTexts(row));   // typed, not all stored yet
+    EXPECT_TRUE(close(w));
+    EXPECT_EQ(host(row.program).find(row.name), nullptr);
+    EXPECT_EQ(stored(row), typedTexts(row));
+    EXPECT_EQ(messages->texts(), QStringList());   // stored without a word, as leaving the row stores
+}
+
+TEST_P(TypedWorkOfEveryScreen, AFailedStoreAsksOnceAndNoKeepsTheWindowWithWhatWasTyped)
+{
+    const ScreenRow& row = GetParam();
+    QWidget* w = open(row);
+    ASSERT_NE(w, nullptr);
+    typeAll(w);
+    const QStringList before = stored(row);
+    refuseEveryWrite(row.program);
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(close(w));
+    // The screen's own report first, then the one question, No by default.
+    ASSERT_GE(messages->messages().size(), 2u) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(messages->texts().filter("Close and discard them?"), QStringList{question(w)});
+    EXPECT_EQ(messages->last().text, question(w));
+    EXPECT_EQ(messages->last().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(host(row.program).find(row.name), w);
+    EXPECT_EQ(shownAll(w), typedTexts(row));
+    EXPECT_EQ(stored(row), before);
+
+    // Yes closes it and drops what was typed.
+    const QString asked = question(w);
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(close(w));
+    EXPECT_EQ(messages->texts().filter(asked).size(), 1) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(host(row.program).find(row.name), nullptr);
+    EXPECT_EQ(stored(row), before);
+}
+
+// Closing a program closes each of its screens as their close buttons do:
+// Velmora's settings with "Ruby" typed as House 1 store it; a subject of
+// Quellan refused by Save's checks asks, and No keeps the program open with
+// what was typed.
+TEST_F(EveryScreen, ClosingTheProgramStoresOrAsksForEachScreen)
+{
+    QWidget* settings = open(*rowOf(Program::Velmora, "Form1"));
+    ASSERT_NE(settings, nullptr);
+    typeIn(settings, "Text8", "Ruby");
+    EXPECT_TRUE(windows[Program::Velmora]->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(velmora::database().scalar("SELECT House1 FROM Settings").toString(), "Ruby");
+    EXPECT_EQ(messages->texts(), QStringList());
+
+    QWidget* subjects = open(*rowOf(Program::Quellan, "frmSubjectSettings11"));
+    ASSERT_NE(subjects, nullptr);
+    for (const auto& [box, text] :
+         {std::pair{"Text1", "006"}, {"Text2", "Economics"}, {"Text3", "70"}, {"Text4", "20"}, {"Combo1", "No"}})
+        typeIn(subjects, box, text);
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(windows[Program::Quellan]->close());
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Total of Theory and Practical or Project must be 100 marks.",
+                           "Error in subject entry. Subject details could not be saved.",
+                           "Subject Settings: the changes were not saved. Close and discard them?"}));
+    EXPECT_TRUE(windows[Program::Quellan]->isVisible());
+    EXPECT_EQ(host(Program::Quellan).find("frmSubjectSettings11"), subjects);
+    EXPECT_EQ(shownIn(subjects, "Text2"), "Economics");
+    EXPECT_EQ(count("SubjectSettings11"), 5);
+}
+
+std::vector<ScreenRow> rowsWithTypedWork()
+{
+    std::vector<ScreenRow> out;
+    for (const ScreenRow& r : kRows())
+        if (!r.typed.isEmpty()) out.push_back(r);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TypedWorkOfEveryScreen, ::testing::ValuesIn(rowsWithTypedWork()),
+                         [](const ::testing::TestParamInfo<ScreenRow>& p) {
+                             return (p.param.program == Program::Quellan ? "Quellan_" : "Velmora_") +
+                                    p.param.name.toStdString();
+                         });
+
+} // namespace
