@@ -68,6 +68,8 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     QStringList texts() const;
     void clear() { messages_.clear(); }
+    // Drops the answers queued and not yet given.
+    void clearAnswers() { answers_.clear(); }
     const Message& last() const { return messages_.back(); }
 
 private:
