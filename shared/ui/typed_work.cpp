@@ -1,6 +1,7 @@
 #include "ui/typed_work.h"
 
 #include "db/data_control.h"
+#include "db/table_model.h"
 #include "ui/messages.h"
 
 #include <QAbstractItemDelegate>
@@ -56,16 +57,19 @@ bool editorChanged(QAbstractItemView* view, QWidget* editor)
 }
 
 // Commits a cell still being typed in, as leaving the cell does; false when
-// its check refused it (and said so).
+// its check refused it (and said so). A cell stored with a message of its
+// own (a mark above its maximum is stored emptied) leaves nothing pending.
 bool commitEditor(QAbstractItemView* view, QWidget* editor)
 {
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     if (!delegate) delegate = view->itemDelegate();
     bool stored = true;
     if (editorChanged(view, editor)) {
+        auto* model = qobject_cast<db::DataControlModel*>(view->model());
+        const quint64 storedBefore = model ? model->storedEdits() : 0;
         const quint64 before = Messages::count();
         emit delegate->commitData(editor);
-        stored = Messages::count() == before;
+        stored = Messages::count() == before || (model && model->storedEdits() != storedBefore);
     }
     if (stored) emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     return stored;
