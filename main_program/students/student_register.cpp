@@ -190,7 +190,7 @@ Form12::Form12(const Context& context, QWidget* parent) : QWidget(parent), conte
     // Closing unloads the screen and stores nothing: only the panels' Save
     // buttons store. Text typed into an open panel is not dropped without a
     // question.
-    ui::setTypedWork(this, [this] { return !hasTypedWork(); }, [] {});
+    ui::setTypedWork(this, [this] { return !hasTypedWork(); }, [] {}, [this] { return hasTypedWork(); });
 
     // Opening.
     Command7->click();

@@ -100,6 +100,26 @@ TEST_P(TypedWorkOnEveryScreen, EachInputTypedIsStoredOrAskedAboutWhenTheWindowCl
 INSTANTIATE_TEST_SUITE_P(Vodeve, TypedWorkOnEveryScreen, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& p) { return typed_input::rowName(p.param); });
 
+// The screens whose closing stores: a store refused because another window
+// changed the row says so in plain words and leaves nothing to ask about.
+class ChangedRowOnEveryScreen : public EveryScreen, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(ChangedRowOnEveryScreen, ClosingOnARowChangedInAnotherWindowSaysSoAndAsksNothing)
+{
+    typed_input::checkChangedRowOnClose(main->screens(), GetParam(), mainDb(), *messages);
+}
+
+std::vector<Screen> closingStores()
+{
+    std::vector<Screen> out;
+    for (const Screen& s : kScreens)
+        if (s.closing == Closing::Stores) out.push_back(s);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vodeve, ChangedRowOnEveryScreen, ::testing::ValuesIn(closingStores()),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return typed_input::rowName(p.param); });
+
 // A new screen must be put in the table (or among those without typed work).
 TEST_F(EveryScreen, EveryRegisteredScreenIsInTheTable)
 {

@@ -309,4 +309,49 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
     }
 }
 
+void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
+                            ui::MessageRecorder& messages)
+{
+    const auto typeIntoFirst = [&]() -> QPointer<QWidget> {
+        QWidget* w = host.open(row.name);
+        if (!w) return nullptr;
+        if (row.reach) row.reach(w);
+        const QList<QWidget*> inputs = typable(w, row.notTypedWork);
+        if (inputs.isEmpty()) return nullptr;
+        typeInto(inputs.front());
+        messages.clear();
+        messages.clearAnswers();
+        return w;
+    };
+    QPointer<QWidget> w = typeIntoFirst();
+    ASSERT_TRUE(w) << row.name.toStdString();
+    const Snapshot before = snapshot(database);
+    const QString typed = shown(typable(w, row.notTypedWork).front());
+    EXPECT_TRUE(mayClose(w, w));
+    // The cell the typed value went to.
+    QString cell;
+    for (const QString& c : changes(before, snapshot(database)))
+        if (holds({c}, typed)) cell = c.section('=', 0, 0);
+    ASSERT_FALSE(cell.isEmpty()) << row.name.toStdString() << ": " << typed.toStdString() << " not stored";
+
+    w = typeIntoFirst();
+    ASSERT_TRUE(w);
+    const QStringList at = cell.split('/');   // table, rowid, column
+    const QString other = "5";
+    database.exec("UPDATE " + db::quoteIdent(at[0]) + " SET " + db::quoteIdent(at[2]) + " = ? WHERE rowid = ?",
+                  {other, at[1].toLongLong()});
+    messages.answerNext(ui::Answer::No);
+    EXPECT_TRUE(mayClose(w, w)) << said(messages);
+    ASSERT_EQ(messages.messages().size(), 1u) << said(messages);
+    EXPECT_TRUE(messages.last().text.contains("changed in another window")) << said(messages);
+    EXPECT_FALSE(messages.last().text.contains("Error No")) << said(messages);
+    EXPECT_EQ(snapshot(database).value(cell).toString(), other) << cell.toStdString();
+    messages.clearAnswers();
+    if (w) {
+        messages.answerNext(ui::Answer::Yes);
+        mayClose(w, w);
+        messages.clearAnswers();
+    }
+}
+
 } // namespace typed_input

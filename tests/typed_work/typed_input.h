@@ -82,4 +82,15 @@ void PrintTo(const Screen& s, std::ostream* os);
 void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<const db::Database*>& databases,
                      ui::MessageRecorder& messages);
 
+// Closing while another window has changed the row: on a Closing::Stores
+// screen, a value typed into its first typable input is stored once by
+// closing (which shows the cell it goes to); then, on a new opening, a value
+// is typed again, the same cell is changed in `database` as another window
+// would store it, and the window is closed. The store is refused: one
+// message, in plain words without an error number, the window closes
+// without the discard question (nothing typed is left: the row shows what
+// is stored), and the other window's value stays.
+void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
+                            ui::MessageRecorder& messages);
+
 } // namespace typed_input
