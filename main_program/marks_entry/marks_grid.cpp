@@ -5,10 +5,13 @@
 
 #include "marks_entry/marks_rules.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 namespace marks {
 
@@ -162,6 +165,19 @@ void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
 bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* e = qobject_cast<QLineEdit*>(object);
+    if (e && event->type() == QEvent::FocusOut) {
+        // A press on the window's own frame (its title bar, its close
+        // button) takes the focus to the frame before the press arrives
+        // there. Committing now would put the mark's message up in between
+        // and swallow the click; the cell stays open instead, and is
+        // committed by what the click does (closing commits it) or when the
+        // user leaves it. The cell gets the keyboard back.
+        auto* to = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
+        if (to && to->isAncestorOf(e)) {
+            QTimer::singleShot(0, e, [e] { e->setFocus(Qt::OtherFocusReason); });
+            return false;
+        }
+    }
     if (e && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         const bool shift = k->modifiers() & Qt::ShiftModifier;

@@ -160,7 +160,8 @@ GradingScreen::GradingScreen(Area area, app::Context context, QWidget* parent)
 
     // Closing stores the grades and remarks typed as a move does (the six
     // rows' own leave checks never store).
-    ui::setTypedWork(this, [this] { return storePending(); }, [this] { rows_.cancelEdits(); });
+    ui::setTypedWork(
+        this, [this] { return storePending(); }, [this] { rows_.cancelEdits(); }, [this] { return rows_.isDirty(); });
 
     connect(Command1, &QPushButton::clicked, this, &GradingScreen::go);
     connect(Command7, &QPushButton::clicked, this, &GradingScreen::bind);

@@ -109,7 +109,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
             save();
             return !AdoSchoolInfo->isDirty();
         },
-        [this] { AdoSchoolInfo->cancelUpdate(); });
+        [this] { AdoSchoolInfo->cancelUpdate(); }, [this] { return AdoSchoolInfo->isDirty(); });
 }
 
 void Form8::save()

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 #include <QEvent>
@@ -186,10 +187,29 @@ Form12::Form12(const Context& context, QWidget* parent) : QWidget(parent), conte
     connect(Command15, &QPushButton::clicked, this, &Form12::deleteCurrent);
     connect(Command16, &QPushButton::clicked, this, &Form12::deleteAll);
 
+    // Closing unloads the screen and stores nothing: only the panels' Save
+    // buttons store. Text typed into an open panel is not dropped without a
+    // question.
+    ui::setTypedWork(this, [this] { return !hasTypedWork(); }, [] {}, [this] { return hasTypedWork(); });
+
     // Opening.
     Command7->click();
     Command17->click();
     setWidthTw(kClosedWidth);
+}
+
+bool Form12::hasTypedWork() const
+{
+    // The add panel is open while its Save is enabled; a class-section list
+    // locked to the teacher's own shows no typed text.
+    if (Command4->isEnabled()) {
+        for (const QLineEdit* box : {Text1, Text2, Text3})
+            if (!box->text().isEmpty()) return true;
+        if (!Combo1->isLocked() && !Combo1->currentText().isEmpty()) return true;
+    }
+    // The edit panel opens on the found student's values.
+    return editPanelOpen_ && (Text12->text() != Text7->text() || Combo4->currentText() != Combo3->currentText() ||
+                              Text8->text() != Text10->text());
 }
 
 void Form12::setWidthTw(double twips)
@@ -419,6 +439,7 @@ void Form12::saveNew()
 
 void Form12::setEditPanelOpen(bool open)
 {
+    editPanelOpen_ = open;
     setWidthTw(open ? kEditWidth : kClosedWidth);
     for (QPushButton* b : {Command8, Command9, Command10, Command11, Command15, Command16, Command1, Command2})
         b->setEnabled(!open);

@@ -87,10 +87,13 @@ private:
     // Puts elements 2 onwards on the rows of element 1's student.
     void alignElements();
     void setEditPanelOpen(bool open);
+    // Whether an open add or edit panel holds text typed and not saved.
+    bool hasTypedWork() const;
     db::Database& database() const { return context_.database(); }
 
     Context context_;
     bool foundBound_ = false;
+    bool editPanelOpen_ = false;
     QStringList held_;    // admission numbers of the students the elements hold, in order
     QStringList found_;   // those of the last Find still in the school
 };

@@ -121,11 +121,18 @@ Error DataControl::rowGone() const
                      "nothing was written. Load the rows again.");
 }
 
+namespace {
+quint64 g_rowsChanged = 0;
+}
+
 RowChanged::RowChanged()
     : Error(-1, "The row shown was changed in another window since it was read; nothing was written. It now shows "
                 "what is stored: make the changes again if they are still needed.")
 {
+    ++g_rowsChanged;
 }
+
+quint64 RowChanged::count() { return g_rowsChanged; }
 
 void DataControl::setDerivation(const QString& derived, const QStringList& sources)
 {

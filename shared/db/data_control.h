@@ -150,10 +150,15 @@ private:
 };
 
 // A write refused because the row was changed elsewhere since it was read;
-// the row held shows again what is stored.
+// the row held shows again what is stored. Not a failure of the engine: it
+// is told in plain words, without an error number.
 class RowChanged : public Error {
 public:
     RowChanged();
+    // How many writes have been refused so; a caller that ran a store learns
+    // from it whether the refusal was this one (the store may have said so
+    // and caught it).
+    static quint64 count();
 };
 
 } // namespace db

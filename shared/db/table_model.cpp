@@ -78,6 +78,7 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
             return false;
         }
     }
+    if (ok) ++storedEdits_;
     // A refused edit shows the row as stored, which may have been read
     // again meanwhile.
     rowChanged(index.row());

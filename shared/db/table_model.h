@@ -40,10 +40,17 @@ public:
     // derived fields such as totals).
     void rowChanged(int row);
 
+    // How many edited cells have been stored so far: a view drops setData's
+    // answer, so a caller that commits a cell learns here whether it went in
+    // (a value stored with a message, such as a mark emptied for exceeding
+    // its maximum, counts; a refused one does not).
+    quint64 storedEdits() const { return storedEdits_; }
+
 private:
     DataControl* control_;
     QList<ColumnSpec> columns_;
     Commit commit_;
+    quint64 storedEdits_ = 0;
 };
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "ui/messages.h"
 
+#include "db/data_control.h"
 #include "db/error.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,8 @@ bool guarded(const QString& heading, const std::function<void()>& action)
     try {
         action();
         return true;
+    } catch (const db::RowChanged& e) {
+        Messages::show(heading + QChar(13) + e.description());
     } catch (const db::Error& e) {
         showErrorBox(heading, e.code(), e.description());
     } catch (const std::exception& e) {

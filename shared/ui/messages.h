@@ -55,7 +55,9 @@ public:
 void showErrorBox(const QString& heading, int number, const QString& description);
 
 // Runs `action`; a db::Error or other exception it throws is shown in the error
-// box headed `heading`. Returns whether the action ran to its end.
+// box headed `heading`, except a write refused because another window changed
+// the row (db::RowChanged), which is no failure: the heading and the refusal
+// in plain words. Returns whether the action ran to its end.
 bool guarded(const QString& heading, const std::function<void()>& action);
 
 // Records every message shown while it lives and answers questions from a
@@ -68,6 +70,8 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     QStringList texts() const;
     void clear() { messages_.clear(); }
+    // Drops the answers queued and not yet given.
+    void clearAnswers() { answers_.clear(); }
     const Message& last() const { return messages_.back(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/typed_work.h"
 
 #include "db/data_control.h"
+#include "db/table_model.h"
 #include "ui/messages.h"
 
 #include <QAbstractItemDelegate>
@@ -18,13 +19,15 @@ namespace {
 // A screen's own declaration of its typed work, kept as a child of the screen.
 class TypedWork : public QObject {
 public:
-    TypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard)
-        : QObject(screen), store(std::move(store)), discard(std::move(discard))
+    TypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard,
+              std::function<bool()> pending)
+        : QObject(screen), store(std::move(store)), discard(std::move(discard)), pending(std::move(pending))
     {
         setObjectName(QStringLiteral("typedWork"));
     }
     std::function<bool()> store;
     std::function<void()> discard;
+    std::function<bool()> pending;
 };
 
 TypedWork* declared(QWidget* screen)
@@ -56,16 +59,19 @@ bool editorChanged(QAbstractItemView* view, QWidget* editor)
 }
 
 // Commits a cell still being typed in, as leaving the cell does; false when
-// its check refused it (and said so).
+// its check refused it (and said so). A cell stored with a message of its
+// own (a mark above its maximum is stored emptied) leaves nothing pending.
 bool commitEditor(QAbstractItemView* view, QWidget* editor)
 {
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     if (!delegate) delegate = view->itemDelegate();
     bool stored = true;
     if (editorChanged(view, editor)) {
+        auto* model = qobject_cast<db::DataControlModel*>(view->model());
+        const quint64 storedBefore = model ? model->storedEdits() : 0;
         const quint64 before = Messages::count();
         emit delegate->commitData(editor);
-        stored = Messages::count() == before;
+        stored = Messages::count() == before || (model && model->storedEdits() != storedBefore);
     }
     if (stored) emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     return stored;
@@ -88,6 +94,17 @@ bool storeDefault(QWidget* screen)
         }
     }
     return true;
+}
+
+// Whether edits wait on the screen's data controls or in a cell being typed in.
+bool pendingDefault(QWidget* screen)
+{
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        for (QWidget* editor : openEditors(view))
+            if (editorChanged(view, editor)) return true;
+    for (db::DataControl* c : screen->findChildren<db::DataControl*>())
+        if (c->isDirty()) return true;
+    return false;
 }
 
 void discardDefault(QWidget* screen)
@@ -129,15 +146,17 @@ private:
 
 } // namespace
 
-void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard)
+void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard,
+                  std::function<bool()> pending)
 {
     delete declared(screen);
-    new TypedWork(screen, std::move(store), std::move(discard));
+    new TypedWork(screen, std::move(store), std::move(discard), std::move(pending));
 }
 
 bool keepTypedWork(QWidget* screen)
 {
     TypedWork* work = declared(screen);
+    const quint64 changedBefore = db::RowChanged::count();
     bool stored = false;
     try {
         stored = work ? work->store() : storeDefault(screen);
@@ -145,6 +164,13 @@ bool keepTypedWork(QWidget* screen)
         stored = false;
     }
     if (stored) return true;
+    // A write refused because another window changed the row shows the row
+    // as stored (and said so): with nothing typed left there is nothing to
+    // ask about.
+    if (db::RowChanged::count() != changedBefore) {
+        const bool pending = work ? (!work->pending || work->pending()) : pendingDefault(screen);
+        if (!pending) return true;
+    }
     const QString question = screen->windowTitle() + ": the changes were not saved. Close and discard them?";
     if (Messages::question(question, {}, Answer::No) != Answer::Yes) return false;
     if (work)

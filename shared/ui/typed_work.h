@@ -16,12 +16,17 @@ namespace ui {
 // declaration stores the edits of its data controls through their leave
 // checks (a control without one is not stored behind the screen's back: its
 // edits count as refused), after committing a grid cell still being typed.
-void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard);
+// `pending` tells whether typed work is still waiting (after a store refused
+// because another window changed the row, which shows the stored row again);
+// without it, work refused so is taken to be still there.
+void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard,
+                  std::function<bool()> pending = {});
 
 // Stores the typed work of `screen` before it closes. When that is refused,
 // asks "<caption>: the changes were not saved. Close and discard them?"
-// (default No). Returns whether the screen may close (its work stored, or
-// discarded by Yes).
+// (default No), unless the refusal (a row changed in another window) left
+// nothing typed. Returns whether the screen may close (its work stored or
+// gone, or discarded by Yes).
 bool keepTypedWork(QWidget* screen);
 
 // The question of a move or "Go" blocked by refused edits: "Discard the

@@ -408,3 +408,61 @@ TEST_F(GradingScreenTest, everyScreenKeepsItsControlsInsideTheWindowAndItsBoxesA
         }
     }
 }
+
+namespace primary {
+// A screen's area is named by its form in the tests' names and messages.
+void PrintTo(Area a, std::ostream* os) { *os << layoutOf(a).form.toStdString(); }
+} // namespace primary
+
+namespace {
+
+// Two windows of one grading screen on the same student.
+class GradingTwoWindows : public GradingScreenTest, public ::testing::WithParamInterface<Area> {};
+
+} // namespace
+
+// The first window stores a grade of FA-1; the second, still showing the
+// student as read before, types another grade there and one in FA-2, and
+// saves. Its Save is refused with the changed-row message: its FA-1 row shows
+// the first window's grade with nothing pending, its FA-2 grade waits as
+// typed. A second Save stores the FA-2 grade and leaves the first window's
+// grade in place.
+TEST_P(GradingTwoWindows, ASaveRefusedForARowChangedElsewhereShowsItAsStoredAndASecondSaveKeepsIt)
+{
+    const Area area = GetParam();
+    add(mainDb(), "3-A", 1, "P1", "Pia");
+    const QString column = indicators(area).front().column;
+    const QStringList codes = mainGradeCodes();
+    ASSERT_GE(codes.size(), 3);
+    auto first = open(area);
+    auto second = open(area);
+    go(*first, "3-A");
+    go(*second, "3-A");
+
+    first->gradeBox(1, 1)->setEditText(codes[0]);
+    first->Command8->click();
+    ASSERT_EQ(stored(1, column, "P1").toString(), codes[0]);
+
+    messages->clear();
+    second->gradeBox(1, 1)->setEditText(codes[2]);
+    second->gradeBox(2, 1)->setEditText(codes[1]);
+    second->Command8->click();
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
+    EXPECT_FALSE(messages->last().text.contains("Error No")) << messages->last().text.toStdString();
+    EXPECT_EQ(second->gradeBox(1, 1)->currentText(), codes[0]);
+    EXPECT_FALSE(second->AdoPrimaryEva(1)->isDirty());
+    EXPECT_EQ(second->gradeBox(2, 1)->currentText(), codes[1]);
+    EXPECT_EQ(stored(1, column, "P1").toString(), codes[0]);
+    EXPECT_EQ(stored(2, column, "P1").toString(), "");
+
+    messages->clear();
+    second->Command8->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(stored(1, column, "P1").toString(), codes[0]);
+    EXPECT_EQ(stored(2, column, "P1").toString(), codes[1]);
+    EXPECT_EQ(second->gradeBox(1, 1)->currentText(), codes[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, GradingTwoWindows, ::testing::ValuesIn(kAreas),
+                         [](const ::testing::TestParamInfo<Area>& p) { return layoutOf(p.param).form.toStdString(); });

@@ -87,6 +87,35 @@ void printMessages()
     });
 }
 
+bool goOnClassSection(QWidget* screen, const QStringList& classSecs)
+{
+    QAbstractButton* go = goButton(screen);
+    if (!go) return false;
+    QString classSec;
+    QComboBox* list = nullptr;
+    for (const QString& c : classSecs)
+        if ((list = classList(screen, c))) {
+            classSec = c;
+            break;
+        }
+    if (!list) return false;
+    list->setCurrentIndex(list->findText(classSec));
+    if (list->isEditable()) list->setEditText(classSec);
+    emit list->activated(list->currentIndex());
+    // Any other list "Go" reads (an examination, a subject): its first entry.
+    // Twice: choosing one list may fill the next.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QComboBox* c : screen->findChildren<QComboBox*>())
+            if (c != list && c->isVisible() && c->isEnabled() && c->count() > 0 && c->currentText().isEmpty()) {
+                c->setCurrentIndex(0);
+                emit c->activated(0);
+            }
+        QCoreApplication::processEvents();
+    }
+    go->click();
+    return true;
+}
+
 void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QString& prefix,
                         const QStringList& classSecs, const std::function<void(QWidget*, const QString&)>& also)
 {
@@ -96,44 +125,19 @@ void pictureEveryScreen(ui::ScreenHost& host, const QString& folder, const QStri
         const QString base = folder + "/" + prefix + "-" + name + "-" + fileSafe(w->windowTitle());
         snap(base + ".png");
         if (also) also(w, base);
-        QString classSec;
-        QComboBox* list = nullptr;
-        for (const QString& c : classSecs)
-            if ((list = classList(w, c))) {
-                classSec = c;
+        if (goOnClassSection(w, classSecs)) {
+            snap(base + "-go.png");
+            // The first list whose entries are wider than its box, opened.
+            for (QComboBox* c : w->findChildren<QComboBox*>()) {
+                if (!c->isVisible() || c->count() == 0) continue;
+                const QFontMetrics fm(c->font());
+                int widest = 0;
+                for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i)));
+                if (widest <= c->width() - 30) continue;
+                c->showPopup();
+                snap(base + "-list.png");
+                c->hidePopup();
                 break;
-            }
-        if (QAbstractButton* go = goButton(w)) {
-            if (list) {
-                list->setCurrentIndex(list->findText(classSec));
-                if (list->isEditable()) list->setEditText(classSec);
-                emit list->activated(list->currentIndex());
-                // Any other list "Go" reads (an examination, a subject): its first entry.
-                // Twice: choosing one list may fill the next.
-                for (int pass = 0; pass < 2; ++pass) {
-                    for (QComboBox* c : w->findChildren<QComboBox*>())
-                        if (c != list && c->isVisible() && c->isEnabled() && c->count() > 0 &&
-                            c->currentText().isEmpty())
-                        {
-                            c->setCurrentIndex(0);
-                            emit c->activated(0);
-                        }
-                    wait(50);
-                }
-                go->click();
-                snap(base + "-go.png");
-                // The first list whose entries are wider than its box, opened.
-                for (QComboBox* c : w->findChildren<QComboBox*>()) {
-                    if (!c->isVisible() || c->count() == 0) continue;
-                    const QFontMetrics fm(c->font());
-                    int widest = 0;
-                    for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i)));
-                    if (widest <= c->width() - 30) continue;
-                    c->showPopup();
-                    snap(base + "-list.png");
-                    c->hidePopup();
-                    break;
-                }
             }
         }
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();

@@ -31,6 +31,12 @@ void snap(const QString& path);
 // Shows every message's text instead of a box; questions are answered No.
 void printMessages();
 
+// "Go" as the galleries press it: the first visible list holding one of
+// `classSecs` is set to it (picked as from the list), every other empty list
+// takes its first entry, then the screen's visible "Go" button is clicked.
+// False (nothing pressed) when the screen has no such button or list.
+bool goOnClassSection(QWidget* screen, const QStringList& classSecs);
+
 // Opens every screen of `host`, one after the other, and saves a picture of
 // each as it opens; `also` may take more pictures of a screen (their names
 // start with the base it is given). Where the screen has a "Go" button and a

@@ -5,6 +5,7 @@
 //
 // Each box is photographed, then answered as the list below says.
 #include "coscholastic/coscholastic_marks_screen.h"
+#include "marks_entry/marks_entry_screen.h"
 #include "db/installation.h"
 #include "install/installer.h"
 #include "primary_entry/grading_screen.h"
@@ -13,6 +14,11 @@
 #include "shell/class_details.h"
 #include "shell/logins.h"
 #include "shell/main_window.h"
+#include "shell/vodeve_context.h"
+#include "students/student_register.h"
+#include "ui/mdi.h"
+#include "ui/typed_work.h"
+#include "ui/widgets.h"
 #include "students/student_records.h"
 #include "ui/message_box.h"
 #include "ui/text_fit.h"
@@ -22,8 +28,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +82,24 @@ void answerBoxes()
         });
     });
     timer->start(100);
+}
+
+// Clicks the close button in the title bar of the screen's window.
+void clickCloseButton(QWidget* screen)
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    QStyleOptionTitleBar title;
+    title.initFrom(window);
+    title.rect = QRect(0, 0, window->width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window));
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = window->windowFlags();
+    title.titleBarState = window->windowState() | Qt::WindowActive;
+    title.state |= QStyle::State_Active;
+    const QPoint at =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, window).center();
+    QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
 }
 
 void closeWindow(QWidget* screen)
@@ -156,6 +185,95 @@ int main(int argc, char** argv)
     snap("grades-list-next-student");
     s->gradeBox(1, 1)->hidePopup();
     closeWindow(s);
+
+    // The student register: all four boxes of the add panel typed, closed:
+    // the question (No) keeps them; closed again (Yes) it goes. Then a
+    // found student's name changed in the edit panel, the same.
+    auto* r = static_cast<students::Form12*>(main.screens().open("Form12"));
+    wait(300);
+    r->Command1->click();
+    for (auto [box, text] : {std::pair{r->Text1, "Mala Iyer"}, std::pair{r->Text2, "A7"}, std::pair{r->Text3, "7"}}) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    r->Combo1->setEditText("3-A");
+    g_answers = {QMessageBox::No};
+    closeWindow(r);
+    wait(1200);
+    snap("register-add-kept");
+    g_answers = {QMessageBox::Yes};
+    closeWindow(r);
+    wait(1200);
+    r = static_cast<students::Form12*>(main.screens().open("Form12"));
+    wait(300);
+    r->Combo2->setEditText("3-A");
+    r->Command2->click();
+    r->Command13->click();
+    wait(300);
+    r->Text12->setFocus();
+    r->Text12->selectAll();
+    QTest::keyClicks(r->Text12, "Pia Sen Gupta");
+    g_answers = {QMessageBox::No};
+    closeWindow(r);
+    wait(1200);
+    snap("register-edit-kept");
+    g_answers = {QMessageBox::Yes};
+    closeWindow(r);
+    wait(1200);
+
+    // The marks grid: 15 typed in a cell of 10 marks, the window's close
+    // button clicked at once: the mark's message, and the window closes.
+    for (auto [name, cls, adm, roll] : {std::tuple{"Nita Rao", "9-A", "N1", 1.0}, std::tuple{"Neel Das", "9-A", "N2", 2.0}})
+        students::addStudent(shell::mainDb(), students::Program::Main, {name, cls, adm, roll});
+    auto* m = static_cast<marks::Form10*>(main.screens().open("Form10"));
+    for (auto [box, text] : {std::pair{static_cast<QComboBox*>(m->Combo1), "9-A"}, std::pair{m->Combo2, "FA1"},
+                             std::pair{m->Combo3, "Sub1 : English"}}) {
+        const int i = box->findText(text);
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    m->go();
+    wait(300);
+    int activity = 0;
+    while (!(m->gridModel()->flags(m->gridModel()->index(0, activity)) & Qt::ItemIsEditable)) ++activity;
+    const QModelIndex cell = m->gridModel()->index(0, activity);
+    m->DataGrid1->setFocus();
+    m->DataGrid1->setCurrentIndex(cell);
+    m->DataGrid1->edit(cell);
+    QTest::keyClicks(QApplication::focusWidget(), "15");
+    wait(300);
+    snap("marks-typed");
+    clickCloseButton(m);
+    wait(1500);
+    snap("marks-closed");
+
+    // Two windows of the personality-development screen on one student: the
+    // first stores a grade, the second (still showing the student as read
+    // before) types another there and saves: the changed-row message, and the
+    // second window shows the first one's grade.
+    auto* one = static_cast<primary::GradingScreen*>(main.screens().open("Form19"));
+    auto* two = new primary::GradingScreen(primary::Area::Personality, shell::vodeveContext());
+    two->setAttribute(Qt::WA_DeleteOnClose);
+    ui::guardTypedWork(two);
+    auto* twoWindow = main.findChild<QMdiArea*>()->addSubWindow(two, ui::ScreenHost::childWindowFlags());
+    twoWindow->setWindowTitle(two->windowTitle() + " (2)");
+    twoWindow->adjustSize();
+    twoWindow->move(140, 90);
+    twoWindow->show();
+    for (primary::GradingScreen* g : {one, two}) {
+        g->Combo1[0]->setEditText("3-A");
+        g->Command1->click();
+    }
+    one->gradeBox(1, 1)->setEditText("A");
+    one->Command8->click();
+    wait(1200);
+    two->gradeBox(1, 1)->setEditText("B");
+    two->Command8->click();
+    wait(1500);
+    snap("two-windows-refused");
+    closeWindow(two);
+    wait(800);
+    snap("two-windows-second-closed");
 
     // Class details after a refused SAVE: "Go" to another class-section asks.
     auto* d = static_cast<shell::Form62*>(main.screens().open("Form62"));

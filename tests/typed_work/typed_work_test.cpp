@@ -267,6 +267,74 @@ INSTANTIATE_TEST_SUITE_P(Screens, TypedWork,
 
 class TypedWorkOfTheProgram : public TypedWork {};
 
+// A mark typed into the marks grid and the window's close button clicked
+// without Enter: one click either closes the window (a mark above its
+// maximum is stored emptied, after its message) or asks once (a store
+// refused: nobody may work on the class-section any more).
+TEST_F(TypedWorkOfTheProgram, OneClickOnTheCloseButtonClosesTheMarksGridOrAsksOnce)
+{
+    const auto activity = marks::activityColumns(cce::Exam::FA1, 1);
+    const QString total = marks::totalColumn(cce::Exam::FA1, 1);
+    struct Case {
+        const char* typed;
+        bool refuse;
+        QStringList said;
+        bool closes;
+        QString stored;   // the activity mark afterwards
+    };
+    const Case cases[] = {
+        {"15", false, {marks::maxMarksMessage(10)}, true, ""},
+        {"4", true, {}, false, "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        loginAdmin();
+        mainDb().exec("UPDATE OriginalMarks SET " + activity[0] + " = 6, " + activity[1] + " = 3, " + total +
+                      " = 9 WHERE AdmNo = 'N1'");
+        auto* f = static_cast<marks::Form10*>(open(kMarksGrid));
+        const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(activity[0]));
+        f->DataGrid1->setFocus();
+        f->DataGrid1->setCurrentIndex(cell);
+        f->DataGrid1->edit(cell);
+        QLineEdit* e = gridEditor(f);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, c.typed);
+        if (c.refuse) logout();
+        messages->clear();
+        // A press on the window's frame takes the focus to it before the
+        // press arrives: the cell is not committed then (its message would
+        // swallow the click) and gets the keyboard back.
+        qobject_cast<QMdiSubWindow*>(f->parentWidget())->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages->texts().join(" / ").toStdString(), "");
+        EXPECT_EQ(gridEditor(f), e);
+        EXPECT_EQ(e->text(), c.typed);
+        EXPECT_TRUE(e->hasFocus());
+        messages->answerNext(ui::Answer::No);
+        EXPECT_EQ(testing_support::clickCloseButton(f), c.closes);
+        QStringList said = c.said;
+        if (c.refuse) {
+            // The screen's refusal, then the one question.
+            ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" / ").toStdString();
+            said = {messages->texts().front(), question(f)};
+        }
+        EXPECT_EQ(messages->texts().join(" / ").toStdString(), said.join(" / ").toStdString());
+        EXPECT_EQ(main->screens().find("Form10") == nullptr, c.closes);
+        EXPECT_EQ(mainDb().scalar("SELECT " + activity[0] + " FROM OriginalMarks WHERE AdmNo = 'N1'").toString(),
+                  c.stored);
+        EXPECT_EQ(mainDb().scalar("SELECT " + total + " FROM OriginalMarks WHERE AdmNo = 'N1'").toDouble(),
+                  c.closes ? 3 : 9);
+        messages->clearAnswers();
+        if (!c.closes) {
+            // The grid keeps nothing it refused: the next click closes it.
+            messages->clear();
+            EXPECT_TRUE(testing_support::clickCloseButton(f));
+            EXPECT_EQ(messages->texts(), QStringList());
+        }
+    }
+}
+
 // Closing the main window closes each child window in turn; one that keeps
 // its refused work open keeps the program open, and the rest stay as they are.
 TEST_F(TypedWorkOfTheProgram, ClosingTheProgramAsksEachScreenAndStopsAtNo)

@@ -1,0 +1,96 @@
+#pragma once
+// What a check of typed work on every screen of a program needs: the inputs a
+// user can type into on a screen as it stands, a value typed into each as a
+// user types it, and what the databases hold before and after. Shared by the
+// typed-work tests of the three programs (library typed_input).
+#include "db/database.h"
+#include "ui/mdi.h"
+#include "ui/messages.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace typed_input {
+
+// The inputs of `screen` a user can type into now, in the screen's own order:
+// boxes, lists and multi-line boxes that are shown inside the window's
+// visible part (not pushed out of sight), enabled and not read-only, and
+// grids with an editable cell. Password boxes are left out, and so is every
+// input whose object name is in `notTypedWork` (the lists that choose what
+// to show, Find boxes).
+QList<QWidget*> typable(QWidget* screen, const QStringList& notTypedWork);
+
+// Types into `input`, as a user does with the keyboard, a value it does not
+// show yet: "7" into a box (or "8" when it shows 7), another entry of a list
+// (a list without entries as a box), "7" into a grid's first editable cell
+// of its current row (its editor left open). Returns what the input shows
+// afterwards.
+QString typeInto(QWidget* input);
+
+// What `input` shows now (a grid: its open editor, else its current cell).
+QString shown(QWidget* input);
+
+// A name for `input` in failure messages: its object name and class.
+QString describe(QWidget* input);
+
+// Every stored value of every table of `database`, by "table/rowid/column".
+using Snapshot = QMap<QString, QVariant>;
+Snapshot snapshot(const db::Database& database);
+
+// The cells of `after` whose value differs from `before` (added rows
+// included), as "table/rowid/column=value".
+QStringList changes(const Snapshot& before, const Snapshot& after);
+
+// Whether one of the changed cells holds `typed` (as text, letter case
+// ignored, or as the same number).
+bool holds(const QStringList& changes, const QString& typed);
+
+// What closing a screen with typed work does.
+enum class Closing {
+    Stores,   // stores it as leaving the row does and closes without a word
+    Asks,     // stores nothing: asks the discard question first
+};
+
+// A screen of the table: how to reach its inputs and what they are.
+struct Screen {
+    QString name;                         // as the program's screen host opens it
+    QString state;                        // a name for this state of the screen ("" for the only one)
+    std::function<void(QWidget*)> reach;  // brings the screen to the state (e.g. "Go" on a class-section)
+    QStringList notTypedWork;             // object names of inputs that are not typed work
+    Closing closing = Closing::Stores;
+};
+
+// The test's name of a row: the screen's name and state, letters and digits only.
+std::string rowName(const Screen& s);
+void PrintTo(const Screen& s, std::ostream* os);
+
+// Checks every typable input of `row`, each on a fresh opening of the screen
+// from `host`: a value is typed, the window is closed as its close button
+// does, and then either the window is gone and the `databases` hold the
+// typed value (Closing::Stores), or the one question "<caption>: the changes
+// were not saved. Close and discard them?" (default No) came, No kept the
+// window with what was typed, and Yes then closed it with nothing stored
+// (Closing::Asks). Reports failures through GoogleTest, naming the input.
+// Fails too when the screen has no typable input. `messages` records and
+// answers the messages (the test fixture's recorder).
+void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<const db::Database*>& databases,
+                     ui::MessageRecorder& messages);
+
+// Closing while another window has changed the row: on a Closing::Stores
+// screen, a value typed into its first typable input is stored once by
+// closing (which shows the cell it goes to); then, on a new opening, a value
+// is typed again, the same cell is changed in `database` as another window
+// would store it, and the window is closed. The store is refused: one
+// message, in plain words without an error number, the window closes
+// without the discard question (nothing typed is left: the row shows what
+// is stored), and the other window's value stays.
+void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
+                            ui::MessageRecorder& messages);
+
+} // namespace typed_input

@@ -1,0 +1,44 @@
+// Velmora's student register is Vodeve's, on the pre-primary database: text
+// typed into an open add or edit panel is asked about when the window closes,
+// and nothing is stored by closing.
+#include "screens.h"
+#include "students/student_records.h"
+#include "students/student_register.h"
+#include "typed_input.h"
+#include "velmora_shell/velmora_main_window.h"
+#include "velmora_support.h"
+
+namespace {
+
+using typed_input::Closing;
+using typed_input::Screen;
+
+const QStringList kFindBoxes = {"Text6", "Combo2", "Text5", "Text4"};
+
+const Screen kPanels[] = {
+    {"Form12", "Add panel", [](QWidget* w) { static_cast<students::Form12*>(w)->Command1->click(); }, kFindBoxes,
+     Closing::Asks},
+    {"Form12", "Edit panel",
+     [](QWidget* w) {
+         auto* f = static_cast<students::Form12*>(w);
+         f->Command2->click();
+         f->Command13->click();
+     },
+     kFindBoxes, Closing::Asks},
+};
+
+class VelmoraRegister : public velmora_testing::VelmoraTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(VelmoraRegister, EachInputTypedIntoAnOpenPanelIsAskedAboutWhenTheWindowCloses)
+{
+    students::addStudent(zw(), students::Program::PrePrimary, {"Tara", "LKG-A", "P1", 1});
+    std::unique_ptr<velmora::MDIMain> w = startVelmora();
+    ASSERT_TRUE(w);
+    w->show();
+    typed_input::checkEveryInput(w->screens(), GetParam(), {&zw(), &mainDb()}, *messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Velmora, VelmoraRegister, ::testing::ValuesIn(kPanels),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return typed_input::rowName(p.param); });
+
+} // namespace
