@@ -100,7 +100,8 @@ Form1::Form1(db::Database& database, QWidget* parent) : QWidget(parent)
     // Closing with typed changes stores them as Save does, without its
     // confirmation; a refused Save asks before they are dropped.
     ui::setTypedWork(
-        this, [this] { return !typedChanges() || save(false); }, [this] { showRow(); });
+        this, [this] { return !typedChanges() || save(false); }, [this] { showRow(); },
+        [this] { return typedChanges(); });
 }
 
 void Form1::showRow()
@@ -128,6 +129,7 @@ bool Form1::save(bool confirm)
         return false;
     }
     db::DataControl& c = *AdoSettings;
+    const quint64 changedBefore = db::RowChanged::count();
     // Only the eight shown columns: the grade codes stay as stored.
     const bool stored = ui::storeRow(c, "Settings : Save", [&] {
         const QLineEdit* houses[] = {Text8, Text9, Text10, Text11, Text16, Text17};
@@ -139,8 +141,11 @@ bool Form1::save(bool confirm)
         ui::dropUnchangedEdits(c);
     });
     if (!stored) {
-        // The control holds the row as stored; what was typed stays in the boxes.
+        // The control holds the row as stored; what was typed stays in the
+        // boxes, unless another window stored the row meanwhile: then they
+        // show it as stored, as the refusal says.
         c.cancelUpdate();
+        if (db::RowChanged::count() != changedBefore) showRow();
         return false;
     }
     if (confirm) ui::Messages::show("Settings saved successfully.", "Congratulation");

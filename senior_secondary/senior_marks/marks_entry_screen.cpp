@@ -203,7 +203,7 @@ bool frmOriginalMarksEntry::storeChecked()
         } catch (const db::RowChanged& e) {
             // Another window stored this student's marks meanwhile: the row
             // shows them now, and the box says so instead of the refusal.
-            ui::showErrorBox(windowTitle() + " : Save", e.code(), e.description());
+            ui::showRefusal(windowTitle() + " : Save", e.description());
             return false;
         } catch (const std::exception&) {
             passed = false;

@@ -99,7 +99,7 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
         [this] {
             return !AdoSettings11->isDirty() || save(false);
         },
-        [this] { AdoSettings11->cancelUpdate(); });
+        [this] { AdoSettings11->cancelUpdate(); }, [this] { return AdoSettings11->isDirty(); });
 }
 
 bool frmOtherSettings11::save(bool confirm)

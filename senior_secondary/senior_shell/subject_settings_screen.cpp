@@ -77,17 +77,18 @@ frmSubjectSettings11::frmSubjectSettings11(QWidget* parent) : QWidget(parent)
     setBoxesEnabled(false);
     // Closing stores a subject being added or edited as Save does; a new
     // subject with nothing typed yet is only dropped.
+    const auto typedWork = [this] {
+        db::DataControl& c = *AdoSubjectSettings11;
+        if (mode_ == Mode::Adding && c.eof()) return startedNewSubject();
+        return c.isDirty();
+    };
     ui::setTypedWork(
-        this,
-        [this] {
-            db::DataControl& c = *AdoSubjectSettings11;
-            if (mode_ == Mode::Adding && c.eof()) return !startedNewSubject() || save(false);
-            return !c.isDirty() || save(false);
-        },
+        this, [this, typedWork] { return !typedWork() || save(false); },
         [this] {
             AdoSubjectSettings11->cancelUpdate();
             mode_ = Mode::Browsing;
-        });
+        },
+        typedWork);
 }
 
 bool frmSubjectSettings11::startedNewSubject() const

@@ -153,16 +153,14 @@ void frmStudentEntry::load()
     AdoStudentProfile->setLeaveCheck([this] { return save(false); });
     // Closing stores a student being added or edited as Save does; a new
     // student with nothing typed yet is only dropped.
+    const auto typedWork = [this] { return adding_ ? startedNewStudent() : AdoStudentProfile->isDirty(); };
     ui::setTypedWork(
-        this,
-        [this] {
-            if (adding_) return !startedNewStudent() || save(false);
-            return !AdoStudentProfile->isDirty() || save(false);
-        },
+        this, [this, typedWork] { return !typedWork() || save(false); },
         [this] {
             adding_ = false;
             AdoStudentProfile->cancelUpdate();
-        });
+        },
+        typedWork);
     connect(AdoStudentProfile, &db::DataControl::currentChanged, this, [this] {
         if (adding_ && !AdoStudentProfile->eof()) adding_ = false;
         noteHeldStudent();

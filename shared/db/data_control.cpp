@@ -115,10 +115,10 @@ void DataControl::addRowGuard(QString& where, QVariantList& params) const
     }
 }
 
-Error DataControl::rowGone() const
+RowGone::RowGone()
+    : Refusal("The row shown is no longer stored as it was read (it was changed or deleted elsewhere); "
+              "nothing was written. Load the rows again.")
 {
-    return Error(-1, "The row shown is no longer stored as it was read (it was changed or deleted elsewhere); "
-                     "nothing was written. Load the rows again.");
 }
 
 namespace {
@@ -126,8 +126,8 @@ quint64 g_rowsChanged = 0;
 }
 
 RowChanged::RowChanged()
-    : Error(-1, "The row shown was changed in another window since it was read; nothing was written. It now shows "
-                "what is stored: make the changes again if they are still needed.")
+    : Refusal("The row shown was changed in another window since it was read; nothing was written. It now shows "
+              "what is stored: make the changes again if they are still needed.")
 {
     ++g_rowsChanged;
 }
@@ -229,7 +229,7 @@ void DataControl::update()
         addRowGuard(still, stillParams);
         if (db_->scalar(QString("SELECT count(*) FROM %1 WHERE %2").arg(quoteIdent(table_), still), stillParams)
                 .toInt() != 1)
-            throw rowGone();
+            throw RowGone();
         // Still this row, changed meanwhile: show what is stored now.
         reloadCurrent();
         throw RowChanged();
@@ -321,7 +321,7 @@ void DataControl::deleteCurrent()
     QVariantList params{rows_[pos_][rowidCol_]};
     addRowGuard(where, params);
     QSqlQuery del = db_->exec(QString("DELETE FROM %1 WHERE %2").arg(quoteIdent(table_), where), params);
-    if (del.numRowsAffected() != 1) throw rowGone();
+    if (del.numRowsAffected() != 1) throw RowGone();
     rows_.erase(rows_.begin() + pos_);
     dirty_.clear();
     if (pos_ >= int(rows_.size())) pos_ = std::max(0, int(rows_.size()) - 1);

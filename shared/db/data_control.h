@@ -119,7 +119,6 @@ private:
     int col(const QString& name) const;
     bool leaveRow();
     void addRowGuard(QString& where, QVariantList& params) const;
-    Error rowGone() const;
     QList<int> basisOf(const QList<int>& written) const;
     void settleWritten();
     void setPos(int p);
@@ -149,10 +148,16 @@ private:
     std::vector<Written> written_;
 };
 
+// A write or delete refused because the row shown is no longer stored as it
+// was read (deleted, or its identity changed, elsewhere); nothing was written.
+class RowGone : public Refusal {
+public:
+    RowGone();
+};
+
 // A write refused because the row was changed elsewhere since it was read;
-// the row held shows again what is stored. Not a failure of the engine: it
-// is told in plain words, without an error number.
-class RowChanged : public Error {
+// the row held shows again what is stored.
+class RowChanged : public Refusal {
 public:
     RowChanged();
     // How many writes have been refused so; a caller that ran a store learns

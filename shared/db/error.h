@@ -18,4 +18,12 @@ private:
     int code_;
 };
 
+// A write refused because of what the table holds now (another window
+// changed or deleted the row), not a failure of the engine: it is told in
+// plain words, without an error number.
+class Refusal : public Error {
+public:
+    explicit Refusal(const QString& description) : Error(-1, description) {}
+};
+
 } // namespace db

@@ -78,13 +78,15 @@ void showErrorBox(const QString& heading, int number, const QString& description
                    "Error Description: " + description);
 }
 
+void showRefusal(const QString& heading, const QString& refusal) { Messages::show(heading + QChar(13) + refusal); }
+
 bool guarded(const QString& heading, const std::function<void()>& action)
 {
     try {
         action();
         return true;
-    } catch (const db::RowChanged& e) {
-        Messages::show(heading + QChar(13) + e.description());
+    } catch (const db::Refusal& e) {
+        showRefusal(heading, e.description());
     } catch (const db::Error& e) {
         showErrorBox(heading, e.code(), e.description());
     } catch (const std::exception& e) {

@@ -54,10 +54,14 @@ public:
 // description; OK button, the program's name as title.
 void showErrorBox(const QString& heading, int number, const QString& description);
 
+// A write refused for what the tables hold now (db::Refusal: another window
+// changed or deleted the row), which is no failure: the heading, then the
+// refusal in plain words, without an error number.
+void showRefusal(const QString& heading, const QString& refusal);
+
 // Runs `action`; a db::Error or other exception it throws is shown in the error
-// box headed `heading`, except a write refused because another window changed
-// the row (db::RowChanged), which is no failure: the heading and the refusal
-// in plain words. Returns whether the action ran to its end.
+// box headed `heading`, except a refused write (db::Refusal), shown by
+// showRefusal. Returns whether the action ran to its end.
 bool guarded(const QString& heading, const std::function<void()>& action);
 
 // Records every message shown while it lives and answers questions from a

@@ -153,6 +153,25 @@ TEST_F(OutsideChangesTest, MarksEntryKeepsTypedMarksWhileTheFileIsBusyOrTheRowIs
     EXPECT_EQ(stored("FA1TH_Sub1", "Z2").toDouble(), 0);
 }
 
+// Another window stored the student's marks since "GO": Save says so in
+// plain words, without an error number, and shows the stored marks.
+TEST_F(OutsideChangesTest, MarksSavedOverMarksChangedInAnotherWindowAreRefusedInPlainWords)
+{
+    frmOriginalMarksEntry s(12);
+    goMarks(s);
+    ASSERT_EQ(s.Text23->text(), "Z1");
+    other->exec("UPDATE OriginalMarks12 SET FA1TH_Sub1 = 9 WHERE AdmNo = 'Z1'");
+    setTextAsEdited(s.markBoxes[0], "14");
+    messages->clear();
+    s.Command2->click();
+    EXPECT_EQ(messages->texts(),
+              QStringList{s.windowTitle() + " : Save\nThe row shown was changed in another window since it was read; "
+                                            "nothing was written. It now shows what is stored: make the changes "
+                                            "again if they are still needed."});
+    EXPECT_EQ(s.markBoxes[0]->text(), "9");
+    EXPECT_EQ(stored("FA1TH_Sub1", "Z1").toDouble(), 9);
+}
+
 // "GO" on a screen whose database file has gone (moved, deleted, or on a
 // folder that is no longer there): the error box is the click's one report.
 TEST_F(OutsideChangesTest, AGoThatCannotReadTheFileReportsOnce)

@@ -354,6 +354,7 @@ TEST_F(ProfileScreen, AStudentMovedElsewhereSinceGoIsNotWritten)
     ASSERT_EQ(messages->texts().size(), 1u);
     EXPECT_TRUE(messages->last().text.startsWith("Student Profile : Save\n")) << messages->last().text.toStdString();
     EXPECT_TRUE(messages->last().text.contains("no longer stored as it was read"));
+    EXPECT_FALSE(messages->last().text.contains("Error No")) << "no failure of the engine";
     EXPECT_TRUE(value(mainDb(), "StudentProfile", "MotherName", "A1").isNull());
     EXPECT_EQ(value(mainDb(), "StudentProfile", "ClassSec", "A1").toString(), "1-B");
     EXPECT_EQ(f->Text12->text(), "Sita");

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
+#include "typed_input.h"
 #include "ui/widgets.h"
 
 #include <QMdiSubWindow>
@@ -36,12 +37,7 @@ protected:
         return f;
     }
     // Closes the window as its close button does; true when it closed.
-    bool close(Form12* f)
-    {
-        const bool closed = qobject_cast<QMdiSubWindow*>(f->parentWidget())->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return closed;
-    }
+    static bool close(Form12* f) { return typed_input::closeWindow(f); }
     QString storedName() { return mainDb().scalar("SELECT StudentName FROM StudentProfile WHERE AdmNo = 'A1'").toString(); }
     static constexpr const char* kQuestion =
         "Manage Student Records: the changes were not saved. Close and discard them?";

@@ -9,20 +9,16 @@
 #include "senior_shell/senior_main_window.h"
 #include "senior_support.h"
 #include "students/student_records.h"
+#include "typed_input.h"
 #include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTest>
 #include <map>
 #include <memory>
 
@@ -31,8 +27,6 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
 
 namespace {
-
-using testing_support::typeInto;
 
 enum class Program { Quellan, Velmora };
 
@@ -228,29 +222,21 @@ const std::vector<ScreenRow>& kRows()
     return rows;
 }
 
-// Every input of `screen` a user can type into now: visible, enabled boxes
-// and editable lists, and the editable columns of a grid (of its first row).
-QStringList editableInputs(QWidget* screen)
+// Every input of `screen` a user can type into now but those named in
+// `notTyped`, by name; a grid by its editable columns (of its first row).
+QStringList editableInputs(QWidget* screen, const QStringList& notTyped)
 {
     QStringList out;
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(screen) || !w->isEnabled()) continue;
-        QWidget* parent = w->parentWidget();
-        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractItemView*>(parent ? parent->parentWidget() : nullptr))
-            continue;   // the text part of a list, a grid's cell editor
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!e->isReadOnly()) out << w->objectName();
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->isEditable()) out << w->objectName();
-        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            if (!p->isReadOnly()) out << w->objectName();
-        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
-            QAbstractItemModel* m = v->model();
-            if (!m || m->rowCount() == 0 || v->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
-            for (int col = 0; col < m->columnCount(); ++col)
-                if (m->flags(m->index(0, col)) & Qt::ItemIsEditable)
-                    out << w->objectName() + "/" + m->headerData(col, Qt::Horizontal).toString();
+    for (QWidget* w : typed_input::typable(screen, notTyped)) {
+        auto* v = qobject_cast<QAbstractItemView*>(w);
+        if (!v) {
+            out << w->objectName();
+            continue;
         }
+        QAbstractItemModel* m = v->model();
+        for (int col = 0; col < m->columnCount(); ++col)
+            if (m->flags(m->index(0, col)) & Qt::ItemIsEditable)
+                out << w->objectName() + "/" + m->headerData(col, Qt::Horizontal).toString();
     }
     out.sort();
     return out;
@@ -272,48 +258,20 @@ int columnOf(QAbstractItemView* grid, const QString& caption)
     return -1;
 }
 
-// A grid's cell editor being typed in, if any.
-QLineEdit* cellEditor(QAbstractItemView* v)
-{
-    for (QLineEdit* e : v->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) return e;
-    return nullptr;
-}
-
 // Types `text` into the input `name` of `screen` as a user does; returns
 // what the input shows then.
 QString typeIn(QWidget* screen, const QString& name, const QString& text)
 {
     const int slash = name.indexOf('/');
-    if (slash >= 0) {
-        auto* v = child<QAbstractItemView>(screen, name.left(slash));
-        if (!v) return {};
-        const QModelIndex cell = v->model()->index(0, columnOf(v, name.mid(slash + 1)));
-        v->setFocus();
-        v->setCurrentIndex(cell);   // leaves (and commits) a cell typed before
-        v->edit(cell);
-        QLineEdit* e = cellEditor(v);
-        if (!e) return "<no editor>";
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        return e->text();
+    if (slash < 0) {
+        QWidget* w = child<QWidget>(screen, name);
+        return w ? typed_input::typeInto(w, text) : QString();
     }
-    QWidget* w = child<QWidget>(screen, name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        typeInto(e, text);
-        return e->text();
-    }
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        typeInto(c->lineEdit(), text);
-        return c->currentText();
-    }
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        p->setFocus();
-        p->selectAll();
-        QTest::keyClicks(p, text);
-        return p->toPlainText();
-    }
-    return "<not an input>";
+    auto* v = child<QAbstractItemView>(screen, name.left(slash));
+    if (!v) return {};
+    v->setFocus();
+    v->setCurrentIndex(v->model()->index(0, columnOf(v, name.mid(slash + 1))));   // leaves (and commits) a cell typed before
+    return typed_input::typeInto(v, text);
 }
 
 // What the input `name` shows now: a grid cell, its editor while it is
@@ -321,18 +279,38 @@ QString typeIn(QWidget* screen, const QString& name, const QString& text)
 QString shownIn(QWidget* screen, const QString& name)
 {
     const int slash = name.indexOf('/');
-    if (slash >= 0) {
-        auto* v = child<QAbstractItemView>(screen, name.left(slash));
-        const int col = columnOf(v, name.mid(slash + 1));
-        QLineEdit* e = cellEditor(v);
-        if (e && v->currentIndex().column() == col) return e->text();
-        return v->model()->index(0, col).data().toString();
+    if (slash < 0) {
+        QWidget* w = child<QWidget>(screen, name);
+        return w ? typed_input::shown(w) : QString();
     }
-    QWidget* w = child<QWidget>(screen, name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-    return "<not an input>";
+    auto* v = child<QAbstractItemView>(screen, name.left(slash));
+    const int col = columnOf(v, name.mid(slash + 1));
+    if (v->currentIndex().column() == col) return typed_input::shown(v);
+    return v->model()->index(0, col).data().toString();
+}
+
+// Loads the screen of `row` as a user does: its lists chosen, its buttons clicked.
+void load(QWidget* w, const ScreenRow& row)
+{
+    for (const auto& [list, entry] : row.choose) {
+        auto* c = child<QComboBox>(w, list);
+        if (!c) return;
+        const int i = c->findText(entry);
+        c->setCurrentIndex(i);
+        c->setEditText(entry);
+        emit c->activated(i);
+    }
+    for (const QString& button : row.click)
+        if (auto* b = child<QPushButton>(w, button)) b->click();
+}
+
+// The inputs of the screen of `row` that are no typed work: the lists that
+// choose what it shows and its search boxes.
+QStringList notTypedWork(const ScreenRow& row)
+{
+    QStringList out = row.notTyped;
+    for (const auto& [list, entry] : row.choose) out << list;
+    return out;
 }
 
 class ScreensFixture : public testing_support::SeniorTest {
@@ -372,26 +350,12 @@ protected:
         QWidget* w = host(row.program).open(row.name);
         EXPECT_NE(w, nullptr) << qPrintable(row.name);
         if (!w) return nullptr;
-        for (const auto& [list, entry] : row.choose) {
-            auto* c = child<QComboBox>(w, list);
-            if (!c) return nullptr;
-            const int i = c->findText(entry);
-            c->setCurrentIndex(i);
-            c->setEditText(entry);
-            emit c->activated(i);
-        }
-        for (const QString& button : row.click)
-            if (auto* b = child<QPushButton>(w, button)) b->click();
+        load(w, row);
         messages->clear();
         return w;
     }
     // Closes the screen's window as its close button does.
-    bool close(QWidget* w)
-    {
-        const bool closed = qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return closed;
-    }
+    static bool close(QWidget* w) { return typed_input::closeWindow(w); }
     QStringList stored(const ScreenRow& row)
     {
         QSqlQuery q = database(row.program).exec(row.stored);
@@ -440,7 +404,7 @@ TEST_F(EveryScreen, HasARowThatTypesIntoEachInput)
                 QWidget* w = host(p).open(name);
                 ASSERT_NE(w, nullptr) << qPrintable(name);
                 const bool own = QString(w->metaObject()->className()).startsWith("velmora::");
-                qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+                close(w);
                 if (!own) continue;
             }
             ++screens;
@@ -451,9 +415,7 @@ TEST_F(EveryScreen, HasARowThatTypesIntoEachInput)
             }
             QWidget* w = open(*row);
             ASSERT_NE(w, nullptr);
-            QStringList inputs = editableInputs(w);
-            for (const auto& [list, entry] : row->choose) inputs.removeAll(list);
-            for (const QString& box : row->notTyped) inputs.removeAll(box);
+            const QStringList inputs = editableInputs(w, notTypedWork(*row));
             QStringList typed = typedNames(*row);
             typed.sort();
             EXPECT_EQ(inputs, typed) << qPrintable(name);
@@ -582,6 +544,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, TypedWorkOfEveryScreen, ::testing::ValuesIn(ro
                          [](const ::testing::TestParamInfo<ScreenRow>& p) {
                              return (p.param.program == Program::Quellan ? "Quellan_" : "Velmora_") +
                                     p.param.name.toStdString();
+                         });
+
+// A screen whose closing stores an edit of a stored row, in the state that
+// edits one, and the input typed into where the first one would not do (a
+// value there that Save refuses, or the admission number a write is matched by).
+struct ChangedRowCase {
+    ScreenRow row;
+    QString input;
+};
+
+void PrintTo(const ChangedRowCase& c, std::ostream* os) { *os << c.row.name.toStdString(); }
+
+std::vector<ChangedRowCase> changedRowCases()
+{
+    std::vector<ChangedRowCase> out;
+    for (ScreenRow r : rowsWithTypedWork()) {
+        QString input;
+        if (r.name == "frmSubjectSettings11") {
+            r.click = {"Command5"};   // Edit, on the first subject
+            input = "Text2";
+        } else if (r.name.startsWith("frmStudentEntry")) {
+            r.click = {};   // the first student, not a new one
+            input = "Text4";
+        } else if (r.name.startsWith("frmStudentProfile")) {
+            input = "Text7";
+        }
+        out.push_back({r, input});
+    }
+    return out;
+}
+
+class ChangedRowOnEveryScreen : public ScreensFixture, public ::testing::WithParamInterface<ChangedRowCase> {};
+
+// A store on closing refused because another window changed the row says so
+// in plain words and asks nothing: the row shows what is stored.
+TEST_P(ChangedRowOnEveryScreen, ClosingOnARowChangedInAnotherWindowSaysSoAndAsksNothing)
+{
+    const ScreenRow& row = GetParam().row;
+    const typed_input::Screen screen{row.name, "", [row](QWidget* w) { load(w, row); }, notTypedWork(row)};
+    typed_input::checkChangedRowOnClose(host(row.program), screen, database(row.program), *messages,
+                                        GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChangedRowOnEveryScreen, ::testing::ValuesIn(changedRowCases()),
+                         [](const ::testing::TestParamInfo<ChangedRowCase>& p) {
+                             return (p.param.row.program == Program::Quellan ? "Quellan_" : "Velmora_") +
+                                    p.param.row.name.toStdString();
                          });
 
 } // namespace

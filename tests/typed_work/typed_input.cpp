@@ -69,14 +69,6 @@ void typeKeys(QWidget* box, const QString& text)
 
 QString cellText(const QModelIndex& at) { return at.data(Qt::DisplayRole).toString(); }
 
-bool mayClose(QWidget* screen, const QPointer<QWidget>& guard)
-{
-    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    const bool closed = window ? window->close() : screen->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return closed && !guard;
-}
-
 // The texts of the messages shown, one after the other.
 std::string said(const ui::MessageRecorder& messages) { return messages.texts().join(" / ").toStdString(); }
 
@@ -120,26 +112,42 @@ QString typeInto(QWidget* input)
         int other = -1;
         for (int i = 0; i < list->count() && other < 0; ++i)
             if (!list->itemText(i).isEmpty() && list->itemText(i) != list->currentText()) other = i;
-        if (list->isEditable())
-            typeKeys(list->lineEdit(), other >= 0 ? list->itemText(other) : digitOtherThan(list->currentText()));
-        else if (other >= 0) {
-            list->setFocus();
-            list->setCurrentIndex(other);
-            emit list->activated(other);
-        }
-        return shown(input);
+        if (other < 0 && !list->isEditable()) return shown(input);
+        return typeInto(input, other >= 0 ? list->itemText(other) : digitOtherThan(list->currentText()));
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(input)) {
         const QModelIndex cell = editableCell(view);
         view->setFocus();
         view->setCurrentIndex(cell);
+        return typeInto(input, digitOtherThan(cellText(cell)));
+    }
+    return typeInto(input, digitOtherThan(shown(input)));
+}
+
+QString typeInto(QWidget* input, const QString& text)
+{
+    auto* list = qobject_cast<QComboBox*>(input);
+    if (list && !list->isEditable()) {
+        const int i = list->findText(text);
+        list->setFocus();
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    } else if (list) {
+        typeKeys(list->lineEdit(), text);
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(input)) {
+        QModelIndex cell = view->currentIndex();
+        if (!cell.isValid() || !(view->model()->flags(cell) & Qt::ItemIsEditable)) {
+            cell = editableCell(view);
+            view->setCurrentIndex(cell);
+        }
+        view->setFocus();
         view->edit(cell);
         QLineEdit* editor = openEditor(view);
         if (!editor) return "<no editor>";
-        typeKeys(editor, digitOtherThan(cellText(cell)));
-        return shown(input);
+        typeKeys(editor, text);
+    } else {
+        typeKeys(input, text);
     }
-    typeKeys(input, digitOtherThan(shown(input)));
     return shown(input);
 }
 
@@ -160,6 +168,15 @@ QString shown(QWidget* input)
 QString describe(QWidget* input)
 {
     return input->objectName() + " (" + input->metaObject()->className() + ")";
+}
+
+bool closeWindow(QWidget* screen)
+{
+    QPointer<QWidget> guard(screen);
+    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    const bool closed = window ? window->close() : screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed && !guard;
 }
 
 Snapshot snapshot(const db::Database& database)
@@ -244,7 +261,7 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
         QPointer<QWidget> guard(w);
         messages.clearAnswers();
         messages.answerNext(ui::Answer::Yes);
-        if (guard) mayClose(w, guard);
+        if (guard) closeWindow(w);
         messages.clearAnswers();
     };
 
@@ -272,7 +289,7 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
         EXPECT_EQ(said(messages), "") << what << ": typing " << typed.toStdString() << " was refused";
         messages.clear();
         messages.answerNext(ui::Answer::No);
-        const bool closed = mayClose(w, guard);
+        const bool closed = closeWindow(w);
         const QStringList afterClose = changed(before);
         if (row.closing == Closing::Stores) {
             // Its Save may say that it saved; it asks nothing.
@@ -298,7 +315,7 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
             messages.clearAnswers();
             messages.answerNext(ui::Answer::Yes);
             if (guard) {
-                EXPECT_TRUE(mayClose(w, guard)) << what << ": Yes did not close it";
+                EXPECT_TRUE(closeWindow(w)) << what << ": Yes did not close it";
             }
             EXPECT_EQ(said(messages), question(caption).toStdString()) << what;
             EXPECT_EQ(changed(before).join(", ").toStdString(), "") << what << ": Yes discards";
@@ -310,15 +327,21 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
 }
 
 void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
-                            ui::MessageRecorder& messages)
+                            ui::MessageRecorder& messages, const QString& input)
 {
+    // The input named `input`, else the first typable one.
+    const auto target = [&](QWidget* w) -> QWidget* {
+        for (QWidget* i : typable(w, row.notTypedWork))
+            if (input.isEmpty() || i->objectName() == input) return i;
+        return nullptr;
+    };
     const auto typeIntoFirst = [&]() -> QPointer<QWidget> {
         QWidget* w = host.open(row.name);
         if (!w) return nullptr;
         if (row.reach) row.reach(w);
-        const QList<QWidget*> inputs = typable(w, row.notTypedWork);
-        if (inputs.isEmpty()) return nullptr;
-        typeInto(inputs.front());
+        QWidget* into = target(w);
+        if (!into) return nullptr;
+        typeInto(into);
         messages.clear();
         messages.clearAnswers();
         return w;
@@ -326,30 +349,34 @@ void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::D
     QPointer<QWidget> w = typeIntoFirst();
     ASSERT_TRUE(w) << row.name.toStdString();
     const Snapshot before = snapshot(database);
-    const QString typed = shown(typable(w, row.notTypedWork).front());
-    EXPECT_TRUE(mayClose(w, w));
-    // The cell the typed value went to.
-    QString cell;
+    const QString typed = shown(target(w));
+    EXPECT_TRUE(closeWindow(w));
+    // The cells the typed value went to (a screen may store it in the
+    // student's row of several tables).
+    QStringList cells;
     for (const QString& c : changes(before, snapshot(database)))
-        if (holds({c}, typed)) cell = c.section('=', 0, 0);
-    ASSERT_FALSE(cell.isEmpty()) << row.name.toStdString() << ": " << typed.toStdString() << " not stored";
+        if (holds({c}, typed)) cells << c.section('=', 0, 0);
+    ASSERT_FALSE(cells.isEmpty()) << row.name.toStdString() << ": " << typed.toStdString() << " not stored";
 
     w = typeIntoFirst();
     ASSERT_TRUE(w);
-    const QStringList at = cell.split('/');   // table, rowid, column
     const QString other = "5";
-    database.exec("UPDATE " + db::quoteIdent(at[0]) + " SET " + db::quoteIdent(at[2]) + " = ? WHERE rowid = ?",
-                  {other, at[1].toLongLong()});
+    for (const QString& cell : cells) {
+        const QStringList at = cell.split('/');   // table, rowid, column
+        database.exec("UPDATE " + db::quoteIdent(at[0]) + " SET " + db::quoteIdent(at[2]) + " = ? WHERE rowid = ?",
+                      {other, at[1].toLongLong()});
+    }
     messages.answerNext(ui::Answer::No);
-    EXPECT_TRUE(mayClose(w, w)) << said(messages);
+    EXPECT_TRUE(closeWindow(w)) << said(messages);
     ASSERT_EQ(messages.messages().size(), 1u) << said(messages);
     EXPECT_TRUE(messages.last().text.contains("changed in another window")) << said(messages);
     EXPECT_FALSE(messages.last().text.contains("Error No")) << said(messages);
-    EXPECT_EQ(snapshot(database).value(cell).toString(), other) << cell.toStdString();
+    for (const QString& cell : cells)
+        EXPECT_EQ(snapshot(database).value(cell).toString(), other) << cell.toStdString();
     messages.clearAnswers();
     if (w) {
         messages.answerNext(ui::Answer::Yes);
-        mayClose(w, w);
+        closeWindow(w);
         messages.clearAnswers();
     }
 }

@@ -33,11 +33,22 @@ QList<QWidget*> typable(QWidget* screen, const QStringList& notTypedWork);
 // afterwards.
 QString typeInto(QWidget* input);
 
+// Types `text` into `input` as a user does: the text of a box, an editable
+// list or a multi-line box replaced key by key, the entry `text` of a list
+// that takes no typing chosen, `text` typed into the editor of a grid's
+// current cell (the first editable cell of its current row when that cell is
+// not editable), its editor left open. Returns what the input shows afterwards.
+QString typeInto(QWidget* input, const QString& text);
+
 // What `input` shows now (a grid: its open editor, else its current cell).
 QString shown(QWidget* input);
 
 // A name for `input` in failure messages: its object name and class.
 QString describe(QWidget* input);
+
+// Closes the child window showing `screen` as its close button does. Returns
+// whether the window closed and the screen is gone.
+bool closeWindow(QWidget* screen);
 
 // Every stored value of every table of `database`, by "table/rowid/column".
 using Snapshot = QMap<QString, QVariant>;
@@ -83,14 +94,15 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
                      ui::MessageRecorder& messages);
 
 // Closing while another window has changed the row: on a Closing::Stores
-// screen, a value typed into its first typable input is stored once by
-// closing (which shows the cell it goes to); then, on a new opening, a value
-// is typed again, the same cell is changed in `database` as another window
-// would store it, and the window is closed. The store is refused: one
-// message, in plain words without an error number, the window closes
-// without the discard question (nothing typed is left: the row shows what
-// is stored), and the other window's value stays.
+// screen, a value typed into its first typable input (or the one named
+// `input`) is stored once by closing (which shows the cell it goes to); then,
+// on a new opening, a value is typed again, the same cell (each cell, where
+// it went to several) is changed in `database` as another window would store
+// it, and the window is closed. The store is refused: one message, in plain
+// words without an error number, the window closes without the discard
+// question (nothing typed is left: the row shows what is stored), and the
+// other window's value stays.
 void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
-                            ui::MessageRecorder& messages);
+                            ui::MessageRecorder& messages, const QString& input = {});
 
 } // namespace typed_input

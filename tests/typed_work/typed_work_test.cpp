@@ -14,6 +14,7 @@
 #include "shell/class_details.h"
 #include "shell/main_window.h"
 #include "students/student_records.h"
+#include "typed_input.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,12 +201,7 @@ protected:
         return w;
     }
     // Closes the screen's window as its close button does.
-    bool close(QWidget* w)
-    {
-        const bool closed = qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return closed;
-    }
+    static bool close(QWidget* w) { return typed_input::closeWindow(w); }
     static QString question(QWidget* w)
     {
         return w->windowTitle() + ": the changes were not saved. Close and discard them?";

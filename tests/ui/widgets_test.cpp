@@ -1,6 +1,7 @@
 // The key filter of number boxes, the lockable class-section list and the
 // default button of a screen, driven by real key events offscreen; the error
 // box of a failing step.
+#include "db/data_control.h"
 #include "db/error.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Readable failure output for texts.
@@ -296,6 +298,35 @@ TEST(ErrorBox, threeLinesWithTheNumberAsFailingLayerGaveIt)
         for (const ui::Message& m : messages.messages()) {
             EXPECT_EQ(m.text, c.text);
             EXPECT_EQ(m.title, QCoreApplication::applicationName()) << "no title of its own";
+        }
+    }
+}
+
+// A write refused because another window changed or deleted the row is no
+// failure of the engine: the heading and the refusal in plain words, without
+// an error number.
+TEST(ErrorBox, ARefusedWriteShowsTheHeadingAndThePlainSentenceWithoutAnErrorNumber)
+{
+    const QString heading = "Student Profile : Save";
+    const struct {
+        std::function<void()> refuse;
+        QString sentence;
+    } cases[] = {
+        {[] { throw db::RowChanged(); },
+         "The row shown was changed in another window since it was read; nothing was written. It now shows what is "
+         "stored: make the changes again if they are still needed."},
+        {[] { throw db::RowGone(); },
+         "The row shown is no longer stored as it was read (it was changed or deleted elsewhere); nothing was "
+         "written. Load the rows again."},
+    };
+    for (const auto& c : cases) {
+        ui::MessageRecorder messages;
+        EXPECT_FALSE(ui::guarded(heading, c.refuse));
+        ui::showRefusal(heading, c.sentence);
+        ASSERT_EQ(messages.messages().size(), 2u);
+        for (const ui::Message& m : messages.messages()) {
+            EXPECT_EQ(m.text, heading + "\n" + c.sentence);
+            EXPECT_EQ(m.title, QCoreApplication::applicationName());
         }
     }
 }
