@@ -165,8 +165,11 @@ TEST_F(KeptStatementsTest, ANewStatementReplacesTheOneUnusedLongest)
     e.scalar(statement(0), {"A1"});   // the first compiled, now the one used last
     const long long before = e.statementsPrepared();
     EXPECT_EQ(e.scalar(statement(kept), {"A2"}).toInt(), 22 + kept);   // the new one
-    for (int i = 0; i < kept; ++i)
-        if (i != 1) EXPECT_EQ(e.scalar(statement(i), {"A2"}).toInt(), 22 + i);
+    for (int i = 0; i < kept; ++i) {
+        if (i != 1) {
+            EXPECT_EQ(e.scalar(statement(i), {"A2"}).toInt(), 22 + i);
+        }
+    }
     EXPECT_EQ(e.statementsPrepared() - before, 1);   // only the new one
     e.scalar(statement(1), {"A2"});   // the one unused longest made room
     EXPECT_EQ(e.statementsPrepared() - before, 2);

@@ -93,7 +93,9 @@ TEST(WholeClass, ARunEndingEveryFullPageWithABreakEndsAFullLastPageWithItToo)
         // the next item's text, in the paragraph that text starts).
         int items = 0, breaks = 0;
         for (const auto& p : read.paragraphs) {
-            if (p.hasPageBreak()) EXPECT_EQ(items, ++breaks * c.perPage);
+            if (p.hasPageBreak()) {
+                EXPECT_EQ(items, ++breaks * c.perPage);
+            }
             if (p.text().startsWith("Student ")) ++items;
         }
     }

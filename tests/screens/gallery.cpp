@@ -13,6 +13,12 @@
 #include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QMessageBox>
+#include <QTest>
+#include <QStyleOptionTitleBar>
+#include <QStyle>
+#include <QPointer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +83,48 @@ void snap(const QString& path)
     wait(400);
     QApplication::primaryScreen()->grabWindow(0).save(path);
     std::printf("%s\n", qPrintable(path));
+}
+
+void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::StandardButton>& answers)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [photograph = std::move(photograph), &answers] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+        box->setProperty("answered", true);
+        QTimer::singleShot(300, box, [box, photograph, &answers] {
+            photograph();
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (box->button(QMessageBox::Yes)) {
+                answer = answers.empty() ? QMessageBox::No : answers.front();
+                if (!answers.empty()) answers.pop_front();
+            }
+            box->button(answer)->click();
+        });
+    });
+    timer->start(100);
+}
+
+bool clickCloseButton(QWidget* screen)
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    if (!window) return false;
+    QPointer<QMdiSubWindow> alive(window);
+    QStyleOptionTitleBar title;
+    title.initFrom(window);
+    title.rect = QRect(0, 0, window->width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window));
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = window->windowFlags();
+    title.titleBarState = window->windowState() | Qt::WindowActive;
+    title.state |= QStyle::State_Active;
+    const QPoint at =
+        window->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, window).center();
+    // The pointer comes over the button before it is pressed.
+    QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !alive || alive->isHidden();
 }
 
 void printMessages()

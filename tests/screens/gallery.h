@@ -1,9 +1,11 @@
 #pragma once
 #include "ui/mdi.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <deque>
 #include <functional>
 
 class QWidget;
@@ -30,6 +32,17 @@ void wait(int ms);
 void snap(const QString& path);
 // Shows every message's text instead of a box; questions are answered No.
 void printMessages();
+
+// Lets the program's real message boxes come up: each one, once drawn, is
+// photographed by `photograph`, then answered: OK, or for a question the next
+// of `answers` (No once none is left).
+void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::StandardButton>& answers);
+
+// Clicks the close button in the title bar of the child window holding
+// `screen`, with the mouse as a user does: the press goes to the window's
+// frame (which may take the focus from the box being typed in) and the
+// release closes it. Returns whether the window closed.
+bool clickCloseButton(QWidget* screen);
 
 // "Go" as the galleries press it: the first visible list holding one of
 // `classSecs` is set to it (picked as from the list), every other empty list

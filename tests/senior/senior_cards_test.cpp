@@ -639,9 +639,11 @@ TEST_F(SeniorCardsTest, AMaximumOfZeroKeepsTheRemarkAndTheCard)
     // The Term-1 card keeps the bracket, its percentage 0; the final card
     // gives the remark alone.
     EXPECT_EQ(b.outline()[indexOf(b, "Overall")], "Overall Remarks: Performed Well. Can do better.  [337 / 0 = 0%]");
-    for (const office::Paragraph& p : b.paragraphs)
-        if (p.text().startsWith("Overall"))
+    for (const office::Paragraph& p : b.paragraphs) {
+        if (p.text().startsWith("Overall")) {
             for (const office::Run& r : p.runs) EXPECT_TRUE(r.bold && r.size == 10) << r.text.toStdString();
+        }
+    }
     EXPECT_EQ(b.outline().size() - indexOf(b, "Overall"), 1 + 7 + 1);   // its three marks, misc lines, signature
     const office::Document c = card(2, 12, "B1");
     EXPECT_EQ(c.outline()[indexOf(c, "Overall")], "Overall Remarks: Needs lots of hard work and sincere effort .");

@@ -36,25 +36,6 @@ void snap(const QString& name)
     gallery::snap(QString("%1-%2-%3.png").arg(g_base).arg(++g_shot, 2, 10, QChar('0')).arg(name));
 }
 
-void answerBoxes()
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        QTimer::singleShot(300, box, [box] {
-            snap("box");
-            QMessageBox::StandardButton answer = QMessageBox::Ok;
-            if (box->button(QMessageBox::Yes)) {
-                answer = g_answers.empty() ? QMessageBox::No : g_answers.front();
-                if (!g_answers.empty()) g_answers.pop_front();
-            }
-            box->button(answer)->click();
-        });
-    });
-    timer->start(100);
-}
 
 void type(QWidget* screen, const char* box, const QString& text)
 {
@@ -80,7 +61,7 @@ int main(int argc, char** argv)
     g_base = start.out + "/" + start.prefix;
     ui::Messages::setHook({});   // the real boxes, not the gallery's printed lines
     ui::useMessageBoxes();
-    answerBoxes();
+    gallery::answerBoxes([] { snap("box"); }, g_answers);
     const QRect desk = QApplication::primaryScreen()->availableGeometry();
 
     // Velmora's settings: "Ruby" typed as House 1, the window closed (stored

@@ -37,14 +37,14 @@ struct ScreenRow {
     // Lists that choose what the screen shows (class, stream, exam) and the
     // entry chosen; then the buttons clicked to load it ("Go", "Add").
     // Neither the lists nor the search boxes of `notTyped` are typed work.
-    QList<std::pair<QString, QString>> choose;
-    QStringList click;
-    QStringList notTyped;
+    QList<std::pair<QString, QString>> choose{};
+    QStringList click{};
+    QStringList notTyped{};
     // Every input with typed work, and a text its Save accepts; a grid cell
     // is "<grid>/<column caption>" of the first row.
-    QList<std::pair<QString, QString>> typed;
+    QList<std::pair<QString, QString>> typed{};
     // One row of the stored values the inputs go to, in the order typed.
-    QString stored;
+    QString stored{};
 };
 
 void PrintTo(const ScreenRow& r, std::ostream* os) { *os << r.name.toStdString(); }

@@ -5,6 +5,7 @@
 //
 // Each box is photographed, then answered as the list below says.
 #include "coscholastic/coscholastic_marks_screen.h"
+#include "gallery.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "db/installation.h"
 #include "install/installer.h"
@@ -62,45 +63,7 @@ void snap(const QString& name)
     std::printf("%s\n", qPrintable(path));
 }
 
-// Photographs every message box that comes up and answers it: OK, or the next
-// answer of the list for a question.
-void answerBoxes()
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        QTimer::singleShot(300, box, [box] {
-            snap("box");
-            QMessageBox::StandardButton answer = QMessageBox::Ok;
-            if (box->button(QMessageBox::Yes)) {
-                answer = g_answers.empty() ? QMessageBox::No : g_answers.front();
-                if (!g_answers.empty()) g_answers.pop_front();
-            }
-            box->button(answer)->click();
-        });
-    });
-    timer->start(100);
-}
 
-// Clicks the close button in the title bar of the screen's window.
-void clickCloseButton(QWidget* screen)
-{
-    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    QStyleOptionTitleBar title;
-    title.initFrom(window);
-    title.rect = QRect(0, 0, window->width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window));
-    title.subControls = QStyle::SC_All;
-    title.titleBarFlags = window->windowFlags();
-    title.titleBarState = window->windowState() | Qt::WindowActive;
-    title.state |= QStyle::State_Active;
-    const QPoint at =
-        window->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, window).center();
-    QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &move);
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-}
 
 void closeWindow(QWidget* screen)
 {
@@ -128,7 +91,7 @@ int main(int argc, char** argv)
     install::createInstallation(dir.path(), o);
     db::Installation::setFolder(dir.path());
     ui::useMessageBoxes();
-    answerBoxes();
+    gallery::answerBoxes([] { snap("box"); }, g_answers);
     shell::loadStartup();
     for (auto [name, cls, adm, roll] : {std::tuple{"Esha Rao", "8-A", "E1", 1.0}, std::tuple{"Emil Das", "8-A", "E2", 2.0},
                                         std::tuple{"Pia Sen", "3-A", "P1", 1.0}, std::tuple{"Puja Nair", "3-A", "P2", 2.0}})
@@ -243,7 +206,7 @@ int main(int argc, char** argv)
     QTest::keyClicks(QApplication::focusWidget(), "15");
     wait(300);
     snap("marks-typed");
-    clickCloseButton(m);
+    gallery::clickCloseButton(m);
     wait(1500);
     snap("marks-closed");
 

@@ -204,7 +204,9 @@ TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageAndAnEvenNumberEndsOnAnEmptyPag
             // A break after every second sheet, the last included: an even
             // number ends with it (and an empty page), an odd number never does.
             EXPECT_EQ(doc.endsWithPageBreak(), count % 2 == 0) << count;
-            if (count % 2 == 0) EXPECT_EQ(doc.paragraphs.back().text(), "") << count;
+            if (count % 2 == 0) {
+                EXPECT_EQ(doc.paragraphs.back().text(), "") << count;
+            }
         }
     }
 }
