@@ -5,6 +5,7 @@
 // in the table or named as having no typed work.
 #include "cce/field_names.h"
 #include "gallery.h"
+#include "register_rows.h"
 #include "screen_fixture.h"
 #include "screens.h"
 #include "shell/main_window.h"
@@ -28,21 +29,12 @@ std::function<void(QWidget*)> goOn(QStringList classSecs)
 // The primary grading screens: the class-section list and the roll number to find.
 Screen grading(const char* form) { return {form, "", goOn({"3-A"}), {"Combo1(0)", "Text4"}}; }
 
-const QStringList kFindBoxes = {"Text6", "Combo2", "Text5", "Text4"};   // the register's filter panel
-
 const std::vector<Screen> kScreens = {
     {"Form4", "", goOn({"9-A"}), {"Combo1", "Text1"}},
     {"Form8", "", {}, {}},
     {"Form10", "", goOn({"9-A"}), {"Combo1", "Combo2", "Combo3"}},
-    {"Form12", "Add panel", [](QWidget* w) { static_cast<students::Form12*>(w)->Command1->click(); }, kFindBoxes,
-     Closing::Asks},
-    {"Form12", "Edit panel",
-     [](QWidget* w) {
-         auto* f = static_cast<students::Form12*>(w);
-         f->Command2->click();
-         f->Command13->click();
-     },
-     kFindBoxes, Closing::Asks},
+    typed_input::kRegisterAddPanel,
+    typed_input::kRegisterEditPanel,
     {"Form13", "", goOn({"9-A"}), {"Combo1", "Text11"}},
     grading("Form14"),
     grading("Form15"),

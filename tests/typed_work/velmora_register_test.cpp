@@ -1,6 +1,7 @@
 // Velmora's student register is Vodeve's, on the pre-primary database: text
 // typed into an open add or edit panel is asked about when the window closes,
 // and nothing is stored by closing.
+#include "register_rows.h"
 #include "screens.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
@@ -10,22 +11,9 @@
 
 namespace {
 
-using typed_input::Closing;
 using typed_input::Screen;
 
-const QStringList kFindBoxes = {"Text6", "Combo2", "Text5", "Text4"};
-
-const Screen kPanels[] = {
-    {"Form12", "Add panel", [](QWidget* w) { static_cast<students::Form12*>(w)->Command1->click(); }, kFindBoxes,
-     Closing::Asks},
-    {"Form12", "Edit panel",
-     [](QWidget* w) {
-         auto* f = static_cast<students::Form12*>(w);
-         f->Command2->click();
-         f->Command13->click();
-     },
-     kFindBoxes, Closing::Asks},
-};
+const Screen kPanels[] = {typed_input::kRegisterAddPanel, typed_input::kRegisterEditPanel};
 
 class VelmoraRegister : public velmora_testing::VelmoraTest, public ::testing::WithParamInterface<Screen> {};
 
