@@ -107,16 +107,20 @@ Form1::Form1(db::Database& database, QWidget* parent) : QWidget(parent)
 void Form1::showRow()
 {
     QLineEdit* boxes[] = {Text8, Text9, Text10, Text11, Text16, Text17, Text12, Text13, Text6, Text5, Text4, Text3, Text2};
+    for (int i = 0; i < 13; ++i) boxes[i]->setText(stored(i));
+}
+
+QString Form1::stored(int column) const
+{
     const bool held = !AdoSettings->isEmpty() && !AdoSettings->bof() && !AdoSettings->eof();
-    for (int i = 0; i < 13; ++i) boxes[i]->setText(held ? AdoSettings->text(kColumns[i]) : QString());
+    return held ? AdoSettings->text(kColumns[column]) : QString();
 }
 
 bool Form1::typedChanges() const
 {
     const QLineEdit* shown[] = {Text8, Text9, Text10, Text11, Text16, Text17, Text12, Text13};
-    const bool held = !AdoSettings->isEmpty() && !AdoSettings->bof() && !AdoSettings->eof();
     for (int i = 0; i < 8; ++i)
-        if (shown[i]->text() != (held ? AdoSettings->text(kColumns[i]) : QString())) return true;
+        if (shown[i]->text() != stored(i)) return true;
     return false;
 }
 

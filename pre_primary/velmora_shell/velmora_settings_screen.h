@@ -38,6 +38,9 @@ private:
     bool typedChanges() const;
     // Shows the row's values in the thirteen boxes.
     void showRow();
+    // The row's value of column `column` (in the order of the boxes) as
+    // text; empty when no row is held.
+    QString stored(int column) const;
 };
 
 } // namespace velmora

@@ -152,7 +152,6 @@ void frmStudentProfile::setParticularsVisible(bool visible)
 
 void frmStudentProfile::save()
 {
-    if (!loaded_ || AdoStudentProfile->isEmpty()) return;
     if (storeCurrent()) ui::Messages::show("Student profile saved successfully.", "Congratulations");
 }
 
@@ -162,7 +161,6 @@ void frmStudentProfile::exportProfiles()
     // what is typed for the student shown is stored first, as leaving him
     // stores it (or dropped when the user says so), and afterwards the screen
     // shows the first student.
-    if (!loaded_ || AdoStudentProfile->isEmpty()) return;
     if (!ui::storeOrDiscard(*AdoStudentProfile)) return;
     ui::guarded(windowTitle() + " : Export to Excel", [&] {
         profileWorkbook(context_.db(), classLevel_, filter_, schoolName(context_))

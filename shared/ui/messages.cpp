@@ -1,6 +1,5 @@
 #include "ui/messages.h"
 
-#include "db/data_control.h"
 #include "db/error.h"
 
 #include <QCoreApplication>
