@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@ namespace marks {
 namespace {
 const char* kOriginal = "marksOriginalText";
 const char* kCommitted = "marksCommitted";
+const char* kRefused = "marksRefused";   // the last commit was refused and the mark is still typed
 } // namespace
 
 // ---- MarksGrid ---------------------------------------------------------------
@@ -142,7 +144,15 @@ void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     // up must not commit the same text a second time.
     e->setProperty(kCommitted, true);
     if (e->text() == e->property(kOriginal).toString()) return;   // nothing changed
-    model->setData(index, e->text(), Qt::EditRole);
+    // A mark refused (the user may not store the class-section's marks now)
+    // stays typed in its cell, to be committed again by the next Enter, move
+    // or close: the user may log in and store it. One refused because
+    // another window changed the row has been replaced by the stored mark.
+    e->setProperty(kRefused, false);
+    if (!model->setData(index, e->text(), Qt::EditRole) && e->text() != e->property(kOriginal).toString()) {
+        e->setProperty(kCommitted, false);
+        e->setProperty(kRefused, true);
+    }
 }
 
 void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
@@ -151,6 +161,11 @@ void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
     QPointer<QWidget> guard(editor);
     const quint64 shown = ui::Messages::count();
     emit commitData(editor);
+    if (guard && guard->property(kRefused).toBool()) {
+        // Refused and still typed: the cell stays open with the mark.
+        guard->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (guard) emit closeEditor(guard, QAbstractItemDelegate::NoHint);
     if (ui::Messages::count() != shown) {
         // A refused mark: the cell keeps the cursor and the grid the
@@ -166,6 +181,13 @@ bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* e = qobject_cast<QLineEdit*>(object);
     if (e && event->type() == QEvent::FocusOut) {
+        // A message box (or another program, or a menu) taking the keyboard
+        // for a while is no leaving of the cell: committing would put a
+        // second message up, and closing the cell would drop a mark the box
+        // is telling about. The cell keeps its text and gets the keyboard
+        // back afterwards.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         // A press on the window's own frame (its title bar, its close
         // button) takes the focus to the frame before the press arrives
         // there. Committing now would put the mark's message up in between

@@ -290,10 +290,8 @@ void GradingScreen::clearAll()
 
 bool GradingScreen::leaveStudent()
 {
-    if (storePending()) return true;
-    if (!ui::discardAndGoOn()) return false;
-    rows_.cancelEdits();
-    return true;
+    return ui::storeOrDiscardWork([this] { return storePending(); }, [this] { return rows_.isDirty(); },
+                                  [this] { rows_.cancelEdits(); });
 }
 
 bool GradingScreen::storePending()

@@ -379,10 +379,10 @@ void Form62::go()
         // Edits of the slot on the screen are stored through the save's checks
         // first; when they are refused the screen stays where it is, unless
         // the user drops them.
-        if (hasPendingEdits() && !saveDetails(false)) {
-            if (!ui::discardAndGoOn()) return;
-            AdoClassDetails->cancelUpdate();
-        }
+        if (hasPendingEdits() &&
+            !ui::storeOrDiscardWork([this] { return saveDetails(false); }, [this] { return hasPendingEdits(); },
+                                    [this] { AdoClassDetails->cancelUpdate(); }))
+            return;
         const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
         if (slot >= 0 && AdoClassDetails->moveTo(slot)) {
             ShowAll();
@@ -398,14 +398,14 @@ void Form62::go()
 
 // ---- SAVE Class Details -----------------------------------------------------------
 
-void Form62::saveClick()
-{
-    if (!checkAdminAccess()) return;
-    saveDetails(true);
-}
+void Form62::saveClick() { saveDetails(true); }
 
 bool Form62::saveDetails(bool bySaveButton)
 {
+    // Only the administrator stores class details, whichever action stores
+    // them: the button, a move to another slot, closing the window. Refused,
+    // what was typed stays on the screen.
+    if (!checkAdminAccess()) return false;
     ClassSettingsEntry e = readBoxes();
     // The password box is bound to no column: only the button stores what was
     // typed there; a move to another slot neither stores nor keeps it.

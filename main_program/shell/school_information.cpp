@@ -104,17 +104,13 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     // Closing with typed changes stores them through Save.
     ui::setTypedWork(
         this,
-        [this] {
-            if (!AdoSchoolInfo->isDirty()) return true;
-            save();
-            return !AdoSchoolInfo->isDirty();
-        },
+        [this] { return !AdoSchoolInfo->isDirty() || save(); },
         [this] { AdoSchoolInfo->cancelUpdate(); }, [this] { return AdoSchoolInfo->isDirty(); });
 }
 
-void Form8::save()
+bool Form8::save()
 {
-    if (!checkAdminAccess()) return;
+    if (!checkAdminAccess()) return false;
     const bool saved = ui::guarded("School Information : Save", [&] {
         db::Database* d = AdoSchoolInfo->database();
         if (!d) throw db::Error(-1, "The database is not open.");
@@ -130,6 +126,7 @@ void Form8::save()
         t.commit();
     });
     if (saved) ui::Messages::show("School information saved successfully.", "Record Saved");
+    return saved;
 }
 
 } // namespace shell

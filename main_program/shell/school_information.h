@@ -31,7 +31,7 @@ public:
     db::DataControl* AdoSchoolInfo;
 
 private:
-    void save();
+    bool save();   // whether it stored
     // Each box (or the session combo) with its column, in binding order.
     std::vector<std::pair<QWidget*, QString>> boxes_;
     ui::Binder* binder_ = nullptr;

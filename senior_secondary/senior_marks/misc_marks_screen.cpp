@@ -10,6 +10,7 @@
 #include "ui/navigator.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 #include <QSignalBlocker>
@@ -36,6 +37,8 @@ frmMiscSubjectMarksEntry11::frmMiscSubjectMarksEntry11(app::Context context, QWi
 
     Label13 = ui::label(w, "Label13", "Misc Subject Marks Entry [Class 11]", 120, 120, 8640, 375, {12, true});
     Label13->setAlignment(Qt::AlignCenter);
+    // The caption names the form, not the screen: questions name it by this heading.
+    ui::setHeading(this, Label13->text());
     ui::label(w, "Label17", "Select Class:", 240, 690, 1200, 285);
     Combo4 = ui::comboBox(w, "Combo4", classSections(11), 1440, 660, 1200, 330);
     ui::label(w, "Label18", "Select Stream:", 2880, 690, 1320, 285);

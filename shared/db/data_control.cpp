@@ -336,7 +336,13 @@ bool DataControl::leaveRow()
         update();
         return true;
     }
+    const quint64 changedBefore = RowChanged::count();
     if (leaveCheck_()) return true;
+    // Refused because another window changed the row: the row shows what is
+    // stored now, and the user sees it before moving on (the next move goes).
+    if (RowChanged::count() != changedBefore) return false;
+    // Nothing left to lose.
+    if (dirty_.isEmpty()) return true;
     // A refused store never traps the user on the row: the edits may be
     // dropped instead.
     if (discardCheck_ && discardCheck_()) {

@@ -63,6 +63,7 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (!index.isValid() || role != Qt::EditRole || !columns_[index.column()].editable) return false;
     const QString& field = columns_[index.column()].field;
+    const quint64 changedBefore = RowChanged::count();
     bool ok;
     if (commit_) {
         ok = commit_(index.row(), field, value);
@@ -75,13 +76,14 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
             ok = true;
         } catch (const Error&) {
             control_->cancelUpdate();
-            return false;
+            ok = false;
         }
     }
     if (ok) ++storedEdits_;
-    // A refused edit shows the row as stored, which may have been read
-    // again meanwhile.
-    rowChanged(index.row());
+    // A refused edit shows the row as stored where another window changed
+    // it (the row was read again); otherwise the row is as it was, and a
+    // cell still being typed in keeps what was typed.
+    if (ok || RowChanged::count() != changedBefore) rowChanged(index.row());
     return ok;
 }
 

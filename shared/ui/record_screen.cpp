@@ -67,10 +67,8 @@ void dropUnchangedEdits(db::DataControl& control)
 
 bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store)
 {
-    if (store ? store() : rows.storeEdits()) return true;
-    if (!discardAndGoOn()) return false;
-    rows.cancelUpdate();
-    return true;
+    return storeOrDiscardWork([&] { return store ? store() : rows.storeEdits(); }, [&] { return rows.isDirty(); },
+                              [&] { rows.cancelUpdate(); });
 }
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
@@ -110,7 +108,7 @@ bool LoadedClass::go(const QString& classSec, const Go& steps)
     if (steps.accessFirst && !classSec.isEmpty() && !checkAccess_(classSec)) return false;
     // Edits refused never keep the user from loading another class-section:
     // the load replaces them.
-    if (!storePending_() && !discardAndGoOn()) return false;
+    if (!storeOrDiscardWork(storePending_, {}, {})) return false;
     if (classSec.isEmpty()) {
         if (steps.noClass) {
             steps.noClass();

@@ -37,10 +37,12 @@ void dropUnchangedEdits(db::DataControl& control);
 
 // Stores the edits pending on the current row of `rows` as leaving the row
 // stores them: through `store` (the screen's own routine), or without it
-// through the row's leave check. When that is refused, asks "Discard the
-// changes and go on?" and on Yes drops the edits. Returns whether nothing is
-// pending now; false when the user keeps the edits, and the action that
-// leaves the row (a find, a walk over every student) does not happen.
+// through the row's leave check. When that is refused while edits are left,
+// asks "Discard the changes and go on?" and on Yes drops the edits. Returns
+// whether nothing is pending now; false when the user keeps the edits, or
+// when another window changed the row (the refusal said so and the row shows
+// what is stored), and the action that leaves the row (a find, a walk over
+// every student) does not happen.
 bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store = {});
 
 // Makes `box` select its whole text whenever it takes the focus, so that

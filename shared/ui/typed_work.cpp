@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -153,26 +154,57 @@ void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<vo
     new TypedWork(screen, std::move(store), std::move(discard), std::move(pending));
 }
 
-bool keepTypedWork(QWidget* screen)
+Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::function<bool()>& pending,
+                           const QString& question)
 {
-    TypedWork* work = declared(screen);
     const quint64 changedBefore = db::RowChanged::count();
     bool stored = false;
     try {
-        stored = work ? work->store() : storeDefault(screen);
+        stored = store();
     } catch (const std::exception&) {
         stored = false;
     }
-    if (stored) return true;
-    // A write refused because another window changed the row shows the row
-    // as stored (and said so): with nothing typed left there is nothing to
-    // ask about.
-    if (db::RowChanged::count() != changedBefore) {
-        const bool pending = work ? (!work->pending || work->pending()) : pendingDefault(screen);
-        if (!pending) return true;
+    if (stored) return Leaving::GoOn;
+    // Another window changed the row: the refusal said so, and the row shows
+    // what is stored now. The user sees it before anything else happens.
+    if (db::RowChanged::count() != changedBefore) return Leaving::Stop;
+    if (pending && !pending()) return Leaving::GoOn;
+    return Messages::question(question, {}, Answer::No) == Answer::Yes ? Leaving::Discard : Leaving::Stop;
+}
+
+bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
+                        const std::function<void()>& discard)
+{
+    switch (storeBeforeLeaving(store, pending, QStringLiteral("Discard the changes and go on?"))) {
+    case Leaving::GoOn: return true;
+    case Leaving::Stop: return false;
+    case Leaving::Discard: break;
     }
-    const QString question = screen->windowTitle() + ": the changes were not saved. Close and discard them?";
-    if (Messages::question(question, {}, Answer::No) != Answer::Yes) return false;
+    if (discard) discard();
+    return true;
+}
+
+void setHeading(QWidget* screen, const QString& heading) { screen->setProperty("screenHeading", heading); }
+
+QString screenName(const QWidget* screen)
+{
+    static const QRegularExpression bareFormName(QStringLiteral("^Form\\d*$"));
+    const QString caption = screen->windowTitle();
+    const QString heading = screen->property("screenHeading").toString();
+    return bareFormName.match(caption).hasMatch() && !heading.isEmpty() ? heading : caption;
+}
+
+bool keepTypedWork(QWidget* screen)
+{
+    TypedWork* work = declared(screen);
+    const auto store = [&] { return work ? work->store() : storeDefault(screen); };
+    const auto pending = [&] { return work ? (!work->pending || work->pending()) : pendingDefault(screen); };
+    const QString question = screenName(screen) + ": the changes were not saved. Close and discard them?";
+    switch (storeBeforeLeaving(store, pending, question)) {
+    case Leaving::GoOn: return true;
+    case Leaving::Stop: return false;
+    case Leaving::Discard: break;
+    }
     if (work)
         work->discard();
     else

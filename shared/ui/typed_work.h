@@ -22,16 +22,47 @@ namespace ui {
 void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<void()> discard,
                   std::function<bool()> pending = {});
 
-// Stores the typed work of `screen` before it closes. When that is refused,
-// asks "<caption>: the changes were not saved. Close and discard them?"
-// (default No), unless the refusal (a row changed in another window) left
-// nothing typed. Returns whether the screen may close (its work stored or
-// gone, or discarded by Yes).
+// Stores the typed work of `screen` before it closes. When that is refused
+// because another window changed the row, the window stays open on the row
+// as stored, without a question; when it is refused otherwise and typed
+// work is left, asks "<screen>: the changes were not saved. Close and
+// discard them?" (default No). Returns whether the screen may close (its
+// work stored or gone, or discarded by Yes).
 bool keepTypedWork(QWidget* screen);
+
+// Names `screen` by the heading it shows where its caption is a bare form
+// name ("Form1"), which would tell the user nothing in a question.
+void setHeading(QWidget* screen, const QString& heading);
+// The name the questions give `screen`: its caption, or its heading where
+// the caption is a bare form name and the screen has one.
+QString screenName(const QWidget* screen);
 
 // The question of a move or "Go" blocked by refused edits: "Discard the
 // changes and go on?" (default No). True for Yes.
 bool discardAndGoOn();
+
+// What an action that leaves typed work behind (a close, a move, a walk over
+// every student, "Go") does once the screen's own store of that work ran.
+enum class Leaving {
+    GoOn,      // stored, or nothing typed is left: the action goes on
+    Stop,      // the action does not happen; what is left stays on the screen
+    Discard,   // the user chose to drop what is left: drop it, then go on
+};
+
+// Runs `store` for such an action. A store refused because another window
+// changed the row has said so and shows the row as stored: the action stops
+// there, without a question, and the next one goes on. Any other refusal
+// goes on when `pending` (without it: the work is taken to be still there)
+// tells that nothing typed is left, and otherwise asks `question` (default
+// No): Yes discards, No stops.
+Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::function<bool()>& pending,
+                           const QString& question);
+
+// The same with "Discard the changes and go on?", the question of a move,
+// a walk or "Go"; true when the action goes on, after `discard` where the
+// user chose to drop the work.
+bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
+                        const std::function<void()>& discard);
 
 // Guards the typed work of `screen` (the screen host does it for every
 // screen it opens): closing it goes through keepTypedWork, and a move of one

@@ -10,6 +10,7 @@
 #include "senior_support.h"
 #include "students/student_records.h"
 #include "typed_input.h"
+#include "ui/typed_work.h"
 #include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
 
@@ -454,7 +455,7 @@ protected:
     }
     static QString question(QWidget* w)
     {
-        return w->windowTitle() + ": the changes were not saved. Close and discard them?";
+        return ui::screenName(w) + ": the changes were not saved. Close and discard them?";
     }
 };
 

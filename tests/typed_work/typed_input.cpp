@@ -1,5 +1,6 @@
 #include "typed_input.h"
 
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 #include <QAbstractItemView>
@@ -281,7 +282,7 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
         ASSERT_EQ(inputs.size(), count);
         QWidget* input = inputs[i];
         const std::string what = describe(input).toStdString();
-        const QString caption = w->windowTitle();
+        const QString caption = ui::screenName(w);
         QPointer<QWidget> guard(w);
         const std::vector<Snapshot> before = stored();
 
@@ -367,10 +368,21 @@ void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::D
                       {other, at[1].toLongLong()});
     }
     messages.answerNext(ui::Answer::No);
-    EXPECT_TRUE(closeWindow(w)) << said(messages);
+    // The refusal stops the close: the window stays open on the row as
+    // stored now, and nothing is asked.
+    EXPECT_FALSE(closeWindow(w)) << said(messages);
     ASSERT_EQ(messages.messages().size(), 1u) << said(messages);
     EXPECT_TRUE(messages.last().text.contains("changed in another window")) << said(messages);
     EXPECT_FALSE(messages.last().text.contains("Error No")) << said(messages);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(host.find(row.name), w.data());
+    EXPECT_EQ(shown(target(w)), other) << describe(target(w)).toStdString() << ": not the row as stored";
+    for (const QString& cell : cells)
+        EXPECT_EQ(snapshot(database).value(cell).toString(), other) << cell.toStdString();
+    // The next click closes it, with nothing left to store or ask about.
+    messages.clear();
+    EXPECT_TRUE(closeWindow(w)) << said(messages);
+    EXPECT_EQ(said(messages), "");
     for (const QString& cell : cells)
         EXPECT_EQ(snapshot(database).value(cell).toString(), other) << cell.toStdString();
     messages.clearAnswers();

@@ -99,9 +99,9 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
 // on a new opening, a value is typed again, the same cell (each cell, where
 // it went to several) is changed in `database` as another window would store
 // it, and the window is closed. The store is refused: one message, in plain
-// words without an error number, the window closes without the discard
-// question (nothing typed is left: the row shows what is stored), and the
-// other window's value stays.
+// words without an error number, and no question; the window stays open on
+// the row as stored now (the input shows the other window's value), and the
+// next click closes it without a word, the other window's value kept.
 void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
                             ui::MessageRecorder& messages, const QString& input = {});
 

@@ -15,6 +15,8 @@
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "typed_input.h"
+#include "ui/typed_work.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,10 +44,6 @@ struct ScreenCase {
     std::function<QString(db::Database&)> stored;
     // What the screen shows of the edit now.
     std::function<QString(QWidget*)> shown;
-    // Whether a refused edit stays on the screen as typed: the marks grid
-    // drops a refused mark from its cell, as its own commit does, and shows
-    // the stored one.
-    bool keepsRefusedText = true;
 };
 
 QString scalarText(db::Database& d, const QString& sql) { return d.scalar(sql).toString(); }
@@ -172,7 +170,6 @@ const ScreenCase kMarksGrid{
         QLineEdit* e = gridEditor(static_cast<marks::Form10*>(w));
         return e ? e->text() : QString("<no editor>");
     },
-    false,
 };
 
 class TypedWork : public testing_support::InstallationTest, public ::testing::WithParamInterface<const ScreenCase*> {
@@ -204,7 +201,7 @@ protected:
     static bool close(QWidget* w) { return typed_input::closeWindow(w); }
     static QString question(QWidget* w)
     {
-        return w->windowTitle() + ": the changes were not saved. Close and discard them?";
+        return ui::screenName(w) + ": the changes were not saved. Close and discard them?";
     }
     std::unique_ptr<shell::MDIMain> main;
 };
@@ -241,16 +238,15 @@ TEST_P(TypedWork, ARefusedStoreAsksAndNoKeepsTheWindowWithWhatWasTyped)
     EXPECT_EQ(messages->last().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
     EXPECT_EQ(main->screens().find(c.name), w);
-    EXPECT_EQ(c.shown(w), c.keepsRefusedText ? typed : before);
+    EXPECT_EQ(c.shown(w), typed);
     EXPECT_EQ(c.stored(mainDb()), before);
 
-    // Yes closes it and discards what was typed (the grid has nothing left
-    // to ask about).
+    // Yes closes it and discards what was typed.
     const QString asked = question(w);
     messages->clear();
     messages->answerNext(ui::Answer::Yes);
     EXPECT_TRUE(close(w));
-    EXPECT_EQ(messages->texts().filter(asked).size(), c.keepsRefusedText ? 1 : 0) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(messages->texts().filter(asked).size(), 1) << messages->texts().join(" / ").toStdString();
     EXPECT_EQ(main->screens().find(c.name), nullptr);
     EXPECT_EQ(c.stored(mainDb()), before);
 }
@@ -323,10 +319,22 @@ TEST_F(TypedWorkOfTheProgram, OneClickOnTheCloseButtonClosesTheMarksGridOrAsksOn
                   c.closes ? 3 : 9);
         messages->clearAnswers();
         if (!c.closes) {
-            // The grid keeps nothing it refused: the next click closes it.
+            // The refused mark stays in its cell: the next click asks again
+            // while it is there, and once the user may store it again (logged
+            // in anew), one click stores it and closes the window.
+            EXPECT_EQ(gridEditor(f), e);
+            EXPECT_EQ(e->text(), c.typed);
+            messages->clear();
+            messages->answerNext(ui::Answer::No);
+            EXPECT_FALSE(testing_support::clickCloseButton(f));
+            EXPECT_EQ(messages->texts().join(" / ").toStdString(), said.join(" / ").toStdString());
+            loginAdmin();
             messages->clear();
             EXPECT_TRUE(testing_support::clickCloseButton(f));
             EXPECT_EQ(messages->texts(), QStringList());
+            EXPECT_EQ(mainDb().scalar("SELECT " + activity[0] + " FROM OriginalMarks WHERE AdmNo = 'N1'").toString(),
+                      c.typed);
+            EXPECT_EQ(mainDb().scalar("SELECT " + total + " FROM OriginalMarks WHERE AdmNo = 'N1'").toDouble(), 7);
         }
     }
 }
@@ -336,7 +344,7 @@ TEST_F(TypedWorkOfTheProgram, OneClickOnTheCloseButtonClosesTheMarksGridOrAsksOn
 TEST_F(TypedWorkOfTheProgram, ClosingTheProgramAsksEachScreenAndStopsAtNo)
 {
     QWidget* details = open(kClassDetails);
-    kClassDetails.type(details, false);   // stored when the program closes
+    kClassDetails.type(details, false);
     QWidget* grades = open(kPrimaryGrades);
     const QString typed = kPrimaryGrades.type(grades, true);
     logout();
@@ -351,12 +359,14 @@ TEST_F(TypedWorkOfTheProgram, ClosingTheProgramAsksEachScreenAndStopsAtNo)
     EXPECT_EQ(main->screens().find("Form62"), details);
     EXPECT_EQ(kClassDetails.stored(mainDb()), "");
 
+    // Logged in again, closing the program stores the work of both screens
+    // without a word.
+    loginAdmin();
     messages->clear();
-    messages->answerNext(ui::Answer::Yes);
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(messages->texts().filter("Close and discard them?").size(), 1);
+    EXPECT_EQ(messages->texts(), QStringList());
     EXPECT_EQ(kClassDetails.stored(mainDb()), "Mr Das");
-    EXPECT_EQ(kPrimaryGrades.stored(mainDb()), "|");
+    EXPECT_EQ(kPrimaryGrades.stored(mainDb()), typed);
 }
 
 // A move or "Go" blocked by refused edits asks whether to drop them: No stays
