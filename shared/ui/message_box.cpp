@@ -97,13 +97,13 @@ bool MessageBox::event(QEvent* e)
     return handled;
 }
 
-void keepFocusAcrossMessages()
+std::function<void()> holdFocus()
 {
-    Messages::setAround([] {
-        auto keeper = std::make_shared<FocusKeeper>();
-        return std::function<void()>([keeper] { keeper->restore(); });
-    });
+    auto keeper = std::make_shared<FocusKeeper>();
+    return [keeper] { keeper->restore(); };
 }
+
+void keepFocusAcrossMessages() { Messages::setAround(holdFocus); }
 
 void useMessageBoxes()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QMessageBox>
 
 namespace ui {
@@ -29,5 +30,8 @@ void useMessageBoxes();
 // was refused and never lands in another control; a cell editor closed
 // meanwhile hands the keyboard to its grid.
 void keepFocusAcrossMessages();
+// What keepFocusAcrossMessages runs before each message: notes where the user
+// is typing and returns what gives the keyboard back there.
+std::function<void()> holdFocus();
 
 } // namespace ui

@@ -46,12 +46,13 @@ protected:
         s->show();
         return s;
     }
+    std::vector<ScreenCase> cases();
     std::vector<std::unique_ptr<QWidget>> screens_;
 };
 
 } // namespace
 
-TEST_F(WalkEveryStudent, ScreensStoreWhatIsTypedAndShowTheFirstStudentAfterwards)
+std::vector<ScreenCase> WalkEveryStudent::cases()
 {
     std::vector<ScreenCase> cases;
     for (int c : {11, 12}) {
@@ -99,8 +100,12 @@ TEST_F(WalkEveryStudent, ScreensStoreWhatIsTypedAndShowTheFirstStudentAfterwards
                      "Command2",
                      [](QWidget* w) { return static_cast<frmMiscSubjectMarksEntry11*>(w)->Text10->text(); },
                      "StudentProfile11", "MiscSub1T1"});
+    return cases;
+}
 
-    for (const ScreenCase& c : cases) {
+TEST_F(WalkEveryStudent, ScreensStoreWhatIsTypedAndShowTheFirstStudentAfterwards)
+{
+    for (const ScreenCase& c : cases()) {
         SCOPED_TRACE(c.screen.toStdString());
         QLineEdit* typed = nullptr;
         QWidget* s = c.open(typed);
@@ -113,5 +118,44 @@ TEST_F(WalkEveryStudent, ScreensStoreWhatIsTypedAndShowTheFirstStudentAfterwards
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         EXPECT_EQ(stored(c.table, "S2", c.column).toString(), value);
         EXPECT_EQ(c.shown(s), "S1");
+    }
+}
+
+// The value typed is refused because another window stored the student's
+// row meanwhile: the one message, then the walk stops there, with nothing
+// asked or handed over and the student's row shown as stored; the next click
+// walks.
+TEST_F(WalkEveryStudent, AWalkRefusedBecauseAnotherWindowChangedTheRowStopsOnceAndAsksNothing)
+{
+    for (const ScreenCase& c : cases()) {
+        SCOPED_TRACE(c.screen.toStdString());
+        QLineEdit* typed = nullptr;
+        QWidget* s = c.open(typed);
+        ASSERT_EQ(c.shown(s), "S2");
+        const QString other = "3";
+        kx().exec(QString("UPDATE %1 SET %2 = ? WHERE AdmNo = 'S2'").arg(c.table, c.column), {other});
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        {
+            docs::HandOverRecorder handed;
+            s->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(handed.entries().size(), 0u);
+        }
+        ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(messages->last().text.contains("changed in another window"));
+        EXPECT_FALSE(messages->last().text.contains("Error No"));
+        EXPECT_EQ(c.shown(s), "S2");
+        EXPECT_EQ(typed->text(), other);
+        EXPECT_EQ(stored(c.table, "S2", c.column).toString(), other);
+
+        messages->clear();
+        {
+            docs::HandOverRecorder handed;
+            s->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(handed.entries().size(), 1u);
+        }
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(c.shown(s), "S1");
+        EXPECT_EQ(stored(c.table, "S2", c.column).toString(), other);
     }
 }

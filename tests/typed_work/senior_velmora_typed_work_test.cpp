@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -390,6 +391,25 @@ QStringList typedTexts(const ScreenRow& row)
 }
 
 class EveryScreen : public ScreensFixture {};
+
+// The questions about typed work name every screen by something the user
+// can recognise: its caption, or its heading where the caption is a bare
+// form name (Quellan's misc-subject marks screen is captioned "Form1").
+TEST_F(EveryScreen, IsAskedAboutByItsCaptionOrHeadingNeverByAFormName)
+{
+    const QRegularExpression formName("^Form\\d*$");
+    for (Program p : {Program::Quellan, Program::Velmora})
+        for (const QString& name : host(p).names()) {
+            QWidget* w = host(p).open(name);
+            ASSERT_NE(w, nullptr) << qPrintable(name);
+            EXPECT_FALSE(formName.match(ui::screenName(w)).hasMatch()) << qPrintable(name);
+            if (name == "frmMiscSubjectMarksEntry11") {
+                EXPECT_EQ(w->windowTitle(), "Form1");
+                EXPECT_EQ(ui::screenName(w), "Misc Subject Marks Entry [Class 11]");
+            }
+            close(w);
+        }
+}
 
 // Every screen of Quellan, and every screen of Velmora's own (its student and
 // grading screens are the main program's, whose tests cover them), has its

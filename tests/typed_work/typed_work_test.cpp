@@ -339,6 +339,59 @@ TEST_F(TypedWorkOfTheProgram, OneClickOnTheCloseButtonClosesTheMarksGridOrAsksOn
     }
 }
 
+// A mark typed into the grid of a class-section the user may no longer store
+// (logged out with the grid open) stays typed in its cell through the access
+// message, with real boxes taking the window while they are up: Enter says
+// so and keeps it, closing asks once while it is there and No keeps it, and
+// once the user may store it again Enter stores it.
+TEST_F(TypedWorkOfTheProgram, AMarkRefusedForAccessStaysInItsCellUntilItCanBeStored)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    const auto activity = marks::activityColumns(cce::Exam::FA1, 1);
+    const auto storedMark = [&] {
+        return mainDb().scalar("SELECT " + activity[0] + " FROM OriginalMarks WHERE AdmNo = 'N1'").toString();
+    };
+    const QString before = storedMark();
+    auto* f = static_cast<marks::Form10*>(open(kMarksGrid));
+    QApplication::setActiveWindow(main.get());
+    const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(activity[0]));
+    f->DataGrid1->setFocus();
+    f->DataGrid1->setCurrentIndex(cell);
+    f->DataGrid1->edit(cell);
+    QLineEdit* e = gridEditor(f);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "4");
+    logout();
+    messages->clear();
+
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->last().text.endsWith("is not applicable to this module."));
+    ASSERT_EQ(gridEditor(f), e);
+    EXPECT_EQ(e->text(), "4");
+    EXPECT_EQ(f->DataGrid1->currentIndex(), cell);
+    EXPECT_EQ(storedMark(), before);
+
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(testing_support::clickCloseButton(f));
+    ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(messages->last().text, question(f));
+    ASSERT_EQ(gridEditor(f), e);
+    EXPECT_EQ(e->text(), "4");
+    EXPECT_EQ(storedMark(), before);
+
+    loginAdmin();
+    messages->clear();
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(storedMark(), "4");
+    EXPECT_EQ(gridEditor(f), nullptr);
+    EXPECT_TRUE(testing_support::clickCloseButton(f));
+}
+
 // Closing the main window closes each child window in turn; one that keeps
 // its refused work open keeps the program open, and the rest stay as they are.
 TEST_F(TypedWorkOfTheProgram, ClosingTheProgramAsksEachScreenAndStopsAtNo)

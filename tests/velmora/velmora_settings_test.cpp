@@ -1,4 +1,5 @@
 #include "handover_capture.h"
+#include "screen_fixture.h"
 #include "screens.h"
 #include "velmora_shell/velmora_main_window.h"
 #include "velmora_shell/velmora_settings_screen.h"
@@ -173,6 +174,43 @@ TEST_F(VelmoraSettingsTest, HouseAndGradeOpensOneScreenAndReadsTheRowAfterClosin
     EXPECT_EQ(again->Text8->text(), "Unsaved");
     EXPECT_EQ(again->Text9->text(), "Stored since");
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// Two windows on the settings row: B stores House 2; A, which read the row
+// before, types House 2 and House 3 and closes. A's store is refused: one
+// message, and A stays open on the row as stored now (B's house, House 3 as
+// stored), asking nothing; what A types again is stored by the next close.
+TEST_F(VelmoraSettingsTest, ClosingOnARowAnotherWindowStoredStaysOpenOnTheStoredRowOnce)
+{
+    std::unique_ptr<velmora::MDIMain> w = startVelmora();
+    ASSERT_TRUE(w);
+    w->show();
+    w->menuAction("mnuhousegrade")->trigger();
+    auto* a = qobject_cast<velmora::Form1*>(w->screens().find("Form1"));
+    ASSERT_TRUE(a);
+    velmora::Form1 b(zw());
+    testing_support::typeInto(b.Text9, "Emerald");
+    b.Command1->click();
+    ASSERT_EQ(zw().scalar("SELECT House2 FROM Settings").toString(), "Emerald");
+
+    testing_support::typeInto(a->Text9, "Sapphire");
+    testing_support::typeInto(a->Text10, "Topaz");
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    EXPECT_FALSE(testing_support::clickCloseButton(a));
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages->last().text.contains("changed in another window"));
+    EXPECT_EQ(w->screens().find("Form1"), a);
+    EXPECT_EQ(a->Text9->text(), "Emerald");
+    EXPECT_EQ(a->Text10->text(), "");
+    EXPECT_EQ(zw().scalar("SELECT House3 FROM Settings").toString(), "");
+
+    testing_support::typeInto(a->Text10, "Topaz");
+    messages->clear();
+    EXPECT_TRUE(testing_support::clickCloseButton(a));
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" / ").toStdString();
+    EXPECT_EQ(zw().scalar("SELECT House2 FROM Settings").toString(), "Emerald");
+    EXPECT_EQ(zw().scalar("SELECT House3 FROM Settings").toString(), "Topaz");
 }
 
 } // namespace
