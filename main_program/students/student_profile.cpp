@@ -11,6 +11,7 @@
 #include "ui/navigator.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
+#include "ui/typed_work.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -262,7 +263,10 @@ void Form4::go()
         return;
     }
     if (!context_.checkClassAccess(cls)) return;
-    if (AdoStudentProfile->isDirty() && !storeCurrent()) return;
+    // Edits refused never keep the user from loading another class-section:
+    // they may be dropped instead.
+    if (AdoStudentProfile->isDirty() && !ui::storeOrDiscard(*AdoStudentProfile, [this] { return storeCurrent(); }))
+        return;
 
     const bool read = ui::guarded(kGoHeading, [&] {
         AdoStudentProfile->setDatabase(&context_.database());

@@ -16,6 +16,7 @@
 #include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
+#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -222,7 +223,12 @@ bool frmOriginalMarksEntry::leaveStudent()
 
 void frmOriginalMarksEntry::go()
 {
-    if (loaded_ && !AdoOriginalMarks->isEmpty() && !leaveStudent()) return;
+    // Typed marks refused never keep the user from loading another list:
+    // they may be dropped instead.
+    if (loaded_ && !AdoOriginalMarks->isEmpty() &&
+        !ui::storeOrDiscardWork([this] { return leaveStudent(); }, [this] { return AdoOriginalMarks->isDirty(); },
+                                [this] { AdoOriginalMarks->cancelUpdate(); }))
+        return;
     const QString examText = Combo2->currentText();
     const std::optional<QString> code = examCode(examText);
     if (!code) {

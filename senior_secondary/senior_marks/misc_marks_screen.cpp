@@ -148,7 +148,12 @@ frmMiscSubjectMarksEntry11::frmMiscSubjectMarksEntry11(app::Context context, QWi
 
 void frmMiscSubjectMarksEntry11::go()
 {
-    if (loaded_ && !AdoStudentProfile11->isEmpty() && !leaveStudent()) return;
+    // Typed marks refused never keep the user from loading another list:
+    // they may be dropped instead.
+    if (loaded_ && !AdoStudentProfile11->isEmpty() &&
+        !ui::storeOrDiscardWork([this] { return leaveStudent(); }, [this] { return AdoStudentProfile11->isDirty(); },
+                                [this] { AdoStudentProfile11->cancelUpdate(); }))
+        return;
     const QString classNo = Combo4->currentText(), stream = Combo5->currentText();
     const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
         AdoStudentProfile11->cancelUpdate();

@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -106,7 +107,9 @@ bool frmStudentProfile::storeCurrent()
 
 void frmStudentProfile::go()
 {
-    if (loaded_ && !storeCurrent()) return;
+    // Edits refused never keep the user from loading another list: they may
+    // be dropped instead.
+    if (loaded_ && !ui::storeOrDiscard(*AdoStudentProfile, [this] { return storeCurrent(); })) return;
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
     const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
         AdoStudentProfile->cancelUpdate();

@@ -189,11 +189,12 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
         s.Command3->click();
         EXPECT_EQ(s.Text23->text(), "A1");
         EXPECT_EQ(messages->texts(), expected);
-        // So does Go.
+        // So does Go, which offers to drop the marks instead.
         messages->clear();
+        messages->answerNext(ui::Answer::No);
         go(s, "11-B", "", "FA-3");
         EXPECT_EQ(s.Text23->text(), "A1");
-        EXPECT_EQ(messages->texts(), expected);
+        EXPECT_EQ(messages->texts(), expected + QStringList{"Discard the changes and go on?"});
     }
     // A mark equal to its maximum passes.
     messages->clear();
@@ -248,13 +249,16 @@ TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
             EXPECT_NE(storedType("A1", col), "text") << col.toStdString();
             EXPECT_EQ(stored("A1", col).toDouble(), 0);
         }
-    // Go with edits runs the check too: refused, the list stays.
+    // Go with edits runs the check too: refused, the list stays unless the
+    // marks are dropped.
     setTextAsEdited(th(s, 5), "71");
     messages->clear();
+    messages->answerNext(ui::Answer::No);
     go(s, "11-B", "", "FA-1");
     EXPECT_EQ(s.Text23->text(), "A2");
     EXPECT_EQ(messages->texts(),
-              (QStringList{"Entered marks for Subject-5 theory cannot be more than maximum marks.", kRefused}));
+              (QStringList{"Entered marks for Subject-5 theory cannot be more than maximum marks.", kRefused,
+                           "Discard the changes and go on?"}));
 }
 
 TEST_F(MarksEntryTest, MarkBoxesTakeDigitsAndOnePointWithABeep)

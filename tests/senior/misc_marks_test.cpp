@@ -201,13 +201,17 @@ TEST_F(MiscMarksTest, LeavingAStudentRunsSavesCheckTotalsAndCount)
     EXPECT_EQ(stored("A1", "MiscSub1Total").toDouble(), 32.5);
     EXPECT_EQ(stored("A1", "TotalMiscSubjects").toInt(), 1);
 
-    // Refused: the message, and the student stays, by the arrows and by GO.
+    // Refused: the message, and the student stays, by the arrows and by GO
+    // (which offers to drop the marks; No keeps them).
     type(s, {"Art"}, {"51"});
-    for (const std::function<void()>& leave : std::initializer_list<std::function<void()>>{
-             [&] { s.navigator->MoveFirst->click(); }, [&] { go(s, "11-B", ""); }}) {
+    const QString refused = "Marks for misc subject for a term cannot be more than 50.";
+    for (const auto& [leave, said] : std::initializer_list<std::pair<std::function<void()>, QStringList>>{
+             {[&] { s.navigator->MoveFirst->click(); }, {refused}},
+             {[&] { go(s, "11-B", ""); }, {refused, "Discard the changes and go on?"}}}) {
         messages->clear();
+        messages->answerNext(ui::Answer::No);
         leave();
-        EXPECT_EQ(messages->texts(), QStringList{"Marks for misc subject for a term cannot be more than 50."});
+        EXPECT_EQ(messages->texts(), said);
         EXPECT_EQ(s.Text10->text(), "A2");
         EXPECT_EQ(listed(s), (QStringList{"A1", "A2"}));
         EXPECT_TRUE(stored("A2", "MiscSub1T1").isNull());

@@ -327,9 +327,16 @@ TEST_F(ProfileScreen, EditsAreNeverStoredForAUserWhoMayNotWorkOnTheClassSection)
     type(g->Text13, "Ram");
     loginClassTeacher("9-B");
     messages->clear();
+    messages->answerNext(ui::Answer::No);
     go(*g, "9-B");
-    EXPECT_EQ(messages->texts(), QStringList{refused});
+    EXPECT_EQ(messages->texts(), (QStringList{refused, "Discard the changes and go on?"}));
     EXPECT_EQ(g->Text9->text(), "One");
+    EXPECT_EQ(g->Text13->text(), "Ram");
+    EXPECT_TRUE(value(mainDb(), "StudentProfile", "FatherName", "A1").isNull());
+    // Yes drops the edit and loads his own class-section.
+    messages->clear();
+    go(*g, "9-B");
+    EXPECT_EQ(g->Text9->text(), "Other");
     EXPECT_TRUE(value(mainDb(), "StudentProfile", "FatherName", "A1").isNull());
     for (const char* adm : {"A1", "A2", "B1"})
         EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term1Percent", adm).isNull()) << adm;
