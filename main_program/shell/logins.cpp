@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 namespace shell {
@@ -270,6 +271,17 @@ Form6::Form6(QWidget* parent) : QWidget(parent)
         Combo1->setLocked(true);
     }
     showSecondPart(false);
+    // Once the old password is confirmed, the class teacher's name is typed
+    // work: closing with a changed name stores it as Save does (with the new
+    // password, which Save needs too), or asks before dropping it. A password
+    // typed alone is not kept.
+    ui::setTypedWork(this, [this] { return !namePending() || store(false); }, [] {}, [this] { return namePending(); });
+}
+
+bool Form6::namePending() const
+{
+    if (confirmedRow_ < 0 || confirmedRow_ >= Adodc1->recordCount()) return false;
+    return Text2->text() != Adodc1->fieldAt(confirmedRow_, "ClassTeacher").toString();
 }
 
 void Form6::showSecondPart(bool on)
@@ -322,7 +334,12 @@ void Form6::confirm()
 
 void Form6::save()
 {
-    if (confirmedRow_ < 0) return;
+    store(true);
+}
+
+bool Form6::store(bool pressed)
+{
+    if (confirmedRow_ < 0) return false;
     bool bad = false;
     if (Text2->text().isEmpty()) {
         ui::Messages::show("Class teacher name cannot be blank.", "Error");
@@ -334,16 +351,19 @@ void Form6::save()
         Text3->setFocus();
         bad = true;
     }
-    if (bad) return;
-    if (!checkClassAccess(Adodc1->fieldAt(confirmedRow_, "ClassName").toString())) return;
+    if (bad) return false;
+    if (!checkClassAccess(Adodc1->fieldAt(confirmedRow_, "ClassName").toString())) return false;
     // A write that fails is reported and the screen stays open: nothing was saved.
     if (!ui::guarded("Change password - Class Teacher", [&] {
             Adodc1->moveTo(confirmedRow_);
             storePassword(*Adodc1, {{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
         }))
-        return;
-    ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");
-    close();
+        return false;
+    if (pressed) {
+        ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");
+        close();
+    }
+    return true;
 }
 
 } // namespace shell

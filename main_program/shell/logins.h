@@ -74,6 +74,12 @@ public:
 private:
     void confirm();
     void save();
+    // Save's routine: its checks, the access check and the write; true when
+    // stored. Pressed, it tells of success and closes the screen; run by a
+    // close, it stores without a word.
+    bool store(bool pressed);
+    // Whether the name shown differs from the confirmed slot's stored one.
+    bool namePending() const;
     void showSecondPart(bool on);
     int confirmedRow_ = -1;
 };

@@ -207,6 +207,11 @@ bool Form12::hasTypedWork() const
             if (!box->text().isEmpty()) return true;
         if (!Combo1->isLocked() && !Combo1->currentText().isEmpty()) return true;
     }
+    return editPanelHoldsTypedText();
+}
+
+bool Form12::editPanelHoldsTypedText() const
+{
     // The edit panel opens on the found student's values.
     return editPanelOpen_ && (Text12->text() != Text7->text() || Combo4->currentText() != Combo3->currentText() ||
                               Text8->text() != Text10->text());
@@ -448,6 +453,9 @@ void Form12::setEditPanelOpen(bool open)
 
 void Form12::edit()
 {
+    // Edit pressed again puts the found student's values back over what was
+    // typed into the open panel: only when the user agrees to drop it.
+    if (editPanelHoldsTypedText() && !ui::discardAndGoOn()) return;
     setEditPanelOpen(true);
     Text12->setText(Text7->text());
     Combo4->setEditText(Combo3->currentText());

@@ -89,6 +89,8 @@ private:
     void setEditPanelOpen(bool open);
     // Whether an open add or edit panel holds text typed and not saved.
     bool hasTypedWork() const;
+    // Whether the open edit panel shows values other than the found student's.
+    bool editPanelHoldsTypedText() const;
     db::Database& database() const { return context_.database(); }
 
     Context context_;

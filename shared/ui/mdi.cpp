@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -14,6 +15,30 @@
 namespace ui {
 
 namespace {
+
+// A child window whose title-bar buttons act on the button under the press.
+// The window acts on the button it last saw the pointer move over, and it
+// forgets that button when the pointer leaves it: a message box shown over
+// the window takes the pointer away, and once the box is answered by the
+// keyboard the pointer is back over the close button without having moved,
+// so a press there would do nothing and only a second click (or a move) would
+// close. The window is told where the pointer is before every press.
+class ScreenWindow : public QMdiSubWindow {
+public:
+    ScreenWindow(QWidget* parent, Qt::WindowFlags flags) : QMdiSubWindow(parent, flags) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* press) override
+    {
+        if (press->button() == Qt::LeftButton) {
+            QMouseEvent over(QEvent::MouseMove, press->position(), press->scenePosition(), press->globalPosition(),
+                             Qt::NoButton, Qt::NoButton, press->modifiers());
+            QMdiSubWindow::mouseMoveEvent(&over);
+        }
+        QMdiSubWindow::mousePressEvent(press);
+    }
+};
+
 class FrameCloser : public QObject {
 public:
     FrameCloser(QMdiSubWindow* sub, QWidget* screen) : QObject(sub), sub_(sub), screen_(screen) {}
@@ -113,7 +138,13 @@ QWidget* ScreenHost::open(const QString& name)
     guardTypedWork(w);
     fitTexts(w);
     // Fixed single border with a close button, no minimise or maximise.
-    auto* sub = area_->addSubWindow(w, childWindowFlags());
+    // Made in the work area, as the area makes its own, so that it shows the
+    // program's icon; the screen keeps the control that has the focus.
+    QWidget* focus = w->focusWidget();
+    auto* sub = new ScreenWindow(area_->viewport(), childWindowFlags());
+    sub->setWidget(w);
+    area_->addSubWindow(sub, childWindowFlags());
+    if (focus) focus->setFocus();
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(w->windowTitle());
     QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);

@@ -105,11 +105,8 @@ void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::Stand
     timer->start(100);
 }
 
-bool clickCloseButton(QWidget* screen)
+QPoint closeButtonAt(QMdiSubWindow* window)
 {
-    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    if (!window) return false;
-    QPointer<QMdiSubWindow> alive(window);
     QStyleOptionTitleBar title;
     title.initFrom(window);
     title.rect = QRect(0, 0, window->width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window));
@@ -117,8 +114,16 @@ bool clickCloseButton(QWidget* screen)
     title.titleBarFlags = window->windowFlags();
     title.titleBarState = window->windowState() | Qt::WindowActive;
     title.state |= QStyle::State_Active;
-    const QPoint at =
-        window->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, window).center();
+    const QStyle::SubControl button = QStyle::SC_TitleBarCloseButton;
+    return window->style()->subControlRect(QStyle::CC_TitleBar, &title, button, window).center();
+}
+
+bool clickCloseButton(QWidget* screen)
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    if (!window) return false;
+    QPointer<QMdiSubWindow> alive(window);
+    const QPoint at = closeButtonAt(window);
     // The pointer comes over the button before it is pressed.
     QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &move);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 
+class QMdiSubWindow;
 class QWidget;
 
 // What the three programs' galleries share: pictures of the whole desktop
@@ -37,6 +38,10 @@ void printMessages();
 // photographed by `photograph`, then answered: OK, or for a question the next
 // of `answers` (No once none is left).
 void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::StandardButton>& answers);
+
+// The middle of the close button in the title bar of `window`, in its own
+// coordinates.
+QPoint closeButtonAt(QMdiSubWindow* window);
 
 // Clicks the close button in the title bar of the child window holding
 // `screen`, with the mouse as a user does: the press goes to the window's

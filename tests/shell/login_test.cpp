@@ -358,6 +358,70 @@ TEST_F(LoginTest, ClassTeacherPasswordChangeThatCannotBeWrittenSaysSoAndSavesNot
     EXPECT_EQ(shell::app().CurrentClass, "9-A");   // the old password still holds
 }
 
+// Closing the class teacher's password screen after the old password is
+// confirmed: a changed name is stored as Save stores it, with its checks and
+// the access of whoever is logged in now, without the success message; when
+// Save would refuse, its messages and then one question, No keeping the name
+// typed, Yes closing with nothing stored. A new password typed alone is not
+// kept.
+TEST_F(LoginTest, ClosingTheClassTeacherPasswordScreenStoresAChangedNameAsSaveDoesOrAsks)
+{
+    const QString question = "Change password - Class Teacher: the changes were not saved. Close and discard them?";
+    struct Case {
+        const char* what;
+        QString name, password;
+        std::function<void()> meanwhile;
+        QStringList said;   // empty: the window closes without a word
+        QString storedName, storedPassword;
+    } cases[] = {
+        {"name and new password", "Mr Iyer", "xyz", {}, {}, "Mr Iyer", "xyz"},
+        {"a new password alone", "Mrs Rao", "xyz", {}, {}, "Mrs Rao", "abc"},
+        {"the name alone", "Mr Iyer", "", {}, {"Password cannot be blank.", question}, "Mrs Rao", "abc"},
+        {"the name emptied", "", "xyz", {}, {"Class teacher name cannot be blank.", question}, "Mrs Rao", "abc"},
+        {"9-B's class teacher logged in meanwhile", "Mr Iyer", "xyz", [&] { teacherLogin("9-B", "def"); },
+         {"9-B is not applicable to this module.", question}, "Mrs Rao", "abc"},
+        {"nobody logged in meanwhile", "Mr Iyer", "xyz", [&] { logout(); },
+         {" is not applicable to this module.", question}, "Mrs Rao", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setTeacher("9-A", "abc");
+        setTeacher("9-B", "def", "Mr Sen");
+        teacherLogin("9-A", "abc");
+        auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+        f->Text1->setText("abc");
+        f->Command1->click();
+        ASSERT_TRUE(f->Text2->isVisibleTo(f));
+        testing_support::typeInto(f->Text2, c.name);
+        testing_support::typeInto(f->Text3, c.password);
+        if (c.meanwhile) c.meanwhile();
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        const bool closed = testing_support::clickCloseButton(f);
+        EXPECT_EQ(messages->texts(), c.said);
+        EXPECT_EQ(closed, c.said.isEmpty());
+        if (!closed) {
+            EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+            EXPECT_EQ(main->screens().find("Form6"), f);
+            EXPECT_EQ(f->Text2->text(), c.name);
+            messages->clear();
+            messages->answerNext(ui::Answer::Yes);
+            EXPECT_TRUE(testing_support::clickCloseButton(f));
+            EXPECT_EQ(messages->texts(), c.said);
+        }
+        messages->clearAnswers();
+        EXPECT_EQ(main->screens().find("Form6"), nullptr);
+        EXPECT_EQ(mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName='9-A'").toString(),
+                  c.storedName);
+        // The password is stored hashed, and checked as a login checks it.
+        const QVariant password = mainDb().scalar("SELECT Password FROM ClassDetails WHERE ClassName='9-A'");
+        EXPECT_TRUE(shell::CheckPassword(c.storedPassword, password).matches) << password.toString().toStdString();
+        if (c.storedPassword != "abc") {
+            EXPECT_FALSE(password.toString().contains(c.storedPassword));
+        }
+    }
+}
+
 TEST_F(LoginTest, AdminTypingUnknownClassHidesTheSecondPart)
 {
     setTeacher("9-A", "abc");

@@ -8,6 +8,7 @@
 #include "register_rows.h"
 #include "screen_fixture.h"
 #include "screens.h"
+#include "shell/logins.h"
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
@@ -38,6 +39,17 @@ std::function<void(QWidget*)> goOn(QStringList classSecs)
     return [classSecs](QWidget* w) { EXPECT_TRUE(gallery::goOnClassSection(w, classSecs)); };
 }
 
+// The class teacher's password screen on 9-A, its old password (set up by
+// the fixture) confirmed.
+void confirmOldPassword(QWidget* w)
+{
+    auto* f = static_cast<shell::Form6*>(w);
+    f->Combo1->setEditText("9-A");
+    f->Text1->setText("abc");
+    f->Command1->click();
+    EXPECT_TRUE(f->Text2->isVisible());
+}
+
 // The primary grading screens: the class-section list and the roll number to find.
 Screen grading(const char* form) { return {form, "", goOn({"3-A"}), {"Combo1(0)", "Text4"}}; }
 
@@ -59,12 +71,15 @@ const std::vector<Screen> kScreens = {
     {"Form36", "", goOn({"9-A"}), {"Combo1", "Text2"}},
     {"Form37", "", goOn({"8-A"}), {"Combo6", "Text3"}},
     {"Form62", "", goOn({"9-A"}), {"Combo1"}},
+    // Once 9-A's old password is confirmed: the class teacher's name. Save
+    // needs the new password too, so closing with the name alone is refused.
+    {"Form6", "", confirmOldPassword, {"Combo1"}, Closing::Asks, {"Password cannot be blank."}},
 };
 
 // Screens whose inputs only choose what to show, print or run, or are logins
 // and passwords: nothing typed on them is stored by a Save.
 const QSet<QString> kNoTypedWork = {
-    "Form1",  "Form2",  "Form3",  "Form6",    // logins and password changes
+    "Form1",  "Form2",  "Form3",              // logins and password changes
     "Form5",                                  // the conversion: no input
     "Form9",  "Form21", "Form23", "Form25", "Form41", "Form44",   // choices for a run or a printout
     "Form38", "Form39", "Form40",             // viewers: a class-section and a roll number to find
@@ -83,6 +98,7 @@ protected:
         mainDb().exec("UPDATE ClassDetails SET " + cd::miscSubjectName(1) + " = 'Art', " + cd::miscSubjectName(2) +
                       " = 'Music', " + cd::miscSubjectName(3) + " = 'Yoga', " + cd::kMiscSubNo + " = 3, " +
                       cd::kMaxMarkMiscSubjects + " = 50 WHERE ClassName = '9-A'");
+        mainDb().exec("UPDATE ClassDetails SET Password = 'abc', ClassTeacher = 'Mrs Rao' WHERE ClassName = '9-A'");
         main = openMainWindowAsAdmin();
         registerVodeveScreens(main->screens());
     }

@@ -1,6 +1,8 @@
 // The student register stores only through its panels' Save buttons and
 // closing unloads it: closing stores nothing, and asks before it drops text
-// typed into an open add or edit panel.
+// typed into an open add or edit panel; so does Edit pressed again over the
+// edit panel's.
+#include "register_rows.h"
 #include "screen_fixture.h"
 #include "screens.h"
 #include "shell/main_window.h"
@@ -129,6 +131,16 @@ TEST_F(RegisterClosing, AnEditedNameIsKeptByNoAndDroppedByYesWithNothingStored)
     EXPECT_FALSE(again->Text7->isVisible());   // the found panel waits for a Find
     EXPECT_FALSE(again->Text1->isEnabled());   // the add panel for Add New
     EXPECT_TRUE(close(again));
+}
+
+// Edit pressed again over text typed into the open edit panel asks before
+// it puts the stored values back.
+TEST_F(RegisterClosing, EditPressedAgainOverTypedTextAsksBeforePuttingTheStoredValuesBack)
+{
+    Form12* f = open();
+    f->Command2->click();
+    typed_input::checkEditPressedAgain(f, mainDb(), *messages);
+    EXPECT_EQ(storedName(), "Ravi");
 }
 
 // All four boxes of the add panel typed: the question, and nothing added.

@@ -300,9 +300,10 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
             EXPECT_TRUE(holds(afterClose, typed))
                 << what << ": typed " << typed.toStdString() << ", stored: " << afterClose.join(", ").toStdString();
         } else {
+            const std::string asked = (row.saidFirst + QStringList{question(caption)}).join(" / ").toStdString();
             EXPECT_FALSE(closed) << what << ": closed without a question, the typed " << typed.toStdString()
                                  << " lost";
-            EXPECT_EQ(said(messages), question(caption).toStdString()) << what;
+            EXPECT_EQ(said(messages), asked) << what;
             if (!messages.messages().empty()) {
                 EXPECT_EQ(messages.last().buttons, ui::Buttons::YesNo) << what;
                 EXPECT_EQ(messages.last().defaultAnswer, ui::Answer::No) << what;
@@ -318,7 +319,7 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
             if (guard) {
                 EXPECT_TRUE(closeWindow(w)) << what << ": Yes did not close it";
             }
-            EXPECT_EQ(said(messages), question(caption).toStdString()) << what;
+            EXPECT_EQ(said(messages), asked) << what;
             EXPECT_EQ(changed(before).join(", ").toStdString(), "") << what << ": Yes discards";
         }
         if (guard) closeDiscarding(w);

@@ -75,6 +75,7 @@ struct Screen {
     std::function<void(QWidget*)> reach;  // brings the screen to the state (e.g. "Go" on a class-section)
     QStringList notTypedWork;             // object names of inputs that are not typed work
     Closing closing = Closing::Stores;
+    QStringList saidFirst = {};           // Closing::Asks: the messages of the refused Save before the question
 };
 
 // The test's name of a row: the screen's name and state, letters and digits only.
@@ -85,9 +86,9 @@ void PrintTo(const Screen& s, std::ostream* os);
 // from `host`: a value is typed, the window is closed as its close button
 // does, and then either the window is gone and the `databases` hold the
 // typed value (Closing::Stores), or the one question "<caption>: the changes
-// were not saved. Close and discard them?" (default No) came, No kept the
-// window with what was typed, and Yes then closed it with nothing stored
-// (Closing::Asks). Reports failures through GoogleTest, naming the input.
+// were not saved. Close and discard them?" (default No) came, after the
+// row's `saidFirst` messages, No kept the window with what was typed, and Yes
+// then closed it with nothing stored (Closing::Asks). Reports failures through GoogleTest, naming the input.
 // Fails too when the screen has no typable input. `messages` records and
 // answers the messages (the test fixture's recorder).
 void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<const db::Database*>& databases,

@@ -1,6 +1,7 @@
 // Velmora's student register is Vodeve's, on the pre-primary database: text
-// typed into an open add or edit panel is asked about when the window closes,
-// and nothing is stored by closing.
+// typed into an open add or edit panel is asked about when the window closes
+// (and when Edit is pressed again over the edit panel's), and nothing is
+// stored by closing.
 #include "register_rows.h"
 #include "screens.h"
 #include "students/student_records.h"
@@ -28,5 +29,22 @@ TEST_P(VelmoraRegister, EachInputTypedIntoAnOpenPanelIsAskedAboutWhenTheWindowCl
 
 INSTANTIATE_TEST_SUITE_P(Velmora, VelmoraRegister, ::testing::ValuesIn(kPanels),
                          [](const ::testing::TestParamInfo<Screen>& p) { return typed_input::rowName(p.param); });
+
+// Edit pressed again over text typed into the open edit panel asks before
+// it puts the stored values back, as in Vodeve.
+using VelmoraRegisterEdit = velmora_testing::VelmoraTest;
+
+TEST_F(VelmoraRegisterEdit, EditPressedAgainOverTypedTextAsksBeforePuttingTheStoredValuesBack)
+{
+    students::addStudent(zw(), students::Program::PrePrimary, {"Tara", "LKG-A", "P1", 1});
+    std::unique_ptr<velmora::MDIMain> w = startVelmora();
+    ASSERT_TRUE(w);
+    w->show();
+    auto* f = static_cast<students::Form12*>(w->screens().open("Form12"));
+    ASSERT_NE(f, nullptr);
+    f->Command2->click();
+    ASSERT_EQ(f->Text7->text(), "Tara");
+    typed_input::checkEditPressedAgain(f, zw(), *messages);
+}
 
 } // namespace

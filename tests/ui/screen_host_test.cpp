@@ -5,6 +5,7 @@
 #include "ui/mdi.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -152,6 +154,57 @@ TEST_F(ScreenHostTest, AScreenThatWidensWhileOpenIsDrawnWholeInItsWiderWindow)
     QTest::qWait(100);
     const QPoint left = band->mapTo(&window, QPoint(10, 12));
     EXPECT_NE(window.screen()->grabWindow(window.winId()).toImage().pixelColor(left), QColor(255, 192, 255));
+}
+
+// A question shown while closing takes the pointer away from the window; once
+// it is answered by the keyboard, the pointer is over the close button again
+// without having moved. One click there closes, or asks once.
+TEST_F(ScreenHostTest, OneClickOnTheCloseButtonAfterAQuestionAnsweredByTheKeyboard)
+{
+    ui::MessageRecorder messages;
+    bool typed = true;
+    host.add("Typed", [&] {
+        auto* w = new QWidget;
+        w->setWindowTitle("Typed Screen");
+        w->setFixedSize(300, 200);
+        ui::setTypedWork(w, [&] { return !typed; }, [&] { typed = false; }, [&] { return typed; });
+        return w;
+    });
+    QWidget* w = host.open("Typed");
+    QPointer<QMdiSubWindow> sub = frame(w);
+    const QPoint at = gallery::closeButtonAt(sub);
+    const QStringList question{"Typed Screen: the changes were not saved. Close and discard them?"};
+    // The box over the window has taken the pointer, and gives it back over
+    // the close button without a move.
+    const auto questionAnswered = [&] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(sub, &leave);
+        QEnterEvent enter(at, sub->mapTo(sub->window(), at), sub->mapToGlobal(at));
+        QApplication::sendEvent(sub, &enter);
+    };
+    const auto clickWithoutMove = [&] {
+        QTest::mousePress(sub, Qt::LeftButton, {}, at);
+        if (sub) QTest::mouseRelease(sub, Qt::LeftButton, {}, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    messages.answerNext(ui::Answer::No);
+    ASSERT_FALSE(gallery::clickCloseButton(w));
+    EXPECT_EQ(messages.texts(), question);
+    questionAnswered();
+    messages.clear();
+    messages.answerNext(ui::Answer::No);
+    clickWithoutMove();
+    EXPECT_EQ(messages.texts(), question);
+    ASSERT_EQ(host.find("Typed"), w);
+
+    questionAnswered();
+    messages.clear();
+    messages.answerNext(ui::Answer::Yes);
+    clickWithoutMove();
+    EXPECT_EQ(messages.texts(), question);
+    EXPECT_TRUE(!sub || sub->isHidden());
+    EXPECT_EQ(host.find("Typed"), nullptr);
 }
 
 TEST(TextFit, ListsOpenAsWideAsTheirLongestEntryAndCutTextsShowWhole)
