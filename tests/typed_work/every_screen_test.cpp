@@ -335,7 +335,9 @@ TEST_P(AccessOnLeaving, StoresNothingSaysSoOnceAndKeepsWhatWasTyped)
     ASSERT_FALSE(messages->texts().isEmpty());
     EXPECT_TRUE(isAccessRefusal(messages->texts()[0])) << said(*messages);
     EXPECT_EQ(messages->texts().size(), leaving.asks ? 2 : 1) << said(*messages);
-    if (leaving.asks) EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    if (leaving.asks) {
+        EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
+    }
     EXPECT_EQ(handed.entries().size(), 0u);
     EXPECT_EQ(standing(w).toStdString(), at.toStdString());
     EXPECT_EQ(typed_input::shown(input), typed) << typed_input::describe(input).toStdString();
@@ -417,7 +419,9 @@ TEST_P(ChangedRowOnLeaving, StopsOnceAndAsksNothing)
         EXPECT_EQ(handed.entries().size(), leaving.walk ? 1u : 0u);
     }
     EXPECT_EQ(said(*messages), "");
-    if (!leaving.walk) EXPECT_NE(standing(w).toStdString(), at.toStdString());
+    if (!leaving.walk) {
+        EXPECT_NE(standing(w).toStdString(), at.toStdString());
+    }
     EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(mainDb())).join(", ").toStdString(), "");
     closeDiscarding(w);
 }
