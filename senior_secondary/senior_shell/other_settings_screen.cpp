@@ -76,7 +76,8 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
         AdoSettings11->setDatabase(&database());
         AdoSettings11->setTable("Settings11", {}, {}, "rowid ASC");
         AdoSettings11->refresh();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        openFailure_ = e;
     }
     binder_ = new ui::Binder(AdoSettings11, this);
     binder_->bind(Text1, "TotalMeetings_T1");
@@ -93,17 +94,47 @@ frmOtherSettings11::frmOtherSettings11(QWidget* parent) : QWidget(parent)
     binder_->show();
     connect(Command1, &QPushButton::clicked, this, [this] { save(); });
     // Closing with typed changes stores them through Save, without its
-    // confirmation.
+    // confirmation; when Save cannot store them, closing asks before they
+    // are dropped.
     ui::setTypedWork(
-        this,
+        this, [this] { return !typedWork() || save(false); },
         [this] {
-            return !AdoSettings11->isDirty() || save(false);
+            AdoSettings11->cancelUpdate();
+            if (!showsRow())
+                for (QLineEdit* b : boxes()) b->clear();
         },
-        [this] { AdoSettings11->cancelUpdate(); }, [this] { return AdoSettings11->isDirty(); });
+        [this] { return typedWork(); });
+}
+
+bool frmOtherSettings11::showsRow() const { return !AdoSettings11->bof() && !AdoSettings11->eof(); }
+
+QList<QLineEdit*> frmOtherSettings11::boxes() const
+{
+    return {Text1, Text2, Text11, Text5, Text3, Text6, Text7, Text8, Text9, Text10, Text4};
+}
+
+bool frmOtherSettings11::typedWork() const
+{
+    if (showsRow()) return AdoSettings11->isDirty();
+    // Without a row the boxes opened empty: whatever they hold was typed.
+    for (const QLineEdit* b : boxes())
+        if (!b->text().isEmpty()) return true;
+    return false;
 }
 
 bool frmOtherSettings11::save(bool confirm)
 {
+    // The row comes with the database and nothing adds one: without it there
+    // is nothing to store the boxes into.
+    if (!showsRow()) {
+        if (openFailure_)
+            ui::showErrorBox("Attendance and Misc Subjects : Save", openFailure_->code(), openFailure_->description());
+        else
+            ui::Messages::show("The database has no settings row (the table Settings11 is empty), so nothing was "
+                               "stored. Restore the database from a backup copy.",
+                               "Sorry");
+        return false;
+    }
     // Meetings and the maximum are numbers: "9O" is 90 mistyped, not 9, and
     // is refused rather than stored; an empty box stores no value.
     bool meetingsOk = true, maxOk = true;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 namespace ui {
 class Binder;
@@ -30,7 +31,15 @@ private:
     // message (a Save click does, closing does not). False when nothing was
     // stored (and a message said why).
     bool save(bool confirm = true);
+    // Whether the settings row is shown (the table may hold none).
+    bool showsRow() const;
+    // Whether something typed waits to be stored: the edits of the row, or,
+    // without a row, any text typed into a box.
+    bool typedWork() const;
+    QList<QLineEdit*> boxes() const;
     ui::Binder* binder_ = nullptr;
+    // Why the row could not be read when the screen opened, if it could not.
+    std::optional<db::Error> openFailure_;
 };
 
 } // namespace senior

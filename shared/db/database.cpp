@@ -28,6 +28,14 @@ constexpr int kFull = 13;      // the disk is full
 constexpr int kCantOpen = 14;  // the file cannot be opened
 constexpr int kNotADb = 26;    // "file is not a database"
 
+// The engine handle of a connection of the SQLite driver, or null.
+sqlite3* engineOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || std::strcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
 // "database file "<path>"", as a sentence names it.
 QString named(const QString& path) { return "database file \"" + QDir::toNativeSeparators(path) + "\""; }
 
@@ -41,7 +49,10 @@ QString notDone(Access access)
     return QStringLiteral("so nothing was stored");
 }
 
-[[noreturn]] void fail(const QSqlError& e, const QString& path, Access access) { throw failure(e, path, access); }
+[[noreturn]] void fail(const QSqlError& e, const QString& path, Access access, const QString& sql = {})
+{
+    throw failure(e, path, access, sql);
+}
 
 Error missing(const QString& path, int number, Access access)
 {
@@ -154,9 +165,35 @@ private:
     std::shared_ptr<Database::Statement> s_;
 };
 
+// The table a column the engine did not find belongs to, when the statement
+// tells it: the table the column was qualified with, or else the one table
+// the statement names. Empty when it cannot tell.
+QString tableOfColumn(const QString& qualifier, const QString& sql)
+{
+    static const QRegularExpression one(
+        QStringLiteral("\\b(?:JOIN|UPDATE|INTO)\\s+(?:main\\.)?\"?([A-Za-z_][A-Za-z0-9_]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A FROM clause may list several tables, up to the words that end it.
+    static const QRegularExpression from(
+        QStringLiteral("\\bFROM\\s+([^();]*?)(?=\\b(?:WHERE|GROUP|ORDER|LIMIT|HAVING|UNION|JOIN|ON)\\b|[();]|$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression first(QStringLiteral("^\\s*(?:main\\.)?\"?([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList tables;
+    const auto add = [&](const QString& table) {
+        if (!table.isEmpty() && !tables.contains(table, Qt::CaseInsensitive)) tables << table;
+    };
+    for (auto it = one.globalMatch(sql); it.hasNext();) add(it.next().captured(1));
+    for (auto it = from.globalMatch(sql); it.hasNext();)
+        for (const QString& part : it.next().captured(1).split(u','))
+            add(first.match(part).captured(1));
+    for (const QString& table : tables)
+        if (table.compare(qualifier, Qt::CaseInsensitive) == 0) return table;
+    return tables.size() == 1 ? tables.front() : QString();
+}
+
 } // namespace
 
-Error failure(const QSqlError& e, const QString& path, Access access)
+Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql)
 {
     bool ok = false;
     const int code = e.nativeErrorCode().toInt(&ok);
@@ -193,6 +230,25 @@ Error failure(const QSqlError& e, const QString& path, Access access)
         return Error(number, file + " lacks the table " + m.captured(1) +
                                  " that this program needs: the file is damaged or comes from another version "
                                  "of the program, and nothing was changed. Restore the file from a backup copy.");
+    // So is a column the program reads or writes: named, with its table when
+    // the engine's words or the statement tell it.
+    static const QRegularExpression noColumn(
+        QStringLiteral("^no such column: (?:main\\.)?(?:(\\S+)\\.)?([^.\\s]+)"));
+    static const QRegularExpression noColumnNamed(
+        QStringLiteral("^table (?:main\\.)?(\\S+) has no column named (\\S+)"));
+    const QString engineText = e.databaseText().trimmed();
+    QString table, column;
+    if (const QRegularExpressionMatch m = noColumn.match(engineText); m.hasMatch()) {
+        column = m.captured(2);
+        table = tableOfColumn(m.captured(1), sql);
+    } else if (const QRegularExpressionMatch n = noColumnNamed.match(engineText); n.hasMatch()) {
+        table = n.captured(1);
+        column = n.captured(2);
+    }
+    if (!column.isEmpty())
+        return Error(number, file + " lacks the column " + column + (table.isEmpty() ? "" : " of the table " + table) +
+                                 " that this program needs: the file is damaged or comes from another version of "
+                                 "the program, and nothing was changed. Restore the file from a backup copy.");
     // Anything else in the engine's own words (a refused duplicate names its
     // table and column), without the driver's step or the statement.
     QString text = e.databaseText().trimmed();
@@ -231,6 +287,11 @@ Database::Database(const QString& path, bool create) : path_(path)
         // Deleted and overwritten content is zeroed, so a replaced value (an old
         // password, say) does not linger in free space of the file or its WAL.
         exec("PRAGMA secure_delete=ON");
+        // A name in double quotes is a table or column, never a text: a
+        // column the file lacks is then told as missing, instead of being
+        // read as a text that spells its name.
+        if (sqlite3* engine = engineOf(handle()))
+            sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, static_cast<int*>(nullptr));
         opening_ = false;
     } catch (...) {
         QSqlDatabase::database(connectionName_, false).close();
@@ -283,7 +344,7 @@ std::shared_ptr<Database::Statement> Database::compile(const QString& sql, int s
     auto s = std::make_shared<Statement>();
     s->query = QSqlQuery(handle());
     s->query.setForwardOnly(true);
-    if (!s->query.prepare(sql)) fail(s->query.lastError(), path_, accessOf(sql));
+    if (!s->query.prepare(sql)) fail(s->query.lastError(), path_, accessOf(sql), sql);
     ++prepared_;
     s->schemaVersion = schemaVersion;
     return s;
@@ -365,7 +426,7 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         q.finish();
-        fail(e, path_, accessOf(sql));
+        fail(e, path_, accessOf(sql), sql);
     }
     s->lastUse = ++uses_;
     if (kept_.value(sql) != s) return std::move(q);   // compiled for this run only
@@ -373,14 +434,6 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params) const
 }
 
 namespace {
-
-// The engine handle of a connection of the SQLite driver, or null.
-sqlite3* engineOf(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || std::strcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
 
 // A failure of the engine as the driver reports one: its message and result code.
 QSqlError engineError(sqlite3* engine, int code, const QString& what)
@@ -482,7 +535,7 @@ void Database::readRows(const QString& sql, const QVariantList& params,
         const int rc = sqlite3_prepare_v3(engine, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                           &fresh->stmt, nullptr);
         if (rc != SQLITE_OK || !fresh->stmt)
-            fail(engineError(engine, rc, QStringLiteral("Unable to execute statement")), path_, access);
+            fail(engineError(engine, rc, QStringLiteral("Unable to execute statement")), path_, access, sql);
         ++prepared_;
         if (!read) {
             if (rowReads_.size() >= kKeptStatements)
@@ -506,7 +559,7 @@ void Database::readRows(const QString& sql, const QVariantList& params,
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) fail(engineError(engine, rc, QStringLiteral("Unable to fetch row")), path_, access);
+        if (rc != SQLITE_ROW) fail(engineError(engine, rc, QStringLiteral("Unable to fetch row")), path_, access, sql);
         // Counted once the statement runs: the engine compiles it again when
         // the schema changed since, and a "*" may then stand for more columns.
         const int n = sqlite3_column_count(stmt);

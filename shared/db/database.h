@@ -24,8 +24,10 @@ enum class Access { Open, Read, Write };
 // The failure `e` of a step on the database file `path` as the user is told
 // it: the engine's error number, and one sentence naming the file and what to
 // do (the file is read-only, damaged or not a database, missing, in use by
-// another program, or lacks a table the program needs). The statement itself is never part of it.
-Error failure(const QSqlError& e, const QString& path, Access access);
+// another program, or lacks a table or a column the program needs). The
+// statement `sql` that failed, when given, tells which table a missing column
+// belongs to; the statement itself is never part of it.
+Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql = {});
 
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.

@@ -28,7 +28,7 @@ int RowUpdate::run(qint64 rowid)
 
 void RowUpdate::fail()
 {
-    throw failure(q_.lastError(), path_, Access::Write);
+    throw failure(q_.lastError(), path_, Access::Write, q_.lastQuery());
 }
 
 } // namespace db

@@ -194,7 +194,7 @@ TEST_F(ConversionRun, storesNoValueWhereAComputationIsNotAFiniteNumber)
     EXPECT_TRUE(value("OriginalMarks", "A1", "FA1GTotal").isNull());
     EXPECT_TRUE(value("ConvertedMarks", "A1", "FA1Sub1").isNull());
     EXPECT_TRUE(value("ConvertedMarks", "A1", "FA1GTotal").isNull());
-    EXPECT_FALSE(value("ConvertedMarks", "A1", "FA2Sub1").isNull());
+    EXPECT_FALSE(value("ConvertedMarks", "A1", "FA2Sub1Total").isNull());
     for (const char* table : {"OriginalMarks", "ConvertedMarks", "Grades"})
         for (const QVariantList& row : dump(mainDb(), table, "9-A"))
             for (const QVariant& v : row)

@@ -270,6 +270,65 @@ TEST_F(DatabaseFailures, AMissingTableIsToldInOneSentenceAndNothingIsChanged)
     }
 }
 
+// A file whose table lacks a column the program reads or writes is told the
+// same way, naming the column and, where the statement tells it, its table;
+// nothing is changed. A column name in double quotes is never read as a text
+// that spells it.
+TEST_F(DatabaseFailures, AMissingColumnIsToldInOneSentenceAndNothingIsChanged)
+{
+    {
+        db::Database d(path);
+        d.exec("CREATE TABLE Notes (AdmNo TEXT, Line TEXT)");
+        d.exec("ALTER TABLE Marks DROP COLUMN Note");
+    }
+    const QByteArray before = bytesOf(path);
+    const auto sentence = [&](const QString& missing) {
+        return "The database file \"" + QDir::toNativeSeparators(path) + "\" lacks the column " + missing +
+               " that this program needs: the file is damaged or comes from another version of the program, and "
+               "nothing was changed. Restore the file from a backup copy.";
+    };
+    const struct {
+        const char* name;
+        std::function<void(db::Database&)> step;
+        QString missing;
+    } steps[] = {
+        {"a read", [](db::Database& d) { d.scalar("SELECT Note FROM Marks WHERE AdmNo = ?", {"A1"}); },
+         "Note of the table Marks"},
+        {"a read of the name in quotes", [](db::Database& d) { d.scalar("SELECT \"Note\" FROM Marks"); },
+         "Note of the table Marks"},
+        {"a read of many rows",
+         [](db::Database& d) { d.readRows("SELECT AdmNo, \"Note\" FROM \"Marks\"", {}, [](auto&&) {}); },
+         "Note of the table Marks"},
+        {"a read of two tables, the column named with its table",
+         [](db::Database& d) { d.scalar("SELECT Marks.Note FROM Marks JOIN Notes ON Notes.AdmNo = Marks.AdmNo"); },
+         "Note of the table Marks"},
+        {"a read of two tables", [](db::Database& d) { d.scalar("SELECT Note FROM Marks, Notes"); }, "Note"},
+        {"a save", [](db::Database& d) { d.exec("UPDATE Marks SET Note = ? WHERE AdmNo = ?", {"x", "A1"}); },
+         "Note of the table Marks"},
+        {"a save of a row", [](db::Database& d) { db::RowUpdate(d, "Marks", {"Note"}).run(1); },
+         "Note of the table Marks"},
+        {"an added row in a transaction",
+         [](db::Database& d) {
+             db::Transaction t(d);
+             d.exec("INSERT INTO Notes VALUES ('A1', 'x')");
+             d.exec("INSERT INTO Marks (AdmNo, Note) VALUES ('A1', 'x')");
+             t.commit();
+         },
+         "Note of the table Marks"},
+    };
+    for (const auto& [name, step, missing] : steps) {
+        ui::MessageRecorder messages;
+        {
+            db::Database d(path);
+            EXPECT_FALSE(ui::guarded("Student Profile : Save", [&] { step(d); })) << name;
+        }
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Student Profile : Save\nError No: 1\nError Description: " + sentence(missing)})
+            << name;
+        EXPECT_EQ(bytesOf(path), before) << name;
+    }
+}
+
 // Extended codes are told by their primary code; what did not happen follows
 // the step: a read, a write, or opening the file.
 TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)

@@ -6,6 +6,7 @@
 #include "marks_entry/misc_marks_screen.h"
 #include "ui/navigator.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 using marks::Form13;
@@ -281,6 +282,29 @@ TEST_F(MiscMarks, GoOnASectionWithoutItsOwnSettingsRowShowsOneErrorBoxAndLoadsNo
     EXPECT_TRUE(messages->texts()[0].contains("lacks the table ClassDetails")) << messages->texts()[0].toStdString();
     EXPECT_TRUE(loaded->loadedClass().isEmpty());
     EXPECT_FALSE(loaded->Text2->isVisible());
+}
+
+// A file whose table lacks a column the printout reads (damaged, or made by
+// another version) is told in one sentence naming the column and its table,
+// not in the engine's words, and nothing is printed: never the column's name
+// in place of the marks.
+TEST_F(MiscMarks, AFileWithoutAColumnThePrintReadsIsToldInOneSentence)
+{
+    loginAdmin();
+    auto f = openOn("9-A");
+    mainDb().exec("ALTER TABLE CoScholasticGrades DROP COLUMN MiscSub3T2");
+    messages->clear();
+    docs::HandOverRecorder handed;
+    f->Command4->click();
+    EXPECT_TRUE(handed.entries().empty());
+    ASSERT_EQ(messages->texts().size(), 1);
+    const QString shown = messages->texts()[0];
+    EXPECT_TRUE(shown.endsWith("Error Description: The database file \"" + QDir::toNativeSeparators(mainDb().path()) +
+                               "\" lacks the column MiscSub3T2 of the table CoScholasticGrades that this program "
+                               "needs: the file is damaged or comes from another version of the program, and nothing "
+                               "was changed. Restore the file from a backup copy."))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("no such column")) << shown.toStdString();
 }
 
 TEST_F(MiscMarks, PrintAllListsTheStoredMarksOfEveryStudentUnderTheSchoolHeader)

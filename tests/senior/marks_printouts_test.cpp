@@ -4,6 +4,7 @@
 #include "senior_marks/marks_entry_screen.h"
 #include "senior_support.h"
 
+#include <QDir>
 #include <QTest>
 
 using senior::frmOriginalMarksEntry;
@@ -279,6 +280,55 @@ TEST_F(MarksPrintoutsTest, CardStoresTypedMarksThroughSavesCheckOrPrintsNothing)
     EXPECT_EQ(t.text(4, 5), "35");
     EXPECT_EQ(t.text(4, 6), "");   // no practical mark: an empty cell
     EXPECT_EQ(t.text(4, 7), "35");
+}
+
+// The student shown was deleted in another window since "Go" (and his row
+// number may have gone to a student added since): no card, and the refusal
+// in plain words, without an error number.
+TEST_F(MarksPrintoutsTest, CardOfAStudentDeletedInAnotherWindowIsRefusedInPlainWords)
+{
+    for (const bool numberTaken : {false, true}) {
+        SCOPED_TRACE(numberTaken ? "its row number taken by a student added since" : "deleted");
+        frmOriginalMarksEntry s(11);
+        go(s, "11-A", "", "FA-1");
+        const QString admNo = s.AdoOriginalMarks->text("AdmNo");
+        const qint64 rowid = s.AdoOriginalMarks->rowid();
+        for (const char* table : {"StudentProfile11", "OriginalMarks11", "WeightageMarks11"})
+            kx().exec(QString("DELETE FROM %1 WHERE AdmNo = ?").arg(table), {admNo});
+        if (numberTaken)
+            kx().exec("INSERT INTO OriginalMarks11 (rowid, AdmNo, StudentName, ClassNo, ClassStream, SubName_Sub1) "
+                      "VALUES (?, 'N9', 'Neha', '11-A', 'Science', 'English')",
+                      {rowid});
+        messages->clear();
+        docs::HandOverRecorder handed;
+        s.Command9->click();
+        EXPECT_TRUE(handed.entries().empty());
+        EXPECT_EQ(messages->texts(),
+                  QStringList{"Main Subjects Marks Entry Form 11 : Print Report Card\nThe student shown is no longer "
+                              "stored (it was deleted or changed in another window); no report card was printed. "
+                              "Click Go to load the students again."});
+    }
+}
+
+// A file whose marks table lacks a column the card reads is told in one
+// sentence naming the column and its table; no card, and never the column's
+// name printed as a mark.
+TEST_F(MarksPrintoutsTest, AFileWithoutAColumnTheCardReadsIsToldInOneSentence)
+{
+    frmOriginalMarksEntry s(11);
+    go(s, "11-A", "", "FA-1");
+    kx().exec("ALTER TABLE OriginalMarks11 DROP COLUMN FA1TT_Sub6");
+    messages->clear();
+    docs::HandOverRecorder handed;
+    s.Command9->click();
+    EXPECT_TRUE(handed.entries().empty());
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Main Subjects Marks Entry Form 11 : Print Report Card\nError No: 1\nError Description: "
+                          "The database file \"" +
+                          QDir::toNativeSeparators(kx().path()) +
+                          "\" lacks the column FA1TT_Sub6 of the table OriginalMarks11 that this program needs: the "
+                          "file is damaged or comes from another version of the program, and nothing was changed. "
+                          "Restore the file from a backup copy."});
 }
 
 TEST_F(MarksPrintoutsTest, ClassTwelveCardFollowsTheLoadedExam)

@@ -8,6 +8,7 @@
 
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
+using testing_support::typeInto;
 using senior::frmOtherSettings11;
 
 namespace {
@@ -56,16 +57,59 @@ TEST_F(OtherSettingsTest, TextsThatAreNoNumbersAreRefused)
     EXPECT_EQ(stored("TotalMeetings_T1").toInt(), 0);
 }
 
+// Without its row (the table emptied) nothing can be stored: Save says so in
+// one plain sentence, without a success message; closing with "90" typed says
+// the same, then asks, and No keeps the window with what was typed.
 TEST_F(OtherSettingsTest, WithoutTheRowNothingIsStoredAndNoSuccessShows)
 {
     kx().exec("DELETE FROM Settings11");
-    frmOtherSettings11 s;
-    EXPECT_TRUE(s.Text1->text().isEmpty());
-    EXPECT_TRUE(s.Text4->text().isEmpty());
-    s.Command1->click();
-    ASSERT_EQ(messages->texts().size(), 1u);
-    EXPECT_TRUE(messages->texts()[0].startsWith("Attendance and Misc Subjects : Save"));
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    w.menuAction("mnuothersettings11")->trigger();
+    auto* s = w.findChild<frmOtherSettings11*>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->Text1->text().isEmpty());
+    EXPECT_TRUE(s->Text4->text().isEmpty());
+    const QString noRow = "The database has no settings row (the table Settings11 is empty), so nothing was stored. "
+                          "Restore the database from a backup copy.";
+    typeInto(s->Text1, "90");
+    messages->clear();
+    s->Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{noRow});
+    EXPECT_EQ(messages->last().title, "Sorry");
     EXPECT_EQ(count("Settings11"), 0);
+
+    QMdiSubWindow* window = w.mdiArea()->subWindowList().first();
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    ASSERT_FALSE(window->close()) << "closed without a question, the typed 90 lost";
+    const QString question = "Attendance and Misc Subjects: the changes were not saved. Close and discard them?";
+    EXPECT_EQ(messages->texts(), (QStringList{noRow, question}));
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(s->Text1->text(), "90");
+
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(count("Settings11"), 0);
+}
+
+// Without the table itself, Save tells the failure of the opening read (the
+// table named), not that the row is missing.
+TEST_F(OtherSettingsTest, WithoutTheTableSaveTellsWhatIsMissing)
+{
+    kx().exec("DROP TABLE Settings11");
+    frmOtherSettings11 s;
+    setTextAsEdited(s.Text1, "90");
+    s.Command1->click();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Attendance and Misc Subjects : Save\nError No: 1\n"))
+        << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].contains("lacks the table Settings11")) << messages->texts()[0].toStdString();
 }
 
 TEST_F(OtherSettingsTest, MenuBringsTheSameWindowUntilItIsClosed)

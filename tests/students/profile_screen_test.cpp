@@ -367,6 +367,62 @@ TEST_F(ProfileScreen, AStudentMovedElsewhereSinceGoIsNotWritten)
     EXPECT_EQ(f->Text12->text(), "Sita");
 }
 
+// Two windows on one student. A save of a term's attendance rests on the
+// meetings its percent is worked out from, and on nothing of the other term:
+// the other window's change of that term's meetings refuses it (the percent
+// would count meetings no longer stored), a change of the other term's
+// meetings does not. The attendance is empty, as before a term's attendance
+// is typed, so the other window's save leaves the percents as they were.
+TEST_F(ProfileScreen, TwoWindowsOnOneStudentRestATermsPercentOnItsOwnMeetingsOnly)
+{
+    add(mainDb(), "9-A", 1, "A1", "One");
+    struct Case {
+        int changedTerm;   // whose meetings the first window stores anew
+        int typedTerm;     // whose attendance the second window saves
+        bool refused;
+    } cases[] = {{1, 2, false}, {2, 2, true}, {2, 1, false}, {1, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("meetings of term %1 changed, attendance of term %2 saved")
+                         .arg(c.changedTerm)
+                         .arg(c.typedTerm)
+                         .toStdString());
+        mainDb().exec("UPDATE StudentProfile SET Term1TotalAttendance = NULL, Term1TotalMeeting = 60, "
+                      "Term1Percent = '0%', Term2TotalAttendance = NULL, Term2TotalMeeting = 80, Term2Percent = '0%'");
+        schoolDays(60, 80);
+        auto second = open();
+        go(*second, "9-A");
+        // The school's working days of one term change; the first window stores them.
+        schoolDays(c.changedTerm == 1 ? 50 : 60, c.changedTerm == 2 ? 90 : 80);
+        auto first = open();
+        go(*first, "9-A");
+        first->Command2->click();
+        const QString changed = QString("Term%1").arg(c.changedTerm), typed = QString("Term%1").arg(c.typedTerm);
+        const int meetings = c.changedTerm == 1 ? 50 : 90;
+        ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "TotalMeeting", "A1").toInt(), meetings);
+        ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "Percent", "A1").toString(), "0%");
+
+        messages->clear();
+        type(c.typedTerm == 1 ? second->Text22 : second->Text25, "40");
+        second->Command2->click();
+        ASSERT_EQ(messages->texts().size(), 1u);
+        if (c.refused) {
+            const QString shown = messages->last().text;
+            EXPECT_TRUE(shown.startsWith("Student Profile : Save\n")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains("changed in another window")) << shown.toStdString();
+            EXPECT_FALSE(shown.contains("Error No")) << shown.toStdString();
+            EXPECT_TRUE(value(mainDb(), "StudentProfile", typed + "TotalAttendance", "A1").isNull());
+            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "Percent", "A1").toString(), "0%");
+        } else {
+            EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "TotalAttendance", "A1").toString(), "40");
+            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "Percent", "A1").toString(),
+                      c.typedTerm == 1 ? "66.7%" : "50%");
+        }
+        // The meetings the first window stored stay.
+        EXPECT_EQ(value(mainDb(), "StudentProfile", changed + "TotalMeeting", "A1").toInt(), meetings);
+    }
+}
+
 // Another program holds the write lock past the wait: the box keeps the error
 // number and says in words what happened; the edit stays for another Save.
 TEST_F(ProfileScreen, ABusyDatabaseIsToldInWordsAndTheEditStays)

@@ -553,6 +553,47 @@ TEST_F(EveryScreen, ClosingTheProgramStoresOrAsksForEachScreen)
     EXPECT_EQ(count("SubjectSettings11"), 5);
 }
 
+// Velmora's settings: each of the eight boxes typed alone (the meetings of
+// one term only, say) is typed work that closing stores without a word.
+TEST_F(EveryScreen, VelmoraSettingsStoreAnyOneBoxTypedAloneOnClosing)
+{
+    const ScreenRow& row = *rowOf(Program::Velmora, "Form1");
+    for (int i = 0; i < row.typed.size(); ++i) {
+        const auto& [box, text] = row.typed[i];
+        SCOPED_TRACE(box.toStdString());
+        QWidget* w = open(row);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(typeIn(w, box, text), text);
+        ASSERT_TRUE(close(w));
+        EXPECT_EQ(stored(row).value(i), text);
+        EXPECT_EQ(messages->texts(), QStringList());
+    }
+}
+
+// Quellan's new subject with only its practical marks typed: closing runs
+// Save's checks, which refuse a subject without its ID, name and theory
+// marks; the one question follows, and No keeps the window with what was
+// typed.
+TEST_F(EveryScreen, ANewSubjectWithOnlyItsPracticalMarksTypedAsksOnClosing)
+{
+    QWidget* w = open(*rowOf(Program::Quellan, "frmSubjectSettings11"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeIn(w, "Text4", "30"), "30");
+    messages->answerNext(ui::Answer::No);
+    ASSERT_FALSE(close(w)) << "closed without a question, the typed marks lost";
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Length of Subject ID should be of 3 numerical digits.", "Please enter subject name.",
+                           "Please enter marks for THEORY part of the subject.",
+                           "Total of Theory and Practical or Project must be 100 marks.",
+                           "Is it necessary to pass in Practical or Project seperately. Select Yes or No.",
+                           "Error in subject entry. Subject details could not be saved.",
+                           "Subject Settings: the changes were not saved. Close and discard them?"}));
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(host(Program::Quellan).find("frmSubjectSettings11"), w);
+    EXPECT_EQ(shownIn(w, "Text4"), "30");
+    EXPECT_EQ(count("SubjectSettings11"), 5);
+}
+
 std::vector<ScreenRow> rowsWithTypedWork()
 {
     std::vector<ScreenRow> out;

@@ -13,6 +13,7 @@
 #include "velmora_support.h"
 
 #include <QComboBox>
+#include <QDir>
 
 using testing_support::printedDocument;
 using velmora_testing::VelmoraTest;
@@ -99,6 +100,27 @@ TEST_F(VelmoraCardsTest, TheFinalCardPrintsTheMainParticularsAndNoNames)
     EXPECT_EQ(signatures.text(1, 3), "");
     EXPECT_EQ(signatures.text(2, 1), "[Class Teacher]");
     EXPECT_EQ(signatures.text(2, 3), "[Principal]");
+}
+
+// A pre-primary file whose table lacks a column the card reads (damaged, or
+// made by another version) is told in one sentence naming the column and its
+// table; no card.
+TEST_F(VelmoraCardsTest, AFileWithoutAColumnTheCardReadsIsToldInOneSentence)
+{
+    go("LKG-A");
+    zw().exec("ALTER TABLE StudentProfile DROP COLUMN DentalHygiene");
+    screen->Combo4->setCurrentIndex(0);
+    messages->clear();
+    docs::HandOverRecorder handed;
+    screen->Command15->click();
+    EXPECT_TRUE(handed.entries().empty());
+    ASSERT_EQ(messages->texts().size(), 1);
+    const QString shown = messages->texts()[0];
+    EXPECT_TRUE(shown.endsWith("Error Description: The database file \"" + QDir::toNativeSeparators(zw().path()) +
+                               "\" lacks the column DentalHygiene of the table StudentProfile that this program "
+                               "needs: the file is damaged or comes from another version of the program, and nothing "
+                               "was changed. Restore the file from a backup copy."))
+        << shown.toStdString();
 }
 
 TEST_F(VelmoraCardsTest, SlipsSignWithoutNamesAndTheBlankSlipHasItsShorterBlanks)
