@@ -245,15 +245,20 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
         table = n.captured(1);
         column = n.captured(2);
     }
-    if (!column.isEmpty())
-        return Error(number, file + " lacks the column " + column + (table.isEmpty() ? "" : " of the table " + table) +
-                                 " that this program needs: the file is damaged or comes from another version of "
-                                 "the program, and nothing was changed. Restore the file from a backup copy.");
+    if (!column.isEmpty()) return missingColumn(path, table, column, number);
     // Anything else in the engine's own words (a refused duplicate names its
     // table and column), without the driver's step or the statement.
     QString text = e.databaseText().trimmed();
     if (text.isEmpty()) text = e.text().trimmed();
     return Error(number, text + " (" + QDir::toNativeSeparators(path) + ")");
+}
+
+Error missingColumn(const QString& path, const QString& table, const QString& column, int number)
+{
+    return Error(number, "The " + named(path) + " lacks the column " + column +
+                             (table.isEmpty() ? "" : " of the table " + table) +
+                             " that this program needs: the file is damaged or comes from another version of the "
+                             "program, and nothing was changed. Restore the file from a backup copy.");
 }
 
 Database::Database(const QString& path, bool create) : path_(path)

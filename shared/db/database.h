@@ -29,6 +29,11 @@ enum class Access { Open, Read, Write };
 // belongs to; the statement itself is never part of it.
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql = {});
 
+// A column the program reads or writes that the file at `path` lacks (of
+// `table`, where it is known), told in one plain sentence: the file is damaged
+// or comes from another version of the program.
+Error missingColumn(const QString& path, const QString& table, const QString& column, int number = -1);
+
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.
 // The connection keeps the statements it runs most often compiled: running a
