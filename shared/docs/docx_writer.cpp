@@ -372,12 +372,23 @@ public:
              " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
              " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
              " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
-        blocks(d_.body);
-        // A document ending with a page break ends on the empty page the
-        // break opens. LibreOffice drops a break that nothing follows, so an
-        // empty paragraph stands on that page.
-        if (!d_.body.empty() && d_.body.back().table < 0 && !d_.body.back().para.runs.empty() &&
-            d_.body.back().para.runs.back().kind == RunKind::PageBreak)
+        // A document ending with a page break ends on the one empty page the
+        // break opens, and the break takes no line of the page it ends: a
+        // page filled to its last line must not spill the break's line onto a
+        // page of its own. A last paragraph holding nothing but the break is
+        // written as the empty paragraph that starts the new page; a break
+        // after text stays on that text's line, and an empty paragraph
+        // follows it, since LibreOffice drops a break that nothing follows.
+        // (A document of nothing but a break keeps the break run: a first
+        // paragraph that starts a new page opens no page.)
+        const std::pmr::vector<Block>& body = d_.body;
+        const Paragraph* last = !body.empty() && body.back().table < 0 ? &body.back().para : nullptr;
+        const bool breakOnly = last && body.size() > 1 && last->runs.size() == 1 &&
+                               last->runs.front().kind == RunKind::PageBreak;
+        blocks(body, breakOnly ? body.size() - 1 : body.size());
+        if (breakOnly)
+            pageOpening(*last);
+        else if (last && !last->runs.empty() && last->runs.back().kind == RunKind::PageBreak)
             o += "<w:p/>";
         section();
         o += "</w:body></w:document>";
@@ -557,11 +568,28 @@ private:
         spill();
     }
 
-    void blocks(const std::pmr::vector<Block>& bs) {
-        for (const Block& b : bs) {
+    // The first `count` blocks of `bs`, or all of them.
+    void blocks(const std::pmr::vector<Block>& bs, std::size_t count = std::size_t(-1)) {
+        count = std::min(count, bs.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Block& b = bs[i];
             if (b.table >= 0) table(d_.tables[b.table]);
             else paragraph(b.para);
         }
+    }
+
+    // A paragraph that holds nothing but a page break, written as an empty
+    // paragraph that starts on a new page: in Word and LibreOffice alike it
+    // takes no line of the page before, where a break run alone in its
+    // paragraph ends that page with a line of its own. It keeps the
+    // paragraph's alignment and mark.
+    void pageOpening(const Paragraph& p) {
+        static const CharFormat kDefaults;
+        std::string& o = out_;
+        o += "<w:p><w:pPr><w:pageBreakBefore/>";
+        if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
+        runProps(o, fonts_, p.mark, kDefaults);
+        o += "</w:pPr></w:p>";
     }
 
     void table(const TableData& t) {

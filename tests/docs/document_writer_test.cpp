@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -95,26 +97,87 @@ TEST_F(DocumentWriter, ADocumentWithoutADefaultFontNameNamesNoneUnlessOneIsSet) 
 }
 
 TEST_F(DocumentWriter, ADocumentEndingWithAPageBreakEndsOnTheEmptyPageItOpens) {
-    // A break that nothing follows would be dropped by LibreOffice: an empty
-    // paragraph stands on the page it opens. A break inside keeps none.
-    Document doc;
-    doc.type("first\r");
-    doc.pageBreak();
-    doc.type("second");
-    doc.pageBreak();
-    const auto back = roundTrip(doc);
-    EXPECT_EQ(back.pageBreakCount(), 2);
-    EXPECT_EQ(back.outline(), (QStringList{"first", "second", ""}));
-    EXPECT_TRUE(back.paragraphs[1].runs.back().pageBreak);
-    EXPECT_TRUE(back.endsWithPageBreak());
+    // The last break takes no line of the page it ends, so a page filled to
+    // its last line ends there: a break alone in the last paragraph makes
+    // that paragraph the empty one that starts the new page (in its own
+    // alignment and size); a break after text stays on that text's line,
+    // with an empty paragraph on the new page (LibreOffice drops a break
+    // that nothing follows). Either way the document ends on one empty page.
+    const auto breakAlone = [](const office::Paragraph& p) {
+        return !p.runs.empty() && std::all_of(p.runs.begin(), p.runs.end(), [](const auto& r) { return r.pageBreak; });
+    };
+    const struct {
+        const char* name;
+        std::function<void(Document&)> build;
+        QStringList outline;
+        bool opensPage;   // the last paragraph starts the empty page
+    } cases[] = {
+        {"alone after text",
+         [](Document& d) {
+             d.type("first\r");
+             d.setAlignment(Align::Center);
+             d.setFontSize(10);
+             d.pageBreak();
+         },
+         {"first", ""}, true},
+        {"alone after a table",
+         [](Document& d) {
+             const docs::Table t = d.addTable(1, 1);
+             d.typeInCell(t, 1, 1, "cell");
+             d.leaveTable(t);
+             d.setAlignment(Align::Center);
+             d.setFontSize(10);
+             d.pageBreak();
+         },
+         {"[table 1x1]", ""}, true},
+        {"after text in its paragraph",
+         [](Document& d) {
+             d.type("first\r");
+             d.pageBreak();
+             d.type("second");
+             d.pageBreak();
+         },
+         {"first", "second", ""}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        c.build(doc);
+        const auto back = roundTrip(doc);
+        EXPECT_EQ(back.outline(), c.outline);
+        EXPECT_TRUE(back.endsWithPageBreak());
+        EXPECT_EQ(back.pageBreakCount(), c.opensPage ? 1 : 2);
+        EXPECT_FALSE(std::any_of(back.paragraphs.begin(), back.paragraphs.end(), breakAlone))
+            << "no paragraph holds the break alone, taking a line of the full page";
+        const office::Paragraph& last = back.paragraphs.back();
+        EXPECT_EQ(last.pageBreakBefore, c.opensPage);
+        EXPECT_TRUE(last.runs.empty());
+        if (c.opensPage) {
+            EXPECT_EQ(last.align, "center");
+            EXPECT_EQ(last.markSize, 10);
+        } else {
+            EXPECT_TRUE(back.paragraphs[back.paragraphs.size() - 2].runs.back().pageBreak);
+        }
+    }
 
+    // A break inside a paragraph stays where it is.
     Document inside;
     inside.type("first");
     inside.pageBreak();
     inside.type("second");
     const auto inner = roundTrip(inside);
     EXPECT_EQ(inner.outline(), QStringList{"firstsecond"}) << "one paragraph, split by the break";
+    EXPECT_FALSE(inner.paragraphs[0].pageBreakBefore);
     EXPECT_FALSE(inner.endsWithPageBreak());
+
+    // A document of nothing but a break keeps its run: a first paragraph
+    // that starts a new page would open none.
+    Document only;
+    only.pageBreak();
+    const auto alone = roundTrip(only);
+    EXPECT_EQ(alone.outline(), (QStringList{"", ""}));
+    EXPECT_TRUE(alone.paragraphs[0].runs.at(0).pageBreak);
+    EXPECT_TRUE(alone.endsWithPageBreak());
 }
 
 TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {

@@ -247,6 +247,7 @@ struct DocReader {
         para.markBold = styleBold;
         if (pPr) {
             if (auto jc = pPr.child("w:jc")) para.align = str(jc.attribute("w:val").as_string());
+            if (auto br = pPr.child("w:pageBreakBefore")) para.pageBreakBefore = onOff(br);
             runProps(pPr.child("w:rPr"), para.markSize, para.markBold, nullptr);
         }
         for (auto r : p.children("w:r")) {
@@ -357,8 +358,10 @@ struct DocReader {
 
 int pageBreaks(const Content& c) {
     int n = 0;
-    for (const Paragraph& p : c.paragraphs)
+    for (const Paragraph& p : c.paragraphs) {
+        n += p.pageBreakBefore;
         for (const Run& r : p.runs) n += r.pageBreak;
+    }
     return n;
 }
 
@@ -371,6 +374,7 @@ QString Paragraph::text() const {
 }
 
 bool Paragraph::hasPageBreak() const {
+    if (pageBreakBefore) return true;
     for (const Run& r : runs)
         if (r.pageBreak) return true;
     return false;
@@ -486,6 +490,7 @@ bool Document::endsWithPageBreak() const {
             if (r->pageBreak) return true;
             if (!r->text.isEmpty() || r->picture) return false;
         }
+        if (paragraphs.at(std::size_t(item->index)).pageBreakBefore) return true;
     }
     return false;
 }

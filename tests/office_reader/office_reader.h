@@ -34,8 +34,11 @@ struct Paragraph {
     QString align = QStringLiteral("left");
     double markSize = 0;        // the paragraph mark's size (an empty line's height)
     bool markBold = false;
+    // The paragraph starts on a new page (w:pageBreakBefore): a page break
+    // before its first run, counted as one by hasPageBreak() and the counts.
+    bool pageBreakBefore = false;
     QString text() const;       // the runs' texts joined
-    bool hasPageBreak() const;
+    bool hasPageBreak() const;  // a page break run, or a page break before it
     int pictureCount() const;
 };
 
@@ -108,9 +111,10 @@ struct Document : Content {
     QStringList parts;          // every part of the package
     // Throws std::runtime_error when the file cannot be read.
     static Document read(const QString& path);
-    int pageBreakCount() const;
+    int pageBreakCount() const;  // page break runs and paragraphs that start a page
     // Whether nothing but empty paragraphs follows the body's last page
-    // break: the document ends on the empty page that break opens.
+    // break (a run, or an empty paragraph that starts a new page): the
+    // document ends on the empty page that break opens.
     bool endsWithPageBreak() const;
 };
 

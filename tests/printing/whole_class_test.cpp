@@ -89,6 +89,13 @@ TEST(WholeClass, ARunEndingEveryFullPageWithABreakEndsAFullLastPageWithItToo)
         const bool full = c.items % c.perPage == 0;
         EXPECT_EQ(read.endsWithPageBreak(), full);
         EXPECT_EQ(read.paragraphs.back().text(), "");
+        // The last break takes no line of the full page: right after the
+        // last item's lines comes the paragraph it leaves, which where the
+        // page is full starts the empty page, the document's last.
+        ASSERT_GE(read.paragraphs.size(), 2u);
+        EXPECT_EQ(read.paragraphs[read.paragraphs.size() - 2].text(), "details");
+        EXPECT_EQ(read.paragraphs.back().pageBreakBefore, full);
+        EXPECT_TRUE(read.paragraphs.back().runs.empty());
         // Each break stands right after the item that fills a page (before
         // the next item's text, in the paragraph that text starts).
         int items = 0, breaks = 0;

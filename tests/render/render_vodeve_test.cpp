@@ -32,6 +32,9 @@ using namespace render_check;
 
 namespace {
 
+const QStringList kOrdinaryNames{QStringLiteral("Ravi Kumar"), QStringLiteral("Anita Sharma"),
+                                 QStringLiteral("Suresh Reddy")};
+
 // The longest sentence any co-scholastic item offers a class group: written
 // into every indicator, so each card row holds the most a school can store.
 QString longestSentence(coscholastic::ClassGroup group)
@@ -62,8 +65,10 @@ protected:
     }
 
     // Seven subjects of long names, three misc subjects, three students (or
-    // fewer) of 40-character names, marks entered and converted as the office does.
-    void seedSecondary(const QString& cls, coscholastic::ClassGroup group, int students = 3)
+    // fewer) of 40-character names (or of the names given), marks entered and
+    // converted as the office does.
+    void seedSecondary(const QString& cls, coscholastic::ClassGroup group, int students = 3,
+                       const QStringList& names = kLongNames)
     {
         db::Database& d = mainDb();
         QVariantMap details{{"TotalSubjects", 7}, {"ClassTeacher", kLongTeacher}, {"MiscSubNo", 3},
@@ -74,7 +79,7 @@ protected:
         const QString sentence = longestSentence(group);
         for (int i = 1; i <= students; ++i) {
             const QString adm = cls.left(cls.indexOf('-')) + QStringLiteral("ADM/2016/00%1").arg(i);
-            cards_testing::addCardStudent(d, cls, i, adm, kLongNames[i - 1], 7, i);
+            cards_testing::addCardStudent(d, cls, i, adm, names[i - 1], 7, i);
             conversion_testing::enterMarks(d, adm, i + 3, 7);
             QVariantMap profile{{"Address", kLongAddress}, {"MotherName", kLongParent}, {"FatherName", kLongParent}};
             conversion_testing::setColumns(d, "StudentProfile", adm, profile);
@@ -140,6 +145,10 @@ template <class Screen> std::unique_ptr<Screen> openScreen()
 
 TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
 {
+    // Names as most students have them, for the sheets whose pages they decide.
+    seedSecondary("8-C", coscholastic::ClassGroup::UpTo8, 3, kOrdinaryNames);
+    seedSecondary("6-D", coscholastic::ClassGroup::UpTo8, 2, kOrdinaryNames);
+
     // The report-card screen: cards of one student and of all, every slip.
     auto cards = openScreen<secondary_cards::Form41>();
     cards->Combo3->setEditText("9-A");
@@ -201,8 +210,9 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     // out in the word processor's default for a new document (a serif of
     // Times' widths), whose taller lines fill a page with two sheets of this
     // content down to the second signature row: the four empty lines after
-    // it run onto the next page ahead of the page break. So each pair takes
-    // two pages, the second holding only those lines.
+    // it run onto the next page ahead of the page break. So a pair of these
+    // 40-character names, longer than a page, takes two pages, the second
+    // holding only those lines.
     addClassKind("converted-marks-sheets", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
     // The registers have no print set-up of their own: on paper they take
     // the pages their columns take, portrait.
@@ -210,6 +220,17 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     converted->Combo1->setEditText("10-B");
     converted->Command9->click();
     addClassKind("converted-marks-sheets-of-2", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
+    // With names as most students have them, two sheets and their empty
+    // lines fill the first page to its last line, and the page break after
+    // them takes none: two students end on the empty second page, and a
+    // third student's sheet stands alone on the second page.
+    converted->Combo1->setEditText("6-D");
+    converted->Command9->click();
+    addClassKind("converted-marks-sheets-of-2-ordinary-names", 2, [&] { converted->Command1->click(); },
+                 Numbers::Whole);
+    converted->Combo1->setEditText("8-C");
+    converted->Command9->click();
+    addClassKind("converted-marks-sheets-ordinary-names", 2, [&] { converted->Command1->click(); }, Numbers::Whole);
     auto grades = openScreen<viewers::Form40>();
     grades->Combo1->setEditText("9-A");
     grades->Command9->click();

@@ -372,9 +372,9 @@ TEST_F(FinalCard, classRunIsTheSingleCardsInRollOrder)
     QStringList joined;
     for (int i = 0; i < 3; ++i) {
         const office::Document one = readBack(finalCardsDocument(cards, {i}));
-        QStringList o = one.outline();
-        if (i < 2) o.removeLast();   // the empty page after a document's last break
-        joined << o;
+        // A document of one card ends with the paragraph its break opens,
+        // which in the run is the paragraph the next card starts from.
+        joined << one.outline();
     }
     QStringList runOutline = all.outline();
     EXPECT_EQ(runOutline.size(), joined.size());

@@ -174,7 +174,7 @@ TEST_F(SchoolCopy, pageOneHeadingProfileAttendanceAndPageBreak)
     EXPECT_EQ(afterAttendance.mid(0, 3), (QStringList{"[table 3x4]", "", ""}));
     EXPECT_TRUE(afterAttendance.value(3).startsWith("Student Name: sita Rao"));
     for (const office::Paragraph& p : doc.paragraphs) {
-        if (p.hasPageBreak() && !p.runs.back().pageBreak) {
+        if (p.hasPageBreak() && !p.runs.empty() && !p.runs.back().pageBreak) {
             EXPECT_TRUE(p.text().startsWith("Student Name: ")) << "page 2 opens with the name line";
         }
     }

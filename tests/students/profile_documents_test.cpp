@@ -153,8 +153,9 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
         for (int i = 1; i <= c.students; ++i)
             expected << profileOutline(QString("Student %1").arg(i), QString::number(i)) << "" << "" << "";
         expected << "";
-        if (c.students % 2 == 0) expected << "";   // the empty page after the last break
         EXPECT_EQ(doc.outline().join('/'), expected.join('/')) << c.students;
+        // After an even number that line is the empty page the last break opens.
+        EXPECT_EQ(doc.paragraphs.back().pageBreakBefore, c.students % 2 == 0) << c.students;
         // Where the breaks stand: after the three empty lines of every second profile.
         int seen = 0, profilesBefore = 0;
         for (const office::Paragraph& p : doc.paragraphs) {
