@@ -1,3 +1,4 @@
+#include "db/data_control.h"
 #include "db/database.h"
 #include "db/row_update.h"
 #include "ui/messages.h"
@@ -313,6 +314,15 @@ TEST_F(DatabaseFailures, AMissingColumnIsToldInOneSentenceAndNothingIsChanged)
              d.exec("INSERT INTO Notes VALUES ('A1', 'x')");
              d.exec("INSERT INTO Marks (AdmNo, Note) VALUES ('A1', 'x')");
              t.commit();
+         },
+         "Note of the table Marks"},
+        {"a field of a table's data control",
+         [](db::Database& d) {
+             db::DataControl c;
+             c.setDatabase(&d);
+             c.setTable("Marks");
+             c.refresh();
+             c.field("Note");
          },
          "Note of the table Marks"},
     };
