@@ -296,6 +296,9 @@ void Form6::showSecondPart(bool on)
 
 void Form6::confirm()
 {
+    // Confirming again puts the stored name back (or hides it): a name typed
+    // and not saved is dropped only when the user says so.
+    if (namePending() && !ui::discardAndGoOn()) return;
     try {
         Adodc1->refresh();
     } catch (const std::exception&) {

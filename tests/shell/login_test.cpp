@@ -422,6 +422,35 @@ TEST_F(LoginTest, ClosingTheClassTeacherPasswordScreenStoresAChangedNameAsSaveDo
     }
 }
 
+// "OK" pressed again puts the stored name back: a name typed and not saved
+// is dropped only after the question, No keeping it.
+TEST_F(LoginTest, OkPressedAgainOverATypedNameAsksBeforePuttingTheStoredNameBack)
+{
+    setTeacher("9-A", "abc");
+    teacherLogin("9-A", "abc");
+    auto* f = static_cast<shell::Form6*>(main->screens().open("Form6"));
+    f->Text1->setText("abc");
+    f->Command1->click();
+    ASSERT_TRUE(f->Text2->isVisibleTo(f));
+    messages->clear();
+    f->Command1->click();   // nothing typed: no question
+    EXPECT_EQ(messages->texts(), QStringList());
+    testing_support::typeInto(f->Text2, "Mr Iyer");
+    messages->answerNext(ui::Answer::No);
+    f->Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Discard the changes and go on?"});
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(f->Text2->text(), "Mr Iyer");
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    f->Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Discard the changes and go on?"});
+    EXPECT_EQ(f->Text2->text(), "Mrs Rao");
+    EXPECT_TRUE(f->Text2->isVisibleTo(f));
+    EXPECT_EQ(mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName='9-A'").toString(), "Mrs Rao");
+    messages->clearAnswers();
+}
+
 TEST_F(LoginTest, AdminTypingUnknownClassHidesTheSecondPart)
 {
     setTeacher("9-A", "abc");
