@@ -131,6 +131,20 @@ QLineEdit* gridEditor(marks::Form10* f)
         if (e->isVisible()) return e;
     return nullptr;
 }
+// Types `text` with the keyboard into the first student's cell of `column`,
+// its editor left open; returns the editor.
+QLineEdit* typeMark(marks::Form10* f, const QString& column, const QString& text)
+{
+    const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(column));
+    f->DataGrid1->setFocus();
+    f->DataGrid1->setCurrentIndex(cell);
+    f->DataGrid1->edit(cell);
+    QLineEdit* e = gridEditor(f);
+    if (!e) return nullptr;
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    return e;
+}
 QString firstActivity(marks::Form10* f)
 {
     for (const auto& c : f->gridModel()->columns())
@@ -284,14 +298,8 @@ TEST_F(TypedWorkOfTheProgram, OneClickOnTheCloseButtonClosesTheMarksGridOrAsksOn
         mainDb().exec("UPDATE OriginalMarks SET " + activity[0] + " = 6, " + activity[1] + " = 3, " + total +
                       " = 9 WHERE AdmNo = 'N1'");
         auto* f = static_cast<marks::Form10*>(open(kMarksGrid));
-        const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(activity[0]));
-        f->DataGrid1->setFocus();
-        f->DataGrid1->setCurrentIndex(cell);
-        f->DataGrid1->edit(cell);
-        QLineEdit* e = gridEditor(f);
+        QLineEdit* e = typeMark(f, activity[0], c.typed);
         ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, c.typed);
         if (c.refuse) logout();
         messages->clear();
         // A press on the window's frame takes the focus to it before the
@@ -354,14 +362,9 @@ TEST_F(TypedWorkOfTheProgram, AMarkRefusedForAccessStaysInItsCellUntilItCanBeSto
     const QString before = storedMark();
     auto* f = static_cast<marks::Form10*>(open(kMarksGrid));
     QApplication::setActiveWindow(main.get());
-    const QModelIndex cell = f->gridModel()->index(0, f->gridModel()->columnOf(activity[0]));
-    f->DataGrid1->setFocus();
-    f->DataGrid1->setCurrentIndex(cell);
-    f->DataGrid1->edit(cell);
-    QLineEdit* e = gridEditor(f);
+    QLineEdit* e = typeMark(f, activity[0], "4");
     ASSERT_NE(e, nullptr);
-    e->selectAll();
-    QTest::keyClicks(e, "4");
+    const QModelIndex cell = f->DataGrid1->currentIndex();
     logout();
     messages->clear();
 
