@@ -14,6 +14,7 @@
 #include "ui/messages.h"
 #include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
+#include "velmora_shell/velmora_settings_screen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,6 +80,31 @@ int main(int argc, char** argv)
         snap("velmora-closed");
         main->screens().open("Form1");
         snap("velmora-opened-again");
+
+        // Two windows on the settings row: a second one (another copy of
+        // the program) stores House 2 "Emerald"; the first types House 2
+        // "Sapphire" and House 3 "Topaz" and is closed: the changed-row
+        // message, and it stays open on the row as stored (no question).
+        // "Topaz" typed again, the next close stores it.
+        auto* first = qobject_cast<velmora::Form1*>(main->screens().find("Form1"));
+        auto* second = new velmora::Form1(velmora::database());
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->setWindowTitle(second->windowTitle() + " (2)");
+        second->move(desk.width() / 2, 120);
+        second->show();
+        type(second, "Text9", "Emerald");
+        second->Command1->click();
+        gallery::wait(600);
+        type(first, "Text9", "Sapphire");
+        type(first, "Text10", "Topaz");
+        snap("velmora-two-windows-typed");
+        closeWindow(first);
+        gallery::wait(600);
+        snap("velmora-two-windows-stayed");
+        type(first, "Text10", "Topaz");
+        closeWindow(first);
+        snap("velmora-two-windows-closed");
+        second->close();
         main->close();
         gallery::wait(300);
         velmora::closeDatabase();

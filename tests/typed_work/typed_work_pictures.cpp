@@ -5,6 +5,8 @@
 //
 // Each box is photographed, then answered as the list below says.
 #include "coscholastic/coscholastic_marks_screen.h"
+#include "coscholastic/self_awareness_screen.h"
+#include "docs/handover.h"
 #include "gallery.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "db/installation.h"
@@ -237,6 +239,69 @@ int main(int argc, char** argv)
     closeWindow(two);
     wait(800);
     snap("two-windows-second-closed");
+
+    // Class details left open on 9-B by the administrator; the class teacher
+    // of 9-A logs in, types a teacher's name and a subject and closes the
+    // window: the access message, the question (No), the window still open
+    // with what was typed; closed again (Yes), nothing stored.
+    shell::mainDb().exec("UPDATE ClassDetails SET Password = 'abc' WHERE ClassName = '9-A'");
+    auto* cd = static_cast<shell::Form62*>(main.screens().open("Form62"));
+    cd->Combo1->setEditText("9-B");
+    cd->Command3->click();
+    wait(300);
+    auto* teacher = static_cast<shell::Form2*>(main.screens().open("Form2"));
+    teacher->Combo1->setEditText("9-A");
+    teacher->Text1->setText("abc");
+    teacher->Command1->click();
+    wait(500);
+    main.screens().open("Form62");   // back to the class details
+    cd->Text8->setFocus();
+    cd->Text8->selectAll();
+    QTest::keyClicks(cd->Text8, "Mrs Iyer");
+    cd->Text17->setFocus();
+    cd->Text17->selectAll();
+    QTest::keyClicks(cd->Text17, "Music");
+    wait(300);
+    snap("class-details-teacher-typed");
+    g_answers = {QMessageBox::No};
+    gallery::clickCloseButton(cd);
+    wait(1500);
+    snap("class-details-teacher-kept");
+    g_answers = {QMessageBox::Yes};
+    gallery::clickCloseButton(cd);
+    wait(1200);
+    std::printf("9-B class teacher stored: \"%s\"\n",
+                qPrintable(shell::mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName = '9-B'")
+                               .toString()));
+    shell::app().UserRole = "Admin";
+    shell::app().CurrentClass = "All Classes";
+
+    // Self-awareness of 9-A: a goal typed for the student shown while another
+    // window stores his goal; "Print All": the changed-row message, the screen
+    // stays on the student with his goal as stored, nothing printed and
+    // nothing asked; "Print All" again prints.
+    {
+        docs::HandOverRecorder handed;
+        auto* sa = static_cast<coscholastic::Form36*>(main.screens().open("Form36"));
+        sa->Combo1->setEditText("9-A");
+        sa->Command5->click();
+        wait(300);
+        sa->Text1Lines[1]->setFocus();
+        QTest::keyClicks(sa->Text1Lines[1], "To read more");
+        shell::mainDb().exec("UPDATE CoScholasticGrades SET Goal = 'To sing' WHERE AdmNo = 'N1'");
+        wait(300);
+        snap("print-all-typed");
+        g_answers = {};
+        sa->Command1->click();
+        wait(1500);
+        snap("print-all-stopped");
+        std::printf("handed over after the refusal: %d\n", int(handed.entries().size()));
+        sa->Command1->click();
+        wait(1500);
+        snap("print-all-again");
+        std::printf("handed over after the second click: %d\n", int(handed.entries().size()));
+        closeWindow(sa);
+    }
 
     // Class details after a refused SAVE: "Go" to another class-section asks.
     auto* d = static_cast<shell::Form62*>(main.screens().open("Form62"));
