@@ -10,7 +10,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
-#include "ui/typed_work.h"
+#include "ui/record_screen.h"
 #include "ui/widgets.h"
 
 #include <QEvent>
@@ -379,10 +379,7 @@ void Form62::go()
         // Edits of the slot on the screen are stored through the save's checks
         // first; when they are refused the screen stays where it is, unless
         // the user drops them.
-        if (hasPendingEdits() &&
-            !ui::storeOrDiscardWork([this] { return saveDetails(false); }, [this] { return hasPendingEdits(); },
-                                    [this] { AdoClassDetails->cancelUpdate(); }))
-            return;
+        if (hasPendingEdits() && !ui::storeOrDiscard(*AdoClassDetails, [this] { return saveDetails(false); })) return;
         const int slot = findClassSlot(*AdoClassDetails, Combo1->currentText());
         if (slot >= 0 && AdoClassDetails->moveTo(slot)) {
             ShowAll();

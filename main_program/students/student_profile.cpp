@@ -11,7 +11,6 @@
 #include "ui/navigator.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "ui/typed_work.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

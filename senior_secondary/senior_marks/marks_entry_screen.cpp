@@ -16,7 +16,6 @@
 #include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
-#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -226,8 +225,7 @@ void frmOriginalMarksEntry::go()
     // Typed marks refused never keep the user from loading another list:
     // they may be dropped instead.
     if (loaded_ && !AdoOriginalMarks->isEmpty() &&
-        !ui::storeOrDiscardWork([this] { return leaveStudent(); }, [this] { return AdoOriginalMarks->isDirty(); },
-                                [this] { AdoOriginalMarks->cancelUpdate(); }))
+        !ui::storeOrDiscard(*AdoOriginalMarks, [this] { return leaveStudent(); }))
         return;
     const QString examText = Combo2->currentText();
     const std::optional<QString> code = examCode(examText);

@@ -151,8 +151,7 @@ void frmMiscSubjectMarksEntry11::go()
     // Typed marks refused never keep the user from loading another list:
     // they may be dropped instead.
     if (loaded_ && !AdoStudentProfile11->isEmpty() &&
-        !ui::storeOrDiscardWork([this] { return leaveStudent(); }, [this] { return AdoStudentProfile11->isDirty(); },
-                                [this] { AdoStudentProfile11->cancelUpdate(); }))
+        !ui::storeOrDiscard(*AdoStudentProfile11, [this] { return leaveStudent(); }))
         return;
     const QString classNo = Combo4->currentText(), stream = Combo5->currentText();
     const bool opened = ui::guarded(windowTitle() + " : GO", [&] {

@@ -7,7 +7,6 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
-#include "ui/typed_work.h"
 
 namespace senior {
 

@@ -32,7 +32,7 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
 // A column the program reads or writes that the file at `path` lacks (of
 // `table`, where it is known), told in one plain sentence: the file is damaged
 // or comes from another version of the program.
-Error missingColumn(const QString& path, const QString& table, const QString& column, int number = -1);
+Error missingColumn(const QString& path, const QString& table, const QString& column, int number);
 
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.

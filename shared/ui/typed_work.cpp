@@ -154,6 +154,22 @@ void setTypedWork(QWidget* screen, std::function<bool()> store, std::function<vo
     new TypedWork(screen, std::move(store), std::move(discard), std::move(pending));
 }
 
+namespace {
+
+const QString kGoOnQuestion = QStringLiteral("Discard the changes and go on?");
+
+// What an action that leaves typed work behind (a close, a move, a walk, "Go")
+// does once the screen's own store of that work ran.
+enum class Leaving {
+    GoOn,      // stored, or nothing typed is left: the action goes on
+    Stop,      // the action does not happen; what is left stays on the screen
+    Discard,   // the user chose to drop what is left: drop it, then go on
+};
+
+// Runs `store`. A refusal because another window changed the row has said so
+// and shows the row as stored: the action stops there, without a question.
+// Any other refusal goes on when `pending` tells that nothing typed is left,
+// and otherwise asks `question` (default No).
 Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::function<bool()>& pending,
                            const QString& question)
 {
@@ -165,17 +181,17 @@ Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::functi
         stored = false;
     }
     if (stored) return Leaving::GoOn;
-    // Another window changed the row: the refusal said so, and the row shows
-    // what is stored now. The user sees it before anything else happens.
     if (db::RowChanged::count() != changedBefore) return Leaving::Stop;
     if (pending && !pending()) return Leaving::GoOn;
     return Messages::question(question, {}, Answer::No) == Answer::Yes ? Leaving::Discard : Leaving::Stop;
 }
 
+} // namespace
+
 bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
                         const std::function<void()>& discard)
 {
-    switch (storeBeforeLeaving(store, pending, QStringLiteral("Discard the changes and go on?"))) {
+    switch (storeBeforeLeaving(store, pending, kGoOnQuestion)) {
     case Leaving::GoOn: return true;
     case Leaving::Stop: return false;
     case Leaving::Discard: break;
@@ -212,10 +228,7 @@ bool keepTypedWork(QWidget* screen)
     return true;
 }
 
-bool discardAndGoOn()
-{
-    return Messages::question(QStringLiteral("Discard the changes and go on?"), {}, Answer::No) == Answer::Yes;
-}
+bool discardAndGoOn() { return Messages::question(kGoOnQuestion, {}, Answer::No) == Answer::Yes; }
 
 void guardTypedWork(QWidget* screen)
 {

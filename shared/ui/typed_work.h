@@ -41,26 +41,14 @@ QString screenName(const QWidget* screen);
 // changes and go on?" (default No). True for Yes.
 bool discardAndGoOn();
 
-// What an action that leaves typed work behind (a close, a move, a walk over
-// every student, "Go") does once the screen's own store of that work ran.
-enum class Leaving {
-    GoOn,      // stored, or nothing typed is left: the action goes on
-    Stop,      // the action does not happen; what is left stays on the screen
-    Discard,   // the user chose to drop what is left: drop it, then go on
-};
-
-// Runs `store` for such an action. A store refused because another window
-// changed the row has said so and shows the row as stored: the action stops
-// there, without a question, and the next one goes on. Any other refusal
-// goes on when `pending` (without it: the work is taken to be still there)
-// tells that nothing typed is left, and otherwise asks `question` (default
-// No): Yes discards, No stops.
-Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::function<bool()>& pending,
-                           const QString& question);
-
-// The same with "Discard the changes and go on?", the question of a move,
-// a walk or "Go"; true when the action goes on, after `discard` where the
-// user chose to drop the work.
+// Runs `store` (the screen's routine storing typed work) for an action that
+// leaves the work behind: a move, a walk over every student, "Go". True when
+// the action goes on: the work is stored, nothing typed is left (`pending`;
+// without it the work is taken to be still there), or the user answered Yes
+// to "Discard the changes and go on?" (default No), after `discard`. A store
+// refused because another window changed the row has said so and shows the
+// row as stored: the action stops there without a question, and the next
+// one goes on.
 bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
                         const std::function<void()>& discard);
 

@@ -89,9 +89,11 @@ int main(int argc, char** argv)
         auto* first = qobject_cast<velmora::Form1*>(main->screens().find("Form1"));
         auto* second = new velmora::Form1(velmora::database());
         second->setAttribute(Qt::WA_DeleteOnClose);
-        second->setWindowTitle(second->windowTitle() + " (2)");
-        second->move(desk.width() / 2, 120);
-        second->show();
+        auto* secondWindow = main->mdiArea()->addSubWindow(second, ui::ScreenHost::childWindowFlags());
+        secondWindow->setWindowTitle(second->windowTitle() + " (2)");
+        secondWindow->adjustSize();
+        secondWindow->move(desk.width() / 2, 60);
+        secondWindow->show();
         type(second, "Text9", "Emerald");
         second->Command1->click();
         gallery::wait(600);
@@ -104,7 +106,7 @@ int main(int argc, char** argv)
         type(first, "Text10", "Topaz");
         closeWindow(first);
         snap("velmora-two-windows-closed");
-        second->close();
+        secondWindow->close();
         main->close();
         gallery::wait(300);
         velmora::closeDatabase();

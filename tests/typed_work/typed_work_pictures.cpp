@@ -255,12 +255,11 @@ int main(int argc, char** argv)
     teacher->Command1->click();
     wait(500);
     main.screens().open("Form62");   // back to the class details
-    cd->Text8->setFocus();
-    cd->Text8->selectAll();
-    QTest::keyClicks(cd->Text8, "Mrs Iyer");
-    cd->Text17->setFocus();
-    cd->Text17->selectAll();
-    QTest::keyClicks(cd->Text17, "Music");
+    for (auto [box, text] : {std::pair{cd->Text8, "Mrs Iyer"}, std::pair{cd->Text17, "Music"}}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
     wait(300);
     snap("class-details-teacher-typed");
     g_answers = {QMessageBox::No};
