@@ -181,7 +181,6 @@ void Form22::go()
         refreshFlags();
     };
     ui::LoadedClass::Go steps;
-    steps.accessFirst = true;
     steps.load = [&] { return ui::loadClassRows(*AdoStudentProfile, context_.db(), "StudentProfile", cls, kGoHeading); };
     steps.noStudents = [&] {
         hideArea();

@@ -105,7 +105,10 @@ LoadedClass::LoadedClass(std::function<bool()> storePending, std::function<bool(
 
 bool LoadedClass::go(const QString& classSec, const Go& steps)
 {
-    if (steps.accessFirst && !classSec.isEmpty() && !checkAccess_(classSec)) return false;
+    // A class-section the user may not work on is refused before anything
+    // else: the edits of the student shown stay as they are, and the refusal
+    // is the one message.
+    if (!classSec.isEmpty() && !checkAccess_(classSec)) return false;
     // Edits refused never keep the user from loading another class-section:
     // the load replaces them.
     if (!storeOrDiscardWork(storePending_, {}, {})) return false;
@@ -118,7 +121,6 @@ bool LoadedClass::go(const QString& classSec, const Go& steps)
         }
         return false;
     }
-    if (!steps.accessFirst && !checkAccess_(classSec)) return false;
     if (!steps.load()) {
         name_.clear();
         steps.noStudents();

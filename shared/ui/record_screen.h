@@ -69,10 +69,11 @@ void showNoStudents(const QString& classSec);
 void showNoClassSettings(const QString& heading);
 
 // The class-section a record screen's "Go" loaded, and the steps every such
-// "Go" takes: the edits of the student shown are stored first (an unload
-// would strand them; when they are refused the user may discard them and go
-// on), an empty class text names no class-section, any other must be the
-// user's to work on; then the screen's rows are opened.
+// "Go" takes: a class-section that is not the user's to work on is refused
+// first; then the edits of the student shown are stored (an unload would
+// strand them; when they are refused the user may discard them and go on),
+// and an empty class text names no class-section; then the screen's rows are
+// opened.
 class LoadedClass {
 public:
     // `storePending` stores the pending edits of the student shown (true when
@@ -93,8 +94,6 @@ public:
         // Shows the loaded rows; false when they cannot be worked on (the
         // screen then has nothing loaded).
         std::function<bool()> opened = {};
-        // The access check comes before the pending edits are stored.
-        bool accessFirst = false;
     };
     // Runs "Go" for `classSec`. True when it is loaded.
     bool go(const QString& classSec, const Go& steps);
