@@ -82,6 +82,8 @@ ClassOf60 makeClassOf60()
                                                      {"OriginalMarks12", &senior::CurrentRows::marks},
                                                      {"WeightageMarks12", &senior::CurrentRows::results}};
     c.students.resize(60);
+    QSqlQuery shown = d.exec("SELECT AdmNo FROM OriginalMarks12 ORDER BY RollNo, AdmNo, rowid");
+    for (std::size_t i = 0; shown.next() && i < c.students.size(); ++i) c.students[i].admNo = shown.value(0).toString();
     for (const auto& [table, member] : tables) {
         QSqlQuery q = d.exec(QString("SELECT rowid FROM %1 ORDER BY RollNo, AdmNo, rowid").arg(table));
         for (std::size_t i = 0; q.next() && i < c.students.size(); ++i) c.students[i].*member = q.value(0).toLongLong();

@@ -14,7 +14,7 @@
 namespace {
 
 // A result screen with its two report-card buttons: each prints the card of
-// the rows the screen stands on.
+// the student shown, from the rows the screen stands on.
 senior::frmReportCards* resultScreen(int classLevel)
 {
     auto* s = new senior::frmReportCards(classLevel);
@@ -22,7 +22,9 @@ senior::frmReportCards* resultScreen(int classLevel)
         auto row = [](const db::DataControl* d) {
             return d->bof() || d->eof() ? std::nullopt : std::optional<qint64>(d->rowid());
         };
-        return senior::CurrentRows{row(s->AdoStudentProfile), row(s->AdoOriginalMarks), row(s->AdoWeightageMarks)};
+        const db::DataControl* marks = s->AdoOriginalMarks;
+        return senior::CurrentRows{marks->bof() || marks->eof() ? QString() : marks->text("AdmNo"),
+                                   row(s->AdoStudentProfile), row(marks), row(s->AdoWeightageMarks)};
     };
     s->Command2->setEnabled(true);
     s->Command9->setEnabled(true);

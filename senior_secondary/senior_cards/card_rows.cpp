@@ -87,6 +87,10 @@ CardRows readCardRows(int classLevel, const CurrentRows& current)
     const auto marks = rowOf(tables.marks, current.marks);
     const auto results = rowOf(tables.results, current.results);
     const auto profile = rowOf(tables.profile, current.profile);
+    // The raw-marks row is the one whose particulars the screen shows: read
+    // again, it must still be that student's.
+    if (current.marks)
+        checkShownStudent(marks ? std::optional(marks->value("AdmNo").toString()) : std::nullopt, current.admNo);
     if (!marks && !results && !profile) throw NoCurrentStudent();
     // The marks row leads, as it leads the screen's list.
     const db::ClassRows m = identity(tables.marks, marks), r = identity(tables.results, results),

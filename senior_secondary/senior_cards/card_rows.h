@@ -15,9 +15,11 @@
 // the misc-subject maximum and the school's particulars as stored now.
 namespace senior {
 
-// The rows a result screen stands on (rowids); none where a data control has
-// no current row.
+// The student a result screen shows: the admission number on screen (of its
+// raw-marks row) and the rows it stands on (rowids); none where a data control
+// has no current row.
 struct CurrentRows {
+    QString admNo;
     std::optional<qint64> profile, marks, results;
 };
 
@@ -74,7 +76,8 @@ public:
 };
 
 // Reads the three rows and what goes with them. Throws NoCurrentStudent when
-// the screen stands on nobody, db::RowsOutOfStep (naming the student) when
+// the screen stands on nobody, ShownStudentGone when its raw-marks row no
+// longer holds the student shown, db::RowsOutOfStep (naming the student) when
 // the three rows are not one student's, db::Error when reading fails.
 CardRows readCardRows(int classLevel, const CurrentRows& current);
 

@@ -67,6 +67,9 @@ bool printCard(int classLevel, const CurrentRows& current, Build build, const QS
     } catch (const db::RowsOutOfStep& e) {
         ui::Messages::show(e.description(), QStringLiteral("Attention"));
         return false;
+    } catch (const db::Refusal& e) {
+        ui::showRefusal(heading, e.description());
+        return false;
     } catch (const db::Error& e) {
         ui::showErrorBox(heading, e.code(), e.description());
         return false;

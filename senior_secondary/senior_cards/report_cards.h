@@ -33,12 +33,14 @@ QString missingLogoMessage();
 
 // Print : Term-1 / Term-2 Report Card of a result screen: reads the current
 // student's rows afresh, builds the card and hands it over. No current
-// student, rows of different students (the message names the student), a
-// stored result that is not current (see resultIsCurrent; the message names
-// the student and asks for Prepare Result), a failed read, and a card that
-// cannot be written or opened are each reported in one message, and no
-// document is handed over; a missing logo is reported once and the card still
-// goes out. Returns whether the card was handed over.
+// student, a student shown who is no longer stored at the rows the screen
+// stands on (ShownStudentGone, headed by the button's caption), rows of
+// different students (the message names the student), a stored result that
+// is not current (see resultIsCurrent; the message names the student and asks
+// for Prepare Result), a failed read, and a card that cannot be written or
+// opened are each reported in one message, and no document is handed over; a
+// missing logo is reported once and the card still goes out. Returns whether
+// the card was handed over.
 bool printTerm1ReportCard(int classLevel, const CurrentRows& current);
 bool printTerm2ReportCard(int classLevel, const CurrentRows& current);
 

@@ -337,11 +337,8 @@ void frmOriginalMarksEntry::printCard()
         const std::optional<ExamMarksRow> row =
             readExamMarksRow(context_.db(), classLevel_, examPrefix_, AdoOriginalMarks->rowid());
         // Deleted in another window since "Go" (its row number may since
-        // have gone to a student added after): no card, and no error number,
-        // for this is no failure.
-        if (!row || row->AdmNo.toString().compare(AdoOriginalMarks->text("AdmNo"), Qt::CaseInsensitive) != 0)
-            throw db::Refusal("The student shown is no longer stored (it was deleted or changed in another window); "
-                              "no report card was printed. Click Go to load the students again.");
+        // have gone to a student added after): no card.
+        checkShownStudent(row ? std::optional(row->AdmNo.toString()) : std::nullopt, AdoOriginalMarks->text("AdmNo"));
         printing::SchoolParticulars school;
         try {
             school = context_.school();

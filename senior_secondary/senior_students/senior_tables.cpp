@@ -10,6 +10,17 @@ StudentTables studentTables(int classLevel)
     return {"StudentProfile" + c, "OriginalMarks" + c, "WeightageMarks" + c};
 }
 
+ShownStudentGone::ShownStudentGone()
+    : db::Refusal("The student shown is no longer stored (it was deleted or changed in another window); no report "
+                  "card was printed. Click Go to load the students again.")
+{
+}
+
+void checkShownStudent(const std::optional<QString>& storedAdmNo, const QString& shownAdmNo)
+{
+    if (!storedAdmNo || storedAdmNo->compare(shownAdmNo, Qt::CaseInsensitive) != 0) throw ShownStudentGone();
+}
+
 namespace {
 
 std::vector<db::Column> identity()

@@ -1,7 +1,9 @@
 #pragma once
+#include "db/error.h"
 #include "db/schema.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace senior {
@@ -23,5 +25,22 @@ inline const char* kStudentOrder = "RollNo ASC, AdmNo ASC, rowid ASC";
 // StudentProfile11/12 with every column, and the identity and subject-name
 // columns of OriginalMarks11/12 and WeightageMarks11/12.
 std::vector<db::TableDef> studentTablesSchema();
+
+// A screen's list keeps the row number each student's row had at "Go", and a
+// report card of the student shown reads that row again: it must still be
+// his. The row may since have been deleted in another window, and SQLite
+// gives the next student added the largest row number plus one, so after the
+// newest student is deleted, or after "Delete All", another student can stand
+// at that number. No failure: told in plain words, without an error number,
+// and nothing is printed.
+class ShownStudentGone : public db::Refusal {
+public:
+    ShownStudentGone();
+};
+
+// Throws ShownStudentGone unless the row read again by its row number still
+// holds the admission number shown (letter case aside). `storedAdmNo` is that
+// row's admission number as stored now; none when the row is gone.
+void checkShownStudent(const std::optional<QString>& storedAdmNo, const QString& shownAdmNo);
 
 } // namespace senior

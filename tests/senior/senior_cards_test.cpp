@@ -13,6 +13,7 @@
 #include "handover_capture.h"
 #include "printing/school_header.h"
 #include "senior_students/senior_tables.h"
+#include "senior_students/student_entry_screen.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -73,7 +74,7 @@ protected:
     senior::CurrentRows current(int c, const QString& admNo)
     {
         const senior::StudentTables t = senior::studentTables(c);
-        return {rowid(t.profile, admNo), rowid(t.marks, admNo), rowid(t.results, admNo)};
+        return {admNo, rowid(t.profile, admNo), rowid(t.marks, admNo), rowid(t.results, admNo)};
     }
 
     office::Document card(int term, int c, const QString& admNo)
@@ -516,6 +517,120 @@ TEST_F(SeniorCardsTest, ResultScreensPrintBothCardsOfTheShownStudent)
     }
 }
 
+// The result screen shows a student; another window deletes him, and may add
+// a student who takes his row numbers: SQLite gives a new row the largest row
+// number plus one, so deleting the newest student and adding one reuses his,
+// and after "Delete All" every row number starts again at 1. Neither card
+// prints the rows that now stand at those numbers, nor a card of nobody, and
+// Prepare Result writes nothing. A student shown who is still stored gets his
+// own card: each value as stored.
+TEST_F(SeniorCardsTest, ResultScreensPrintOnlyTheStudentShown)
+{
+    enum class Elsewhere { DeleteShownAddOne, DeleteAllAddOne, DeleteShown };
+    const std::pair<Elsewhere, const char*> cases[] = {
+        {Elsewhere::DeleteShownAddOne, "the newest student deleted and one added"},
+        {Elsewhere::DeleteAllAddOne, "every student deleted and one added"},
+        {Elsewhere::DeleteShown, "the student deleted"},
+    };
+    const QString gone = "The student shown is no longer stored (it was deleted or changed in another window); no "
+                         "report card was printed. Click Go to load the students again.";
+    for (int c : {11, 12})
+        for (const auto& [elsewhere, what] : cases) {
+            SCOPED_TRACE(QString("class %1: %2").arg(c).arg(what).toStdString());
+            const senior::StudentTables t = senior::studentTables(c);
+            for (const QString& table : {t.profile, t.marks, t.results}) kx().exec("DELETE FROM " + table);
+            // Asha, then Zara, added last: other marks, so other sums.
+            addCardStudent(c, "A1", {{"RollNo", 1}});
+            addCardStudent(c, "Z9", {{"RollNo", 2}}, {{"SA1TT_Sub1", 30}, {"SA2TT_Sub3", 5}});
+            for (const QString& table : {t.profile, t.marks, t.results}) {
+                setColumns(table, "A1", {{"StudentName", "Asha"}});
+                setColumns(table, "Z9", {{"StudentName", "Zara"}});
+            }
+            const QString section = QString("%1-A").arg(c);
+
+            senior::MDIForm1 w(registerQuellanScreens);
+            w.show();
+            w.menuAction(c == 11 ? "mnuresultandreportcard11" : "mnureportcardsandperformance12")->trigger();
+            auto* s = qobject_cast<senior::frmReportCards*>(w.mdiArea()->activeSubWindow()->widget());
+            ASSERT_NE(s, nullptr);
+            testing_support::go(*s, section, "");
+            const bool all = elsewhere == Elsewhere::DeleteAllAddOne;
+            if (!all) s->Command4->click();   // Last: Zara
+            const QString shown = all ? "A1" : "Z9";
+            ASSERT_EQ(s->Text23->text(), shown);
+            const std::optional<qint64> shownRow = rowid(t.marks, shown);
+
+            // The other window: the class's student entry.
+            w.menuAction(QString("mnustudententry%1").arg(c))->trigger();
+            auto* e = qobject_cast<senior::frmStudentEntry*>(w.mdiArea()->activeSubWindow()->widget());
+            ASSERT_NE(e, nullptr);
+            if (all) {
+                e->Command9->click();   // Delete All, answered Yes
+            } else {
+                e->Command4->click();
+                ASSERT_EQ(e->Text1->text(), "Z9");
+                e->Command6->click();   // Delete, answered Yes
+            }
+            if (elsewhere != Elsewhere::DeleteShown) {
+                e->Command5->click();   // Add
+                testing_support::setTextAsEdited(e->Text1, "N5");
+                testing_support::setTextAsEdited(e->Text2, "Neha");
+                e->Combo1->setEditText(section);
+                e->Combo2->setEditText("Science");
+                testing_support::setTextAsEdited(e->Text4, "2");
+                const QStringList subjects{"English", "Physics", "Chemistry", "Maths", "Biology", "***"};
+                QComboBox* boxes[] = {e->Combo3, e->Combo4, e->Combo5, e->Combo6, e->Combo7, e->Combo8};
+                for (int i = 0; i < 6; ++i) boxes[i]->setEditText(subjects[i]);
+                messages->clear();
+                e->Command7->click();   // Save
+                ASSERT_EQ(messages->texts(), QStringList{"Student details saved successfully."});
+                senior::prepareResult(kx(), c, "N5", "N5", "N5");
+                ASSERT_EQ(rowid(t.marks, "N5"), shownRow);   // Neha stands at the row number shown
+            }
+            ASSERT_EQ(s->Text23->text(), shown);
+
+            const QStringList results = testing_support::tableSnapshot(kx(), t.results);
+            for (QPushButton* b : {s->Command2, s->Command9}) {
+                messages->clear();
+                docs::HandOverRecorder handed;
+                b->click();
+                EXPECT_TRUE(handed.entries().empty()) << b->text().toStdString();
+                EXPECT_EQ(messages->texts(), QStringList{b->text() + "\n" + gone});
+            }
+            // Prepare Result finds the rows by the admission number shown.
+            messages->clear();
+            s->Command8->click();
+            EXPECT_EQ(messages->texts().size(), 1);
+            EXPECT_NE(messages->texts().value(0), "Result prepared and saved successfully.");
+            EXPECT_EQ(testing_support::tableSnapshot(kx(), t.results), results);
+
+            if (all) continue;
+            s->Command7->click();   // First: Asha, still stored
+            ASSERT_EQ(s->Text23->text(), "A1");
+            messages->clear();
+            const office::Document t1 = testing_support::printedDocument([&] { s->Command2->click(); });
+            const office::Document t2 = testing_support::printedDocument([&] { s->Command9->click(); });
+            EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+            // Each value as stored in Asha's rows: a sum as its number, a
+            // verdict or remark as its text.
+            auto stored = [&](const QString& column) {
+                return kx().scalar(QString("SELECT %1 FROM %2 WHERE AdmNo = 'A1'").arg(column, t.results));
+            };
+            auto sum = [&](const QString& column) { return QString::number(stored(column).toDouble()); };
+            EXPECT_EQ(t1.outline().value(indexOf(t1, "Student Name:")), "Student Name: Asha");
+            for (const office::Document* d : {&t1, &t2}) EXPECT_EQ(d->tables[1].text(3, 5), "A1");
+            for (int n = 1; n <= 5; ++n) {
+                const office::Table &term1 = t1.tables[3], &year = t2.tables[8];
+                EXPECT_EQ(term1.text(2 + n, 9), sum(QString("Term1TTSub%1").arg(n))) << n;
+                EXPECT_EQ(term1.text(2 + n, 10), stored(QString("Term1ResultSub%1").arg(n)).toString()) << n;
+                EXPECT_EQ(year.text(2 + n, 5), sum(QString("Term2TTSub%1").arg(n))) << n;
+                EXPECT_EQ(year.text(2 + n, 6), stored(QString("Term2ResultSub%1").arg(n)).toString()) << n;
+            }
+            EXPECT_TRUE(t1.outline().value(indexOf(t1, "Overall")).contains(stored("Term1Remarks").toString()));
+            EXPECT_TRUE(t2.outline().value(indexOf(t2, "Overall")).contains(stored("Term2Remarks").toString()));
+        }
+}
+
 // ---- What goes wrong ----------------------------------------------------------------
 
 // The sums, verdicts and remarks stored must be what Prepare Result would store
@@ -675,14 +790,16 @@ TEST_F(SeniorCardsTest, RowsOfAnotherStudentOrNoStudentGiveOneMessageAndNoCard)
     };
     const senior::CurrentRows a1 = current(11, "A1"), a2 = current(11, "A2");
     const std::vector<Case> cases{
-        {{a1.profile, a1.marks, a2.results},
+        {{"A1", a1.profile, a1.marks, a2.results},
          "The student asha rao (Adm. No. A1) of OriginalMarks11 stands beside Bina (Adm. No. A2) in WeightageMarks11."},
-        {{a2.profile, a1.marks, a1.results},
+        {{"A1", a2.profile, a1.marks, a1.results},
          "The student asha rao (Adm. No. A1) of OriginalMarks11 stands beside Bina (Adm. No. A2) in StudentProfile11."},
-        {{std::nullopt, a1.marks, a1.results}, "The student asha rao (Adm. No. A1) has no row in StudentProfile11."},
-        {{a2.profile, std::nullopt, std::nullopt}, "The student Bina (Adm. No. A2) has no row in OriginalMarks11."},
-        {{std::nullopt, std::nullopt, std::nullopt}, "There is no record for selected class and stream."},
-        {{qint64(999), qint64(998), qint64(997)}, "There is no record for selected class and stream."},
+        {{"A1", std::nullopt, a1.marks, a1.results},
+         "The student asha rao (Adm. No. A1) has no row in StudentProfile11."},
+        {{{}, a2.profile, std::nullopt, std::nullopt}, "The student Bina (Adm. No. A2) has no row in OriginalMarks11."},
+        {{{}, std::nullopt, std::nullopt, std::nullopt}, "There is no record for selected class and stream."},
+        // Rows that are no longer stored: the student shown was deleted.
+        {{"A1", qint64(999), qint64(998), qint64(997)}, "%1\nThe student shown is no longer stored"},
     };
     for (bool term1 : {true, false})
         for (const Case& c : cases) {
@@ -691,7 +808,9 @@ TEST_F(SeniorCardsTest, RowsOfAnotherStudentOrNoStudentGiveOneMessageAndNoCard)
             EXPECT_FALSE(term1 ? senior::printTerm1ReportCard(11, c.rows) : senior::printTerm2ReportCard(11, c.rows));
             EXPECT_TRUE(handed.entries().empty());
             ASSERT_EQ(messages->texts().size(), 1);
-            EXPECT_TRUE(messages->texts()[0].startsWith(c.message)) << messages->texts()[0].toStdString();
+            const QString message = QString(c.message).replace(
+                "%1", term1 ? "Print : Term-1 Report Card" : "Print : Term-2 Report Card");
+            EXPECT_TRUE(messages->texts()[0].startsWith(message)) << messages->texts()[0].toStdString();
         }
 }
 
