@@ -5,6 +5,7 @@
 
 #include "conversion/conversion_screen.h"
 #include "docs/handover.h"
+#include "office_reader/office_reader.h"
 #include "shell/app_state.h"
 #include "shell/logins.h"
 #include "shell/main_window.h"
@@ -402,6 +403,7 @@ TEST_F(MarksFromTheMenu, AMarkLeftInItsCellIsStoredOrAskedForByEveryActionThatLe
         {"Go", Who::Admin, ui::Answer::No, {}, true, 4},
         {"Update Database", Who::Admin, ui::Answer::No, {converted}, true, 4},
         {"Print Table", Who::Admin, ui::Answer::No, {}, true, 4},
+        {"Print to Exel", Who::Admin, ui::Answer::No, {}, true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(int(c.who)) + " " + std::to_string(int(c.answer)));
@@ -430,9 +432,15 @@ TEST_F(MarksFromTheMenu, AMarkLeftInItsCellIsStoredOrAskedForByEveryActionThatLe
         } else if (action == "Update Database") {
             QTest::mouseClick(f->Command3, Qt::LeftButton);
             wentOn = stored("A1", "FA1GTotal").toDouble() > 0;
-        } else {
+        } else if (action == "Print Table") {
             QTest::mouseClick(f->Command1, Qt::LeftButton);
             wentOn = handed.entries().size() == 1;
+        } else {
+            // The register shows A1's FA-1 total as stored when it is made.
+            QTest::mouseClick(f->Command5, Qt::LeftButton);
+            const office::SheetCell* total =
+                handed.entries().size() == 1 ? office::Sheet::read(handed.last().path).cell("I3") : nullptr;
+            wentOn = total && total->number == 7;
         }
         EXPECT_EQ(messages->texts(), c.said);
         EXPECT_EQ(wentOn, c.goesOn);
