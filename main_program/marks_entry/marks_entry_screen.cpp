@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 #include "ui/widgets.h"
 
 #include <QFont>
@@ -243,6 +244,10 @@ void Form10::go()
         ui::showNoClassSettings(kGoHeading);
         return;
     }
+    // Marks typed into the grid shown and not yet stored are stored (or
+    // dropped by the user) before another load replaces them; their checks
+    // use the maxima of the load they were typed into.
+    if (!ui::storeOrDiscardWork(this)) return;
 
     // A load that cannot be read leaves no grid.
     try {
@@ -409,6 +414,8 @@ void Form10::clearAll()
         ui::guarded(kClearHeading, [this] { AdoOriginalMarks->refresh(); });
         applyLayout();
     } else {
+        // Every mark is cleared, those typed and not yet stored too.
+        model_->dropHeld();
         for (int r = 0; r < AdoOriginalMarks->recordCount(); ++r) model_->rowChanged(r);
     }
     AdoOriginalMarks->moveFirst();
@@ -418,6 +425,7 @@ void Form10::clearAll()
 void Form10::updateDatabase()
 {
     if (!context_.checkClassAccess(loaded_.classSec)) return;
+    if (!ui::storeOrDiscardWork(this)) return;   // the run works from the stored marks
     startConversionFor(context_, loaded_.classSec);
 }
 
@@ -425,6 +433,7 @@ void Form10::printTable()
 {
     if (DataGrid1->isHidden() || !loaded_.exam) return;
     if (!context_.checkClassAccess(loaded_.classSec)) return;
+    if (!ui::storeOrDiscardWork(this)) return;   // the document shows the stored marks
     // What the grid shows of the stored rows: its visible columns, in order.
     QStringList fields, captions;
     for (const GridColumn& c : loaded_.columns)
@@ -459,6 +468,7 @@ void Form10::exportRegister()
         return;
     }
     if (!context_.checkClassAccess(loaded_.classSec)) return;
+    if (!ui::storeOrDiscardWork(this)) return;   // the register shows the stored marks
     const QString classSec = loaded_.classSec;
     const QString subjectText = loaded_.subjectText;
     RegisterInput input;

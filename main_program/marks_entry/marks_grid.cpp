@@ -4,6 +4,7 @@
 #include "ui/widgets.h"
 
 #include "marks_entry/marks_rules.h"
+#include "db/table_model.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -97,8 +98,16 @@ QModelIndex MarksGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 void MarksGrid::keyPressEvent(QKeyEvent* e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState) {
-        step(currentIndex(), e->modifiers() & Qt::ShiftModifier ? Step::Up : Step::Down);
         e->accept();
+        // Enter on a cell holding a mark not yet stored stores it, as Enter
+        // in its editor does; refused, or stored with a message, the cursor
+        // stays on it.
+        const QModelIndex at = currentIndex();
+        if (auto* marks = qobject_cast<db::DataControlModel*>(model()); marks && marks->holds(at)) {
+            const quint64 shown = ui::Messages::count();
+            if (!marks->storeHeld(at) || ui::Messages::count() != shown) return;
+        }
+        step(at, e->modifiers() & Qt::ShiftModifier ? Step::Up : Step::Down);
         return;
     }
     QTableView::keyPressEvent(e);
@@ -130,9 +139,12 @@ void MarksDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 {
     auto* e = qobject_cast<QLineEdit*>(editor);
     if (!e) return;
+    // The cell's text: a mark it holds unstored, or the stored one. An edit
+    // is told from the stored mark.
     const QString text = cellText(index.data(Qt::EditRole));
-    e->setText(text);
-    e->setProperty(kOriginal, text);
+    if (e->text() != text) e->setText(text);
+    auto* model = qobject_cast<const db::DataControlModel*>(index.model());
+    e->setProperty(kOriginal, model ? cellText(model->storedData(index)) : text);
     e->setProperty(kCommitted, false);
 }
 
@@ -143,15 +155,30 @@ void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     // One commit per edit: a focus change while the commit's own message is
     // up must not commit the same text a second time.
     e->setProperty(kCommitted, true);
-    if (e->text() == e->property(kOriginal).toString()) return;   // nothing changed
+    auto* marks = qobject_cast<db::DataControlModel*>(model);
+    const QString text = e->text();
+    if (text == e->property(kOriginal).toString()) {   // the stored mark: nothing to store
+        if (marks) marks->drop(index);
+        return;
+    }
+    // A mark refused once is the grid's own typed work: leaving its cell
+    // (a click elsewhere, another window taking the keyboard) keeps what is
+    // typed there without asking again; Enter on it, closing the screen or
+    // "Go" store it.
+    const bool leaving = leaving_ || grid_->currentIndex() != index;
+    if (leaving && marks && marks->holds(index)) {
+        marks->hold(index, text);
+        return;
+    }
     // A mark refused (the user may not store the class-section's marks now)
-    // stays typed in its cell, to be committed again by the next Enter, move
-    // or close: the user may log in and store it. One refused because
-    // another window changed the row has been replaced by the stored mark.
+    // stays in its cell, shown there until it is stored (the user may log in
+    // and store it) or dropped. One refused because another window changed
+    // the row has been replaced by the stored mark.
     e->setProperty(kRefused, false);
-    if (!model->setData(index, e->text(), Qt::EditRole) && e->text() != e->property(kOriginal).toString()) {
+    if (!model->setData(index, text, Qt::EditRole) && e->text() != e->property(kOriginal).toString()) {
         e->setProperty(kCommitted, false);
         e->setProperty(kRefused, true);
+        if (marks) marks->hold(index, e->text());
     }
 }
 
@@ -181,13 +208,16 @@ bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* e = qobject_cast<QLineEdit*>(object);
     if (e && event->type() == QEvent::FocusOut) {
-        // A message box (or another program, or a menu) taking the keyboard
+        // A message box (or another program, or a menu, or the menu bar
+        // that Escape from a menu leaves the keyboard in) taking the keyboard
         // for a while is no leaving of the cell: committing would put a
         // second message up, and closing the cell would drop a mark the box
         // is telling about. The cell keeps its text and gets the keyboard
         // back afterwards.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
         // A press on the window's own frame (its title bar, its close
         // button) takes the focus to the frame before the press arrives
         // there. Committing now would put the mark's message up in between
@@ -199,6 +229,11 @@ bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
             QTimer::singleShot(0, e, [e] { e->setFocus(Qt::OtherFocusReason); });
             return false;
         }
+        // The user leaves the cell: it is committed and closed.
+        leaving_ = true;
+        const bool handled = QStyledItemDelegate::eventFilter(object, event);
+        leaving_ = false;
+        return handled;
     }
     if (e && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

@@ -37,7 +37,8 @@ private:
 
 // Shows stored values as the grid writes numbers (shortest decimal text, empty
 // for no value) and edits a cell as free text: what is typed reaches the
-// model only when it differs from what the cell showed, once per edit.
+// model only when it differs from the stored mark, once per edit. A mark
+// refused stays held in its cell (see db::DataControlModel::hold).
 class MarksDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ protected:
 private:
     void commitAndStep(QWidget* editor, MarksGrid::Step how);
     MarksGrid* grid_;
+    bool leaving_ = false;   // the cell is being committed because the user left it
 };
 
 } // namespace marks

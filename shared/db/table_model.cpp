@@ -7,6 +7,7 @@ DataControlModel::DataControlModel(DataControl* control, QObject* parent)
 {
     connect(control_, &DataControl::rowsChanged, this, [this] {
         beginResetModel();
+        held_.clear();
         endResetModel();
     });
 }
@@ -15,6 +16,7 @@ void DataControlModel::setColumns(const QList<ColumnSpec>& columns)
 {
     beginResetModel();
     columns_ = columns;
+    held_.clear();
     endResetModel();
 }
 
@@ -38,6 +40,14 @@ int DataControlModel::columnCount(const QModelIndex& parent) const
 QVariant DataControlModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const auto held = held_.constFind({index.row(), index.column()});
+    if (held != held_.constEnd()) return *held;
+    return storedData(index);
+}
+
+QVariant DataControlModel::storedData(const QModelIndex& index) const
+{
+    if (!index.isValid()) return {};
     const QVariant v = control_->fieldAt(index.row(), columns_[index.column()].field);
     if (v.isNull()) return QString();
     return v;
@@ -82,9 +92,52 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
     if (ok) ++storedEdits_;
     // A refused edit shows the row as stored where another window changed
     // it (the row was read again); otherwise the row is as it was, and a
-    // cell still being typed in keeps what was typed.
-    if (ok || RowChanged::count() != changedBefore) rowChanged(index.row());
+    // cell still being typed in, or holding its value, keeps what was typed.
+    if (ok || RowChanged::count() != changedBefore) {
+        held_.remove({index.row(), index.column()});
+        rowChanged(index.row());
+    }
     return ok;
+}
+
+void DataControlModel::hold(const QModelIndex& index, const QVariant& value)
+{
+    if (!index.isValid()) return;
+    held_.insert({index.row(), index.column()}, value);
+    emit dataChanged(index, index);
+}
+
+void DataControlModel::drop(const QModelIndex& index)
+{
+    if (held_.remove({index.row(), index.column()})) emit dataChanged(index, index);
+}
+
+void DataControlModel::dropHeld()
+{
+    const auto cells = held_.keys();
+    held_.clear();
+    for (const auto& [row, column] : cells) emit dataChanged(this->index(row, column), this->index(row, column));
+}
+
+bool DataControlModel::holds(const QModelIndex& index) const
+{
+    return index.isValid() && held_.contains({index.row(), index.column()});
+}
+
+bool DataControlModel::storeHeld(const QModelIndex& index)
+{
+    const auto held = held_.constFind({index.row(), index.column()});
+    if (held == held_.constEnd()) return true;
+    return setData(index, *held, Qt::EditRole);
+}
+
+bool DataControlModel::storeHeld()
+{
+    while (!held_.isEmpty()) {
+        const auto [row, column] = held_.firstKey();
+        if (!storeHeld(this->index(row, column))) return false;
+    }
+    return true;
 }
 
 void DataControlModel::rowChanged(int row)

@@ -2,6 +2,7 @@
 #include "db/data_control.h"
 
 #include <QAbstractTableModel>
+#include <QMap>
 #include <functional>
 
 namespace db {
@@ -46,11 +47,30 @@ public:
     // its maximum, counts; a refused one does not).
     quint64 storedEdits() const { return storedEdits_; }
 
+    // Typed values a grid holds in their cells without their being stored (a
+    // value its commit refused, say while nobody may store it): a cell shows
+    // its held value until a commit of the cell stores it, a commit refused
+    // because another window changed the row shows the row as stored, or it
+    // is dropped. Reading the rows again drops them all.
+    void hold(const QModelIndex& index, const QVariant& value);
+    void drop(const QModelIndex& index);
+    void dropHeld();
+    bool holds(const QModelIndex& index) const;
+    bool holdsAny() const { return !held_.isEmpty(); }
+    // The value the row holds, whatever the cell shows.
+    QVariant storedData(const QModelIndex& index) const;
+    // Commits the held value of `index` again; whether it went in.
+    bool storeHeld(const QModelIndex& index);
+    // Commits every held value again, in the grid's order, stopping at the
+    // first refused one; whether none is left.
+    bool storeHeld();
+
 private:
     DataControl* control_;
     QList<ColumnSpec> columns_;
     Commit commit_;
     quint64 storedEdits_ = 0;
+    QMap<QPair<int, int>, QVariant> held_;   // by row and column
 };
 
 } // namespace db

@@ -47,13 +47,17 @@ QList<QWidget*> openEditors(QAbstractItemView* view)
     return out;
 }
 
-// Whether the editor holds a text other than the one its cell shows.
+// The grid adapter of a view over a data control's rows, if it is one.
+db::DataControlModel* rowsModel(QAbstractItemView* view) { return qobject_cast<db::DataControlModel*>(view->model()); }
+
+// Whether the editor holds a text other than the one its cell stores.
 bool editorChanged(QAbstractItemView* view, QWidget* editor)
 {
     auto* box = qobject_cast<QLineEdit*>(editor);
     const QModelIndex at = view->currentIndex();
     if (!box || !at.isValid()) return true;
-    const QVariant shown = at.data(Qt::DisplayRole);
+    auto* model = rowsModel(view);
+    const QVariant shown = model ? model->storedData(at) : at.data(Qt::DisplayRole);
     if (auto* d = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(at)))
         return box->text() != d->displayText(shown, view->locale());
     return box->text() != shown.toString();
@@ -68,7 +72,7 @@ bool commitEditor(QAbstractItemView* view, QWidget* editor)
     if (!delegate) delegate = view->itemDelegate();
     bool stored = true;
     if (editorChanged(view, editor)) {
-        auto* model = qobject_cast<db::DataControlModel*>(view->model());
+        auto* model = rowsModel(view);
         const quint64 storedBefore = model ? model->storedEdits() : 0;
         const quint64 before = Messages::count();
         emit delegate->commitData(editor);
@@ -80,9 +84,12 @@ bool commitEditor(QAbstractItemView* view, QWidget* editor)
 
 bool storeDefault(QWidget* screen)
 {
-    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
         for (QWidget* editor : openEditors(view))
             if (!commitEditor(view, editor)) return false;
+        // Values a grid holds in their cells, not yet stored.
+        if (auto* model = rowsModel(view); model && !model->storeHeld()) return false;
+    }
     for (db::DataControl* c : screen->findChildren<db::DataControl*>()) {
         if (!c->isDirty()) continue;
         // Without a leave check the screen has no routine that stores a row
@@ -97,12 +104,15 @@ bool storeDefault(QWidget* screen)
     return true;
 }
 
-// Whether edits wait on the screen's data controls or in a cell being typed in.
+// Whether edits wait on the screen's data controls, in a cell being typed in
+// or held in a grid's cells.
 bool pendingDefault(QWidget* screen)
 {
-    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
         for (QWidget* editor : openEditors(view))
             if (editorChanged(view, editor)) return true;
+        if (auto* model = rowsModel(view); model && model->holdsAny()) return true;
+    }
     for (db::DataControl* c : screen->findChildren<db::DataControl*>())
         if (c->isDirty()) return true;
     return false;
@@ -110,12 +120,14 @@ bool pendingDefault(QWidget* screen)
 
 void discardDefault(QWidget* screen)
 {
-    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
         for (QWidget* editor : openEditors(view)) {
             QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
             if (!delegate) delegate = view->itemDelegate();
             emit delegate->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         }
+        if (auto* model = rowsModel(view)) model->dropHeld();
+    }
     for (db::DataControl* c : screen->findChildren<db::DataControl*>()) c->cancelUpdate();
 }
 
@@ -210,12 +222,15 @@ QString screenName(const QWidget* screen)
     return bareFormName.match(caption).hasMatch() && !heading.isEmpty() ? heading : caption;
 }
 
-bool keepTypedWork(QWidget* screen)
+namespace {
+
+// Stores the typed work of `screen` (its own declaration, or the default)
+// before an action that leaves it behind; refused, asks `question`.
+bool storeScreenWork(QWidget* screen, const QString& question)
 {
     TypedWork* work = declared(screen);
     const auto store = [&] { return work ? work->store() : storeDefault(screen); };
     const auto pending = [&] { return work ? (!work->pending || work->pending()) : pendingDefault(screen); };
-    const QString question = screenName(screen) + ": the changes were not saved. Close and discard them?";
     switch (storeBeforeLeaving(store, pending, question)) {
     case Leaving::GoOn: return true;
     case Leaving::Stop: return false;
@@ -227,6 +242,15 @@ bool keepTypedWork(QWidget* screen)
         discardDefault(screen);
     return true;
 }
+
+} // namespace
+
+bool keepTypedWork(QWidget* screen)
+{
+    return storeScreenWork(screen, screenName(screen) + ": the changes were not saved. Close and discard them?");
+}
+
+bool storeOrDiscardWork(QWidget* screen) { return storeScreenWork(screen, kGoOnQuestion); }
 
 bool discardAndGoOn() { return Messages::question(kGoOnQuestion, {}, Answer::No) == Answer::Yes; }
 

@@ -15,7 +15,8 @@ namespace ui {
 // refused; `discard` drops what is pending. A screen without its own
 // declaration stores the edits of its data controls through their leave
 // checks (a control without one is not stored behind the screen's back: its
-// edits count as refused), after committing a grid cell still being typed.
+// edits count as refused), after committing a grid cell still being typed
+// and the values a grid holds in its cells unstored.
 // `pending` tells whether typed work is still waiting (after a store refused
 // because another window changed the row, which shows the stored row again);
 // without it, work refused so is taken to be still there.
@@ -51,6 +52,9 @@ bool discardAndGoOn();
 // one goes on.
 bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
                         const std::function<void()>& discard);
+// The same for the typed work of `screen` as closing it finds it (its own
+// declaration, or its data controls and grids).
+bool storeOrDiscardWork(QWidget* screen);
 
 // Guards the typed work of `screen` (the screen host does it for every
 // screen it opens): closing it goes through keepTypedWork, and a move of one

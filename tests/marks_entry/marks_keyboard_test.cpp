@@ -1,16 +1,24 @@
 #include "marks_entry_test_support.h"
+#include "screen_fixture.h"
 #include "screens.h"
 #include "shell/vodeve_context.h"
 
 #include "conversion/conversion_screen.h"
+#include "docs/handover.h"
+#include "office_reader/office_reader.h"
+#include "shell/app_state.h"
+#include "shell/logins.h"
 #include "shell/main_window.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using marks::Form10;
 
@@ -251,8 +259,246 @@ protected:
         main->menuAction("mnuassessmentmarks")->trigger();
         return qobject_cast<Form10*>(main->screens().find("Form10"));
     }
+    // The main window's menu `title`, opened by a click on the menu bar.
+    QMenu* openMenu(const QString& title)
+    {
+        QMenuBar* bar = main->menuBar();
+        for (QAction* a : bar->actions())
+            if (a->text() == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+                return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            }
+        return nullptr;
+    }
+    // Login → Administrator, the password typed and "Login" clicked; the
+    // login screen is closed by its close button where it stays open.
+    void logInAsAdministrator(const QString& password)
+    {
+        QMenu* menu = openMenu("Login");
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(main->menuAction("mnuadmin")).center());
+        auto* login = qobject_cast<shell::Form1*>(main->screens().find("Form1"));
+        ASSERT_NE(login, nullptr);
+        testing_support::typeInto(login->Text1, password);
+        QTest::mouseClick(login->Command1, Qt::LeftButton);
+        if (QWidget* open = main->screens().find("Form1"); open && open->isVisible())
+            testing_support::clickCloseButton(open);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void clickCell(Form10* f, int row, const QString& field)
+    {
+        const QModelIndex cell = f->gridModel()->index(row, f->gridModel()->columnOf(field));
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {}, f->DataGrid1->visualRect(cell).center());
+    }
+    // The editor of the cell being typed in, if one is open.
+    static QLineEdit* cellEditor(Form10* f)
+    {
+        for (QLineEdit* e : f->DataGrid1->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // 9-A's FA-1 English loaded by the administrator, A1's first activity
+    // stored as 6 of 10 and the second as 3 (a total of 9).
+    Form10* openEnglishOf9A()
+    {
+        setMark("A1", "FA1Sub1A1", 6);
+        setMark("A1", "FA1Sub1A2", 3);
+        setMark("A1", "FA1Sub1Total", 9);
+        loginAdmin();
+        Form10* f = openFromMenu();
+        if (f) load(*f, "9-A", "FA1", "Sub1 : English");
+        QApplication::setActiveWindow(main.get());
+        messages->clear();
+        return f;
+    }
     std::unique_ptr<shell::MDIMain> main;
 };
+
+const QString kNobodysRefusal = " is not applicable to this module.";
+
+// A mark typed while nobody may store it (a wrong password at the login
+// screen logged the administrator out) and Enter: the access message, once.
+// The mark then stays in its cell whatever takes the keyboard (a click on
+// another cell, on a button of the screen, the login screen), and once the
+// user has logged in again there, Enter on it stores it.
+TEST_F(MarksFromTheMenu, AMarkRefusedForAccessStaysInItsCellWhateverTakesTheKeyboardUntilEnterStoresIt)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    addStudents("9-A", 3, "A");
+    struct Case {
+        const char* takes;   // what takes the keyboard from the cell
+        std::function<void(Form10*)> click;
+        QStringList said;    // what it says itself
+    };
+    const Case cases[] = {
+        {"another cell", [](Form10* f) { clickCell(f, 2, "FA1Sub1A2"); }, {}},
+        {"Clear All", [](Form10* f) { QTest::mouseClick(f->Command2, Qt::LeftButton); }, {kNobodysRefusal}},
+        {"the login screen alone", [](Form10*) {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.takes);
+        Form10* f = openEnglishOf9A();
+        ASSERT_NE(f, nullptr);
+        logInAsAdministrator("wrong");
+        ASSERT_EQ(shell::app().UserRole, "");
+        messages->clear();
+
+        clickCell(f, 0, "FA1Sub1A1");
+        keys("4");
+        key(Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{kNobodysRefusal});
+        messages->clear();
+        c.click(f);
+        EXPECT_EQ(messages->texts(), c.said);
+        EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+        messages->clear();
+        logInAsAdministrator("admin");
+        EXPECT_EQ(messages->texts(), QStringList{"Password matched. You are logged in as an Administrator."});
+        EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+        EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
+
+        messages->clear();
+        clickCell(f, 0, "FA1Sub1A1");
+        key(Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 4);
+        EXPECT_EQ(stored("A1", "FA1Sub1Total").toDouble(), 7);
+        EXPECT_EQ(cell(*f, 0, "FA1Sub1Total"), "7");
+        EXPECT_EQ(f->DataGrid1->currentIndex(), f->gridModel()->index(1, f->gridModel()->columnOf("FA1Sub1A1")));
+        // Nothing is left to store or ask about.
+        EXPECT_TRUE(testing_support::clickCloseButton(f));
+        EXPECT_EQ(messages->texts(), QStringList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A refused mark left in its cell is typed work of the screen: closing it,
+// "Go" and the buttons that work from the stored marks store it first where
+// the user may store it now, and otherwise say why and ask before it is
+// dropped (No keeps it in its cell). "Go" checks its own class-section first.
+TEST_F(MarksFromTheMenu, AMarkLeftInItsCellIsStoredOrAskedForByEveryActionThatLeavesIt)
+{
+    addStudents("9-A", 2, "A");
+    addStudents("9-B", 1, "B");
+    const QString teacherOf9B = "9-B is not applicable to this module.";
+    const QString closing = "Original Marks Entry Form: the changes were not saved. Close and discard them?";
+    const QString goOn = "Discard the changes and go on?";
+    const QString converted = "Marks were converted and grades were made successfully.";
+    enum class Who { Nobody, Admin, TeacherOf9B };
+    struct Case {
+        const char* action;
+        Who who;
+        ui::Answer answer;   // to a question
+        QStringList said;
+        bool goesOn;         // the screen closed, "Go" loaded 9-B, the button did its work
+        double stored;       // A1's first activity afterwards
+    };
+    const Case cases[] = {
+        {"close", Who::Nobody, ui::Answer::No, {kNobodysRefusal, closing}, false, 6},
+        {"close", Who::Nobody, ui::Answer::Yes, {kNobodysRefusal, closing}, true, 6},
+        {"close", Who::Admin, ui::Answer::No, {}, true, 4},
+        {"Go", Who::Nobody, ui::Answer::No, {kNobodysRefusal}, false, 6},
+        {"Go", Who::TeacherOf9B, ui::Answer::No, {teacherOf9B, goOn}, false, 6},
+        {"Go", Who::TeacherOf9B, ui::Answer::Yes, {teacherOf9B, goOn}, true, 6},
+        {"Go", Who::Admin, ui::Answer::No, {}, true, 4},
+        {"Update Database", Who::Admin, ui::Answer::No, {converted}, true, 4},
+        {"Print Table", Who::Admin, ui::Answer::No, {}, true, 4},
+        {"Print to Exel", Who::Admin, ui::Answer::No, {}, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(int(c.who)) + " " + std::to_string(int(c.answer)));
+        Form10* f = openEnglishOf9A();
+        ASSERT_NE(f, nullptr);
+        logout();
+        clickCell(f, 0, "FA1Sub1A1");
+        keys("4");
+        key(Qt::Key_Return);
+        clickCell(f, 1, "FA1Sub1A1");
+        ASSERT_EQ(cellEditor(f), nullptr);
+        ASSERT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+        if (c.who == Who::Admin) loginAdmin();
+        if (c.who == Who::TeacherOf9B) loginClassTeacher("9-B");
+        messages->clear();
+        messages->answerNext(c.answer);
+        docs::HandOverRecorder handed;
+        bool wentOn = false;
+        const QString action = c.action;
+        if (action == "close") {
+            wentOn = testing_support::clickCloseButton(f);
+        } else if (action == "Go") {
+            pick(f->Combo1, "9-B");
+            QTest::mouseClick(f->Command4, Qt::LeftButton);
+            wentOn = f->loadedClassSec() == "9-B";
+        } else if (action == "Update Database") {
+            QTest::mouseClick(f->Command3, Qt::LeftButton);
+            wentOn = stored("A1", "FA1GTotal").toDouble() > 0;
+        } else if (action == "Print Table") {
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            wentOn = handed.entries().size() == 1;
+        } else {
+            // The register shows A1's FA-1 total as stored when it is made.
+            QTest::mouseClick(f->Command5, Qt::LeftButton);
+            const office::SheetCell* total =
+                handed.entries().size() == 1 ? office::Sheet::read(handed.last().path).cell("I3") : nullptr;
+            wentOn = total && total->number == 7;
+        }
+        EXPECT_EQ(messages->texts(), c.said);
+        EXPECT_EQ(wentOn, c.goesOn);
+        EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), c.stored);
+        if (!c.goesOn) {
+            EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+        }
+        messages->clearAnswers();
+        if (QWidget* open = main->screens().find("Form10")) {
+            messages->answerNext(ui::Answer::Yes);
+            testing_support::clickCloseButton(open);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(main->screens().find("Form10"), nullptr);
+    }
+}
+
+// Opening a menu of the main window is no leaving of a cell being typed in,
+// whether nobody may store its mark (its refusal already said by Enter) or
+// its check has not run yet: no message, nothing stored, and the cell keeps
+// the mark typed and the keyboard once the menu is closed.
+TEST_F(MarksFromTheMenu, OpeningAMenuNeitherCommitsNorClosesTheCellBeingTyped)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    addStudents("9-A", 2, "A");
+    for (const bool entered : {false, true}) {
+        SCOPED_TRACE(entered ? "refused by Enter" : "not yet committed");
+        Form10* f = openEnglishOf9A();
+        ASSERT_NE(f, nullptr);
+        logout();
+        clickCell(f, 0, "FA1Sub1A1");
+        keys("4");
+        if (entered) {
+            key(Qt::Key_Return);
+            EXPECT_EQ(messages->texts(), QStringList{kNobodysRefusal});
+        }
+        QLineEdit* e = cellEditor(f);
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->hasFocus());
+        messages->clear();
+        QMenu* menu = openMenu("Login");
+        ASSERT_NE(menu, nullptr);
+        // Escape closes the menu and leaves the keyboard in the menu bar; a
+        // second Escape gives it back.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_TRUE(main->menuBar()->hasFocus());
+        QTest::keyClick(main->menuBar(), Qt::Key_Escape);
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
+        EXPECT_EQ(cellEditor(f), e);
+        EXPECT_EQ(e->text(), "4");
+        EXPECT_TRUE(e->hasFocus());
+        messages->answerNext(ui::Answer::Yes);
+        testing_support::clickCloseButton(f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(main->screens().find("Form10"), nullptr);
+    }
+}
 
 TEST_F(MarksFromTheMenu, UpdateDatabaseConvertsTheLoadedClassAndLeavesTheScreenAsItWas)
 {
