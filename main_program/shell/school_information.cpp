@@ -75,7 +75,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     for (QLineEdit* e : {Text12, Text13}) ui::acceptNumbersOnly(e);
 
     Command1 = ui::button(this, "Command1", "Save", 7440, 7920, 1440, 435);
-    connect(Command1, &QPushButton::clicked, this, &Form8::save);
+    connect(Command1, &QPushButton::clicked, this, [this] { save(true); });
 
     AdoSchoolInfo = new db::DataControl(this);
     AdoSchoolInfo->setObjectName("AdoSchoolInfo");
@@ -102,14 +102,15 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
         } catch (const std::exception&) {
         }
     }
-    // Closing with typed changes stores them through Save.
+    // Closing with typed changes stores them through Save, without its
+    // confirmation.
     ui::setTypedWork(
         this,
-        [this] { return !AdoSchoolInfo->isDirty() || save(); },
+        [this] { return !AdoSchoolInfo->isDirty() || save(false); },
         [this] { AdoSchoolInfo->cancelUpdate(); }, [this] { return AdoSchoolInfo->isDirty(); });
 }
 
-bool Form8::save()
+bool Form8::save(bool confirm)
 {
     if (!checkAdminAccess()) return false;
     db::DataControl& c = *AdoSchoolInfo;
@@ -124,7 +125,7 @@ bool Form8::save()
         }
         ui::dropUnchangedEdits(c);
     });
-    if (saved) ui::Messages::show("School information saved successfully.", "Record Saved");
+    if (saved && confirm) ui::Messages::show("School information saved successfully.", "Record Saved");
     return saved;
 }
 

@@ -210,6 +210,11 @@ QString screenName(const QWidget* screen)
     return bareFormName.match(caption).hasMatch() && !heading.isEmpty() ? heading : caption;
 }
 
+QString actionHeading(const QWidget* screen, const QString& action)
+{
+    return screenName(screen) + QStringLiteral(" : ") + action;
+}
+
 bool keepTypedWork(QWidget* screen)
 {
     TypedWork* work = declared(screen);

@@ -193,6 +193,19 @@ TEST_F(SchoolInformationTest, twoWindowsStoreTheirOwnBoxesAndTheSameBoxIsRefused
     }
 }
 
+// Closing with typed particulars stores them as Save does, without Save's
+// confirmation.
+TEST_F(SchoolInformationTest, closingStoresWhatWasTypedSilently)
+{
+    shell::Form8* f = open();
+    ASSERT_NE(f, nullptr);
+    type(f->Text10, "Topaz");
+    messages->clear();
+    EXPECT_TRUE(testing_support::clickCloseButton(f));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(school()["House3"].toString(), "Topaz");
+}
+
 TEST_F(SchoolInformationTest, onlyTheAdministratorSaves)
 {
     shell::Form8* f = open();
