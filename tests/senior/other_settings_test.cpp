@@ -163,6 +163,70 @@ TEST_F(OtherSettingsTest, TwoWindowsStoreTheirOwnBoxesAndTheSameBoxIsRefusedOnce
     }
 }
 
+// Without its row, whatever box is typed into alone, closing keeps the
+// window and asks before the typing is dropped.
+TEST_F(OtherSettingsTest, WithoutTheRowEachBoxTypedAloneAsksOnClosing)
+{
+    kx().exec("DELETE FROM Settings11");
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    const QString noRow = "The database has no settings row (the table Settings11 is empty), so nothing was stored. "
+                          "Restore the database from a backup copy.";
+    const QString question = "Attendance and Misc Subjects: the changes were not saved. Close and discard them?";
+    const auto open = [&] {
+        w.menuAction("mnuothersettings11")->trigger();
+        return w.findChild<frmOtherSettings11*>();
+    };
+    const int boxes = open()->findChildren<QLineEdit*>().size();
+    EXPECT_EQ(boxes, 11);
+    for (int i = 0; i < boxes; ++i) {
+        frmOtherSettings11* s = open();
+        ASSERT_NE(s, nullptr);
+        QLineEdit* box = s->findChildren<QLineEdit*>()[i];
+        SCOPED_TRACE(box->objectName().toStdString());
+        typeInto(box, "7");
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        EXPECT_FALSE(testing_support::clickCloseButton(s)) << "closed without a question, the typed 7 lost";
+        EXPECT_EQ(messages->texts(), (QStringList{noRow, question}));
+        EXPECT_EQ(box->text(), "7");
+        messages->answerNext(ui::Answer::Yes);
+        EXPECT_TRUE(testing_support::clickCloseButton(s));
+    }
+    EXPECT_EQ(count("Settings11"), 0);
+}
+
+// A Save whose write fails shows the failure, and only the failure.
+TEST_F(OtherSettingsTest, AFailedWriteShowsTheFailureAlone)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* told;
+    } cases[] = {
+        {"the write refused", "CREATE TRIGGER refuse BEFORE UPDATE ON Settings11 BEGIN SELECT RAISE(ABORT, 'locked'); END",
+         "locked"},
+        {"the table dropped after opening", "DROP TABLE Settings11", "Settings11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            frmOtherSettings11 s;
+            kx().exec(c.sql);
+            setTextAsEdited(s.Text1, "90");
+            messages->clear();
+            s.Command1->click();
+            ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+            EXPECT_TRUE(messages->last().text.startsWith("Attendance and Misc Subjects : Save\nError No: "))
+                << messages->last().text.toStdString();
+            EXPECT_TRUE(messages->last().text.contains(c.told)) << messages->last().text.toStdString();
+            EXPECT_EQ(s.Text1->text(), "90");   // what was typed stays
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(OtherSettingsTest, MenuBringsTheSameWindowUntilItIsClosed)
 {
     senior::MDIForm1 w(registerQuellanScreens);
