@@ -68,6 +68,19 @@ Form62::Form62(QWidget* parent) : QWidget(parent)
     });
     ui::guarded(kOpening, [&] { HideAll(); });
 
+    // A total and the counts are worked out from their row's values: one is
+    // written only while those are stored as the screen showed them.
+    for (int n = 1; n <= cce::kFormatives; ++n) {
+        QStringList maxima;
+        for (int a = 1; a <= cce::kActivities; ++a) maxima << cd::activityMax(n, a);
+        AdoClassDetails->setDerivation(cd::formativeMax(n), maxima);
+    }
+    QStringList subjects, miscNames;
+    for (int k = 1; k <= cce::kSubjectSlots; ++k) subjects << cd::subject(k);
+    for (int m = 1; m <= cce::kMiscSubjects; ++m) miscNames << cd::miscSubjectName(m);
+    AdoClassDetails->setDerivation(cd::kTotalSubjects, subjects);
+    AdoClassDetails->setDerivation(cd::kMiscSubNo, miscNames);
+
     // Moving to another slot with edits not yet stored stores them only
     // through the save's own checks; a refusal keeps the slot on the screen.
     AdoClassDetails->setLeaveCheck([this] { return saveDetails(false); });
@@ -412,12 +425,14 @@ bool Form62::saveDetails(bool bySaveButton)
     for (const SaveRefusal& r : refused) ui::Messages::show(r.text, r.title);
     if (!refused.empty()) return false;
 
-    const bool stored = ui::guarded(kSave, [&] {
-        requireRow(*AdoClassDetails);
+    db::DataControl& c = *AdoClassDetails;
+    const bool stored = ui::storeRow(c, kSave, [&] {
         const QVariantMap row = classSettingsRow(e);
-        db::Transaction t(*AdoClassDetails->database());
-        AdoClassDetails->updateFields(row);
-        t.commit();
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) c.setField(it.key(), it.value());
+        // Only what differs from what the slot showed is written: a setting
+        // another window stored meanwhile (the class teacher's name, another
+        // maximum) stays as stored.
+        ui::dropUnchangedEdits(c);
     });
     if (!stored) return false;
     // The password it replaced leaves no trace in the files.

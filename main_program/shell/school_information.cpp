@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/widgets.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 
@@ -74,7 +75,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     for (QLineEdit* e : {Text12, Text13}) ui::acceptNumbersOnly(e);
 
     Command1 = ui::button(this, "Command1", "Save", 7440, 7920, 1440, 435);
-    connect(Command1, &QPushButton::clicked, this, &Form8::save);
+    connect(Command1, &QPushButton::clicked, this, [this] { save(true); });
 
     AdoSchoolInfo = new db::DataControl(this);
     AdoSchoolInfo->setObjectName("AdoSchoolInfo");
@@ -101,31 +102,30 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
         } catch (const std::exception&) {
         }
     }
-    // Closing with typed changes stores them through Save.
+    // Closing with typed changes stores them through Save, without its
+    // confirmation.
     ui::setTypedWork(
         this,
-        [this] { return !AdoSchoolInfo->isDirty() || save(); },
+        [this] { return !AdoSchoolInfo->isDirty() || save(false); },
         [this] { AdoSchoolInfo->cancelUpdate(); }, [this] { return AdoSchoolInfo->isDirty(); });
 }
 
-bool Form8::save()
+bool Form8::save(bool confirm)
 {
     if (!checkAdminAccess()) return false;
-    const bool saved = ui::guarded("School Information : Save", [&] {
-        db::Database* d = AdoSchoolInfo->database();
-        if (!d) throw db::Error(-1, "The database is not open.");
-        // Every column takes what its box holds, in one write.
-        QVariantMap values;
+    db::DataControl& c = *AdoSchoolInfo;
+    const bool saved = ui::storeRow(c, "School Information : Save", [&] {
+        // Every column takes what its box holds, in one write; only what
+        // differs from what the screen showed is written, so a particular
+        // another window stored meanwhile stays as stored.
         for (const auto& [widget, column] : boxes_) {
             const QString text = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->currentText()
                                                                   : static_cast<QLineEdit*>(widget)->text();
-            values[column] = typed(text);
+            c.setField(column, typed(text));
         }
-        db::Transaction t(*d);
-        AdoSchoolInfo->updateFields(values);
-        t.commit();
+        ui::dropUnchangedEdits(c);
     });
-    if (saved) ui::Messages::show("School information saved successfully.", "Record Saved");
+    if (saved && confirm) ui::Messages::show("School information saved successfully.", "Record Saved");
     return saved;
 }
 

@@ -31,7 +31,9 @@ public:
     db::DataControl* AdoSchoolInfo;
 
 private:
-    bool save();   // whether it stored
+    // Stores what was typed; `confirm` shows the success message (Save's
+    // button does, a close does not). Whether it stored.
+    bool save(bool confirm);
     // Each box (or the session combo) with its column, in binding order.
     std::vector<std::pair<QWidget*, QString>> boxes_;
     ui::Binder* binder_ = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
+#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -203,7 +204,7 @@ bool frmOriginalMarksEntry::storeChecked()
         } catch (const db::RowChanged& e) {
             // Another window stored this student's marks meanwhile: the row
             // shows them now, and the box says so instead of the refusal.
-            ui::showRefusal(windowTitle() + " : Save", e.description());
+            ui::showRefusal(ui::actionHeading(this, "Save"), e.description());
             return false;
         } catch (const std::exception&) {
             passed = false;
@@ -236,7 +237,7 @@ void frmOriginalMarksEntry::go()
         return;
     }
     const QString classNo = Combo1->currentText(), stream = Combo3->currentText();
-    const bool opened = ui::guarded(windowTitle() + " : Go", [&] {
+    const bool opened = ui::guarded(ui::actionHeading(this, "Go"), [&] {
         AdoOriginalMarks->cancelUpdate();
         AdoOriginalMarks->setDatabase(&context_.db());
         QVariantList params;
@@ -281,7 +282,7 @@ void frmOriginalMarksEntry::FillMaxMarks(const QString& examText)
     if (AdoOriginalMarks->bof() || AdoOriginalMarks->eof()) return;
     QStringList subjects;
     for (int s = 1; s <= 6; ++s) subjects << AdoOriginalMarks->text(QString("SubName_Sub%1").arg(s));
-    ui::guarded(windowTitle() + " : Max. Marks", [&] {
+    ui::guarded(ui::actionHeading(this, "Max. Marks"), [&] {
         const QStringList found = readMaxima(context_.db(), classLevel_, *code, subjects);
         for (int i = 0; i < 18; ++i) maxLabels[i]->setText(found.value(i, "0"));
     });
@@ -318,7 +319,7 @@ void frmOriginalMarksEntry::exportMarks()
     // the checks and totals of leaving him (or dropped when the user says
     // so), and afterwards the screen shows the first student and his maxima.
     if (!ui::storeOrDiscard(*AdoOriginalMarks)) return;
-    ui::guarded(windowTitle() + " : Export to Excel", [&] {
+    ui::guarded(ui::actionHeading(this, "Export to Excel"), [&] {
         const std::vector<ExamMarksRow> rows =
             readExamMarks(context_.db(), classLevel_, examPrefix_, classNo_, stream_);
         marksWorkbook(classLevel_, Label46->text(), rows, schoolName(context_))
@@ -333,7 +334,7 @@ void frmOriginalMarksEntry::printCard()
     // The card prints stored marks: typed ones go through Save Marks' check
     // and totals first, as when leaving the student, or no card is printed.
     if (!leaveStudent()) return;
-    ui::guarded(windowTitle() + " : Print Report Card", [&] {
+    ui::guarded(ui::actionHeading(this, "Print Report Card"), [&] {
         const std::optional<ExamMarksRow> row =
             readExamMarksRow(context_.db(), classLevel_, examPrefix_, AdoOriginalMarks->rowid());
         // Deleted in another window since "Go" (its row number may since

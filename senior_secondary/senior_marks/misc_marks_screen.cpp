@@ -154,7 +154,7 @@ void frmMiscSubjectMarksEntry11::go()
         !ui::storeOrDiscard(*AdoStudentProfile11, [this] { return leaveStudent(); }))
         return;
     const QString classNo = Combo4->currentText(), stream = Combo5->currentText();
-    const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
+    const bool opened = ui::guarded(ui::actionHeading(this, "GO"), [&] {
         AdoStudentProfile11->cancelUpdate();
         AdoStudentProfile11->setDatabase(&context_.db());
         QVariantList params;
@@ -170,7 +170,7 @@ void frmMiscSubjectMarksEntry11::go()
     // The names the school offers, each list emptied first so a second GO
     // does not list them twice.
     QStringList offered;
-    ui::guarded(windowTitle() + " : GO", [&] {
+    ui::guarded(ui::actionHeading(this, "GO"), [&] {
         AdoSettings11->setDatabase(&context_.db());
         AdoSettings11->setQuery("SELECT * FROM Settings11 ORDER BY rowid");
         AdoSettings11->refresh();
@@ -223,7 +223,7 @@ bool frmMiscSubjectMarksEntry11::storeChecked()
         return false;
     }
     db::DataControl& c = *AdoStudentProfile11;
-    return ui::storeRow(c, windowTitle() + " : Save", [&] {
+    return ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
         for (int m = 0; m < 3; ++m) {
             c.setField(QString("MiscSubName%1").arg(m + 1), names[m]);
             // Marks are stored as numbers; an empty box stores no value.
@@ -258,7 +258,7 @@ void frmMiscSubjectMarksEntry11::exportToWord()
     // leaving him stores it (or dropped when the user says so), and
     // afterwards the screen shows the first student.
     if (!ui::storeOrDiscard(*AdoStudentProfile11)) return;
-    ui::guarded(windowTitle() + " : Export to Word", [&] {
+    ui::guarded(ui::actionHeading(this, "Export to Word"), [&] {
         const std::vector<QStringList> rows = miscMarksRows(context_.db(), classNo_, stream_);
         miscMarksList(context_.school(), rows).handOver("Misc Subject Marks Class 11");
     });

@@ -12,6 +12,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QSet>
 
@@ -184,7 +185,7 @@ void frmReportCards::go()
 {
     const QString classNo = Combo1->currentText(), stream = Combo2->currentText();
     const StudentTables tables = studentTables(classLevel_);
-    const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
+    const bool opened = ui::guarded(ui::actionHeading(this, "GO"), [&] {
         QVariantList params;
         const QString where = classStreamWhere(classNo, stream, params);
         for (auto [d, table] : {std::pair{AdoOriginalMarks, tables.marks}, std::pair{AdoWeightageMarks, tables.results},
@@ -294,7 +295,7 @@ void frmReportCards::prepareResult()
         ui::Messages::show(e.description(), "Sorry");
         return;
     } catch (const db::Error& e) {
-        ui::showErrorBox(windowTitle() + " : Prepare Result", e.code(), e.description());
+        ui::showErrorBox(ui::actionHeading(this, "Prepare Result"), e.code(), e.description());
         return;
     }
     // The result is stored. The grid shows what was summed beside the sums:

@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QHeaderView>
 
@@ -114,7 +115,7 @@ void frmAttendance::go()
 {
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
     // A list that cannot be read ends the click with its one error box.
-    const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
+    const bool opened = ui::guarded(ui::actionHeading(this, "GO"), [&] {
         QVariantList params;
         const QString where = profileWhere(filter, params);
         AdoStudentProfile->setDatabase(&context_.db());
@@ -127,7 +128,7 @@ void frmAttendance::go()
     }
     // The defaults of the class's two terms, as stored now; a missing row or
     // value keeps the caption shown before.
-    ui::guarded(windowTitle() + " : GO", [&] {
+    ui::guarded(ui::actionHeading(this, "GO"), [&] {
         AdoSettings11->setDatabase(&context_.db());
         AdoSettings11->setTable("Settings11", {}, {}, "rowid ASC");
         AdoSettings11->refresh();
@@ -168,7 +169,7 @@ bool frmAttendance::commitCell(int row, const QString& field, const QVariant& va
         ui::Messages::show(edit.message, "Sorry");
         return false;
     }
-    return ui::storeRow(c, windowTitle() + " : Save", [&] {
+    return ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
         c.setField(t + "Meetings", edit.now.meetings);
         c.setField(t + "Attendance", edit.now.attended);
         c.setField(t + "AttendancePercent", edit.now.percent);
@@ -181,7 +182,7 @@ void frmAttendance::clearTerm(int term)
     db::DataControl& c = *AdoStudentProfile;
     const QString t = QString("Term%1").arg(term);
     // The listed students only, found by admission number, all in one transaction.
-    ui::guarded(windowTitle() + " : Clear Term-" + QString::number(term), [&] {
+    ui::guarded(ui::actionHeading(this, "Clear Term-" + QString::number(term)), [&] {
         db::Database& d = context_.db();
         db::Transaction tx(d);
         const QString sql = QString("UPDATE %1 SET %2Meetings = 0, %2Attendance = 0, %2AttendancePercent = 0 "
@@ -190,7 +191,7 @@ void frmAttendance::clearTerm(int term)
         for (int r = 0; r < c.recordCount(); ++r) d.exec(sql, {c.fieldAt(r, "AdmNo")});
         tx.commit();
     });
-    ui::guarded(windowTitle() + " : GO", [&] { c.refresh(); });
+    ui::guarded(ui::actionHeading(this, "GO"), [&] { c.refresh(); });
     if (!c.isEmpty()) DataGrid1->setCurrentIndex(model_->index(0, 0));
 }
 

@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 namespace senior {
 
@@ -101,7 +102,7 @@ bool frmStudentProfile::storeCurrent()
 {
     ui::dropUnchangedEdits(*AdoStudentProfile);
     if (!AdoStudentProfile->isDirty()) return true;
-    return ui::storeRow(*AdoStudentProfile, windowTitle() + " : Save");
+    return ui::storeRow(*AdoStudentProfile, ui::actionHeading(this, "Save"));
 }
 
 void frmStudentProfile::go()
@@ -110,7 +111,7 @@ void frmStudentProfile::go()
     // be dropped instead.
     if (loaded_ && !ui::storeOrDiscard(*AdoStudentProfile, [this] { return storeCurrent(); })) return;
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
-    const bool opened = ui::guarded(windowTitle() + " : GO", [&] {
+    const bool opened = ui::guarded(ui::actionHeading(this, "GO"), [&] {
         AdoStudentProfile->cancelUpdate();
         AdoStudentProfile->setDatabase(&context_.db());
         QVariantList params;
@@ -164,7 +165,7 @@ void frmStudentProfile::exportProfiles()
     // stores it (or dropped when the user says so), and afterwards the screen
     // shows the first student.
     if (!ui::storeOrDiscard(*AdoStudentProfile)) return;
-    ui::guarded(windowTitle() + " : Export to Excel", [&] {
+    ui::guarded(ui::actionHeading(this, "Export to Excel"), [&] {
         profileWorkbook(context_.db(), classLevel_, filter_, schoolName(context_))
             .handOver("Student Profile Class " + QString::number(classLevel_));
     });

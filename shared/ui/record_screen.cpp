@@ -1,5 +1,6 @@
 #include "ui/record_screen.h"
 
+#include "cce/numbers.h"
 #include "db/class_rows.h"
 #include "ui/binder.h"
 #include "ui/messages.h"
@@ -54,6 +55,33 @@ bool storeRow(db::DataControl& control, const QString& heading, const std::funct
     });
 }
 
+namespace {
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return true;
+    default: return false;
+    }
+}
+
+// Whether an edit leaves the field as it was held: the same text shown, or,
+// where the field holds a number, the same number ("85", "85.0" and "085" are
+// the 85 held; the column would store any of them as 85).
+bool sameAsHeld(const QVariant& held, const QVariant& edit)
+{
+    if (displayText(held) == displayText(edit)) return true;
+    if (!isNumber(held)) return false;
+    const std::optional<double> typed = isNumber(edit) ? edit.toDouble() : cce::strictNumber(edit.toString());
+    return typed && *typed == held.toDouble();
+}
+
+} // namespace
+
 void dropUnchangedEdits(db::DataControl& control)
 {
     if (!control.isDirty() || control.bof() || control.eof()) return;
@@ -62,7 +90,7 @@ void dropUnchangedEdits(db::DataControl& control)
     // Back to the values held, then again only the edits that show otherwise.
     control.cancelUpdate();
     for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
-        if (displayText(control.field(it.key())) != displayText(it.value())) control.setField(it.key(), it.value());
+        if (!sameAsHeld(control.field(it.key()), it.value())) control.setField(it.key(), it.value());
 }
 
 bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store)

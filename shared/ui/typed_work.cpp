@@ -222,6 +222,11 @@ QString screenName(const QWidget* screen)
     return bareFormName.match(caption).hasMatch() && !heading.isEmpty() ? heading : caption;
 }
 
+QString actionHeading(const QWidget* screen, const QString& action)
+{
+    return screenName(screen) + QStringLiteral(" : ") + action;
+}
+
 namespace {
 
 // Stores the typed work of `screen` (its own declaration, or the default)

@@ -37,6 +37,9 @@ void setHeading(QWidget* screen, const QString& heading);
 // The name the questions give `screen`: its caption, or its heading where
 // the caption is a bare form name and the screen has one.
 QString screenName(const QWidget* screen);
+// The heading of the messages of `action` on `screen` ("<screen> : Save"),
+// the screen named as its questions name it.
+QString actionHeading(const QWidget* screen, const QString& action);
 
 // The question of a move or "Go" blocked by refused edits: "Discard the
 // changes and go on?" (default No). True for Yes.

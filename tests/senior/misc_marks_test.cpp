@@ -235,7 +235,8 @@ TEST_F(MiscMarksTest, AFailedStoreNeverSaysSuccess)
     type(s, {"Yoga"}, {"10", "5"});
     s.Command1->click();
     ASSERT_EQ(messages->messages().size(), 1u);
-    EXPECT_TRUE(messages->last().text.startsWith("Form1 : Save")) << messages->last().text.toStdString();
+    EXPECT_TRUE(messages->last().text.startsWith("Misc Subject Marks Entry [Class 11] : Save"))
+        << messages->last().text.toStdString();
     EXPECT_TRUE(messages->last().text.contains("locked"));
     EXPECT_EQ(testing_support::tableSnapshot(kx(), "StudentProfile11"), before);
     EXPECT_EQ(box(s, 1, 2)->text(), "15");   // the total shown, the marks kept
@@ -244,6 +245,35 @@ TEST_F(MiscMarksTest, AFailedStoreNeverSaysSuccess)
     s.Command1->click();
     EXPECT_EQ(messages->texts(), QStringList{kSaved});
     EXPECT_EQ(stored("A1", "MiscSub1Total").toDouble(), 15);
+}
+
+// The caption is a bare form name ("Form1"): the messages are headed by the
+// screen's heading instead. Another window stored the student's mark since
+// "GO"; Save, and the export (which stores what is typed first), are refused
+// under that heading.
+TEST_F(MiscMarksTest, ChangedRowMessagesNameTheScreenByItsHeading)
+{
+    const std::pair<const char*, std::function<void(frmMiscSubjectMarksEntry11&)>> actions[] = {
+        {"Save", [](frmMiscSubjectMarksEntry11& s) { s.Command1->click(); }},
+        {"Export to Word", [](frmMiscSubjectMarksEntry11& s) { s.Command2->click(); }},
+    };
+    for (const auto& [what, act] : actions) {
+        SCOPED_TRACE(what);
+        kx().exec("UPDATE StudentProfile11 SET MiscSub1T1 = NULL WHERE AdmNo = 'A1'");
+        frmMiscSubjectMarksEntry11 s;
+        go(s, "11-A", "");
+        ASSERT_EQ(s.Text10->text(), "A1");
+        kx().exec("UPDATE StudentProfile11 SET MiscSub1T1 = 9 WHERE AdmNo = 'A1'");
+        docs::HandOverRecorder handed;
+        type(s, {"Yoga"}, {"10", "5"});
+        messages->clear();
+        act(s);
+        ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+        EXPECT_TRUE(messages->last().text.startsWith(
+            "Misc Subject Marks Entry [Class 11] : Save\nThe row shown was changed in another window"))
+            << messages->last().text.toStdString();
+        EXPECT_TRUE(handed.entries().empty());
+    }
 }
 
 TEST_F(MiscMarksTest, TermBoxesTakeDigitsAndOnePointWithABeep)

@@ -112,6 +112,121 @@ TEST_F(OtherSettingsTest, WithoutTheTableSaveTellsWhatIsMissing)
     EXPECT_TRUE(messages->texts()[0].contains("lacks the table Settings11")) << messages->texts()[0].toStdString();
 }
 
+// Two windows on the settings row, each typing into one box: B saves, then
+// A, which read the row before B saved. Boxes apart are both stored; the same
+// box is refused once: one message, A shows what B stored, and A's next Save
+// stores without a refusal.
+TEST_F(OtherSettingsTest, TwoWindowsStoreTheirOwnBoxesAndTheSameBoxIsRefusedOnce)
+{
+    using Box = QLineEdit * frmOtherSettings11::*;
+    const QString saved = "Settings saved successfully.";
+    struct Case {
+        const char* what;
+        Box b;
+        const char* bTyped;
+        Box a;
+        const char* aTyped;
+        bool refused;
+        QStringList stored;   // column=value after A's Save
+    } cases[] = {
+        {"term-1 meetings and sub-4", &frmOtherSettings11::Text8, "Art", &frmOtherSettings11::Text1, "95", false,
+         {"TotalMeetings_T1=95", "MiscSub4=Art"}},
+        {"sub-4 in both", &frmOtherSettings11::Text8, "Art", &frmOtherSettings11::Text8, "Dance", true,
+         {"MiscSub4=Art"}},
+        {"a number typed back as shown", &frmOtherSettings11::Text1, "95", &frmOtherSettings11::Text1, "0.0", false,
+         {"TotalMeetings_T1=95"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kx().exec("UPDATE Settings11 SET TotalMeetings_T1 = 0, MiscSub4 = NULL");
+        frmOtherSettings11 a, b;
+        typeInto(b.*c.b, c.bTyped);
+        messages->clear();
+        b.Command1->click();
+        ASSERT_EQ(messages->texts(), QStringList{saved});
+
+        typeInto(a.*c.a, c.aTyped);
+        messages->clear();
+        a.Command1->click();
+        if (c.refused) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->last().text.startsWith(
+                "Attendance and Misc Subjects : Save\nThe row shown was changed in another window"))
+                << messages->last().text.toStdString();
+            EXPECT_EQ((a.*c.a)->text(), c.bTyped);   // the row as stored
+            messages->clear();
+            a.Command1->click();
+        }
+        EXPECT_EQ(messages->texts(), QStringList{saved});
+        for (const QString& cell : c.stored)
+            EXPECT_EQ(stored(cell.section('=', 0, 0).toUtf8()).toString(), cell.section('=', 1)) << cell.toStdString();
+    }
+}
+
+// Without its row, whatever box is typed into alone, closing keeps the
+// window and asks before the typing is dropped.
+TEST_F(OtherSettingsTest, WithoutTheRowEachBoxTypedAloneAsksOnClosing)
+{
+    kx().exec("DELETE FROM Settings11");
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    const QString noRow = "The database has no settings row (the table Settings11 is empty), so nothing was stored. "
+                          "Restore the database from a backup copy.";
+    const QString question = "Attendance and Misc Subjects: the changes were not saved. Close and discard them?";
+    const auto open = [&] {
+        w.menuAction("mnuothersettings11")->trigger();
+        return w.findChild<frmOtherSettings11*>();
+    };
+    const int boxes = open()->findChildren<QLineEdit*>().size();
+    EXPECT_EQ(boxes, 11);
+    for (int i = 0; i < boxes; ++i) {
+        frmOtherSettings11* s = open();
+        ASSERT_NE(s, nullptr);
+        QLineEdit* box = s->findChildren<QLineEdit*>()[i];
+        SCOPED_TRACE(box->objectName().toStdString());
+        typeInto(box, "7");
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        EXPECT_FALSE(testing_support::clickCloseButton(s)) << "closed without a question, the typed 7 lost";
+        EXPECT_EQ(messages->texts(), (QStringList{noRow, question}));
+        EXPECT_EQ(box->text(), "7");
+        messages->answerNext(ui::Answer::Yes);
+        EXPECT_TRUE(testing_support::clickCloseButton(s));
+    }
+    EXPECT_EQ(count("Settings11"), 0);
+}
+
+// A Save whose write fails shows the failure, and only the failure.
+TEST_F(OtherSettingsTest, AFailedWriteShowsTheFailureAlone)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* told;
+    } cases[] = {
+        {"the write refused", "CREATE TRIGGER refuse BEFORE UPDATE ON Settings11 BEGIN SELECT RAISE(ABORT, 'locked'); END",
+         "locked"},
+        {"the table dropped after opening", "DROP TABLE Settings11", "Settings11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            frmOtherSettings11 s;
+            kx().exec(c.sql);
+            setTextAsEdited(s.Text1, "90");
+            messages->clear();
+            s.Command1->click();
+            ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+            EXPECT_TRUE(messages->last().text.startsWith("Attendance and Misc Subjects : Save\nError No: "))
+                << messages->last().text.toStdString();
+            EXPECT_TRUE(messages->last().text.contains(c.told)) << messages->last().text.toStdString();
+            EXPECT_EQ(s.Text1->text(), "90");   // what was typed stays
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(OtherSettingsTest, MenuBringsTheSameWindowUntilItIsClosed)
 {
     senior::MDIForm1 w(registerQuellanScreens);

@@ -273,6 +273,91 @@ TEST_F(ClassDetailsTest, unsavedEditsAreStoredOnMovingOnlyThroughTheSaveChecks)
     EXPECT_EQ(messages->texts(), QStringList());
 }
 
+// The class details open on 9-A (A) while another window stores a setting of
+// 9-A: the class teacher's password screen its name, or a second class
+// details window its boxes. Then A types one box and saves. A setting apart
+// is stored beside the other window's; the same setting, or one that A's
+// write works out from (FA-1's total rests on every FA-1 maximum), is
+// refused once: one message, A shows the slot as stored, and its next SAVE
+// stores without a refusal.
+TEST_F(ClassDetailsTest, twoWindowsOnOneSlotStoreTheirOwnSettingsAndRefuseTheSameOnesOnce)
+{
+    const QVariantMap shipped = slot("9-A");
+    const auto restore = [&] {
+        QStringList sets;
+        QVariantList values;
+        for (auto it = shipped.constBegin(); it != shipped.constEnd(); ++it) {
+            sets << it.key() + " = ?";
+            values << it.value();
+        }
+        values << shipped["ClassID"];
+        mainDb().exec("UPDATE ClassDetails SET " + sets.join(", ") + " WHERE ClassID = ?", values);
+        mainDb().exec("UPDATE ClassDetails SET Password = ? WHERE ClassName = '9-A'", {shell::HashPassword("abc")});
+    };
+    using Typing = std::vector<std::pair<const char*, const char*>>;   // box, text
+    const auto passwordScreen = [](const char* teacher) {
+        return [teacher] {
+            shell::Form6 six;
+            six.Combo1->setEditText("9-A");
+            six.Text1->setText("abc");
+            six.Command1->click();
+            six.Text2->setText(teacher);
+            six.Text3->setText("new");
+            six.Command2->click();
+        };
+    };
+    const auto secondWindow = [this](Typing typing) {
+        return [this, typing] {
+            shell::Form62 b;
+            go(&b, "9-A");
+            for (auto [box, text] : typing) type(b.findChild<QLineEdit*>(box), text);
+            b.Command2->click();
+        };
+    };
+    const QString saved = "Class and its details saved successfully.";
+    struct Case {
+        const char* what;
+        std::function<void()> other;
+        const char* box;   // A's
+        const char* typed;
+        bool refused;
+        QStringList stored;   // column=value after A's SAVE
+    } cases[] = {
+        {"the teacher's name and SA-1", passwordScreen("Mr Sen"), "Text15", "85", false,
+         {"ClassTeacher=Mr Sen", "SA1MM=85"}},
+        {"SA-2 and SA-1", secondWindow({{"Text16", "90"}}), "Text15", "85", false, {"SA1MM=85", "SA2MM=90"}},
+        {"SA-1 in both", secondWindow({{"Text15", "90"}}), "Text15", "85", true, {"SA1MM=90"}},
+        // B's FA-1 total stays 20 (10 + 7 + 3), A's would be 16 (6 + 10).
+        {"a maximum under the total A writes", secondWindow({{"Text1(3)", "Quiz"}, {"Text26", "3"}, {"Text27", "7"}}),
+         "Text28", "6", true, {"FA11MM=10", "FA12MM=7", "FA13MM=3", "FA1MM=20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore();
+        shell::Form62* a = open();
+        go(a, "9-A");
+        c.other();
+        QLineEdit* box = a->findChild<QLineEdit*>(c.box);
+        type(box, c.typed);
+        messages->clear();
+        a->Command2->click();
+        if (c.refused) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->last().text.startsWith(
+                "Class Settings : Save Details\nThe row shown was changed in another window"))
+                << messages->last().text.toStdString();
+            EXPECT_NE(box->text(), c.typed);   // the slot as stored
+            messages->clear();
+            a->Command2->click();
+        }
+        EXPECT_EQ(messages->texts(), QStringList{saved});
+        const QVariantMap r = slot("9-A");
+        for (const QString& cell : c.stored)
+            EXPECT_EQ(r[cell.section('=', 0, 0)].toString(), cell.section('=', 1)) << cell.toStdString();
+        closeScreen(a);
+    }
+}
+
 TEST_F(ClassDetailsTest, defaultValuesCarryTheSixtySettingsAndNeverNameTeacherOrPassword)
 {
     mainDb().exec("UPDATE ClassDetails SET ClassTeacher = 'Mr Sen', Password = ? WHERE ClassName = '10-C'",

@@ -139,6 +139,73 @@ TEST_F(SchoolInformationTest, failedSaveShowsTheErrorBoxWithoutConfirmation)
     EXPECT_EQ(f->Text1->text(), "Changed");   // the boxes keep what was typed
 }
 
+// Two windows of School Information, each typing into one box: B saves, then
+// A, which read the row before B saved. Boxes apart are both stored; the same
+// box is refused once: one message, A shows what B stored, and A's next Save
+// stores without a refusal.
+TEST_F(SchoolInformationTest, twoWindowsStoreTheirOwnBoxesAndTheSameBoxIsRefusedOnce)
+{
+    using Box = QLineEdit * shell::Form8::*;
+    const QString saved = "School information saved successfully.";
+    const QVariantMap shipped = school();
+    struct Case {
+        const char* what;
+        Box b;
+        const char* bTyped;
+        Box a;
+        const char* aTyped;
+        bool refused;
+        QStringList stored;   // column=value after A's Save
+    } cases[] = {
+        {"principal and house 2", &shell::Form8::Text9, "Emerald", &shell::Form8::Text5, "Mrs Iyer", false,
+         {"Principal=Mrs Iyer", "House2=Emerald"}},
+        {"house 2 in both", &shell::Form8::Text9, "Emerald", &shell::Form8::Text9, "Ruby", true, {"House2=Emerald"}},
+        // The meetings shown as 5, typed again as 05: the same number.
+        {"meetings typed back as shown", &shell::Form8::Text13, "7", &shell::Form8::Text13, "05", false,
+         {"Term2TotalMeeting=7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec("UPDATE SchoolInfo SET Principal = ?, House2 = ?, Term2TotalMeeting = 5",
+                      {shipped["Principal"], shipped["House2"]});
+        shell::Form8 a, b;
+        type(b.*c.b, c.bTyped);
+        messages->clear();
+        b.Command1->click();
+        ASSERT_EQ(messages->texts(), QStringList{saved});
+
+        type(a.*c.a, c.aTyped);
+        messages->clear();
+        a.Command1->click();
+        if (c.refused) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->last().text.startsWith(
+                "School Information : Save\nThe row shown was changed in another window"))
+                << messages->last().text.toStdString();
+            EXPECT_EQ((a.*c.a)->text(), c.bTyped);   // the row as stored
+            messages->clear();
+            a.Command1->click();
+        }
+        EXPECT_EQ(messages->texts(), QStringList{saved});
+        const QVariantMap r = school();
+        for (const QString& cell : c.stored)
+            EXPECT_EQ(r[cell.section('=', 0, 0)].toString(), cell.section('=', 1)) << cell.toStdString();
+    }
+}
+
+// Closing with typed particulars stores them as Save does, without Save's
+// confirmation.
+TEST_F(SchoolInformationTest, closingStoresWhatWasTypedSilently)
+{
+    shell::Form8* f = open();
+    ASSERT_NE(f, nullptr);
+    type(f->Text10, "Topaz");
+    messages->clear();
+    EXPECT_TRUE(testing_support::clickCloseButton(f));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(school()["House3"].toString(), "Topaz");
+}
+
 TEST_F(SchoolInformationTest, onlyTheAdministratorSaves)
 {
     shell::Form8* f = open();
