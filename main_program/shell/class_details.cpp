@@ -429,10 +429,6 @@ bool Form62::saveDetails(bool bySaveButton)
     const bool stored = ui::storeRow(c, kSave, [&] {
         const QVariantMap row = classSettingsRow(e);
         for (auto it = row.constBegin(); it != row.constEnd(); ++it) c.setField(it.key(), it.value());
-        // Only what differs from what the slot showed is written: a setting
-        // another window stored meanwhile (the class teacher's name, another
-        // maximum) stays as stored.
-        ui::dropUnchangedEdits(c);
     });
     if (!stored) return false;
     // The password it replaced leaves no trace in the files.

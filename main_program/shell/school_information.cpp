@@ -115,15 +115,13 @@ bool Form8::save(bool confirm)
     if (!checkAdminAccess()) return false;
     db::DataControl& c = *AdoSchoolInfo;
     const bool saved = ui::storeRow(c, "School Information : Save", [&] {
-        // Every column takes what its box holds, in one write; only what
-        // differs from what the screen showed is written, so a particular
-        // another window stored meanwhile stays as stored.
+        // Every column takes what its box holds, in one write (of what
+        // differs from what the screen showed).
         for (const auto& [widget, column] : boxes_) {
             const QString text = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->currentText()
                                                                   : static_cast<QLineEdit*>(widget)->text();
             c.setField(column, typed(text));
         }
-        ui::dropUnchangedEdits(c);
     });
     if (saved && confirm) ui::Messages::show("School information saved successfully.", "Record Saved");
     return saved;

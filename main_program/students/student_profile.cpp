@@ -337,10 +337,6 @@ bool Form4::storeCurrent(QStringList* notWorkedOut)
                                    "working days of term %1 %2.")
                                .arg(t, fault);
         }
-        // Only what now differs from what the screen showed is written: a
-        // term whose attendance and meetings are as shown keeps what another
-        // window stored for it since.
-        ui::dropUnchangedEdits(*c);
     });
     if (stored && notWorkedOut) *notWorkedOut = skipped;
     return stored;

@@ -140,9 +140,6 @@ bool Form1::save(bool confirm)
         for (int i = 0; i < 6; ++i) c.setField(QString("House%1").arg(i + 1), houses[i]->text());
         c.setField("Term1Meetings", t1);
         c.setField("Term2Meetings", t2);
-        // A box left as it was read is not written back: a value another
-        // window stored since stays as stored.
-        ui::dropUnchangedEdits(c);
     });
     if (!stored) {
         // The control holds the row as stored; what was typed stays in the

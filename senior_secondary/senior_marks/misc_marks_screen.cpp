@@ -139,6 +139,12 @@ frmMiscSubjectMarksEntry11::frmMiscSubjectMarksEntry11(app::Context context, QWi
     // Leaving a student with edits runs Save's check, totals and count; a
     // refused check keeps the student shown.
     AdoStudentProfile11->setLeaveCheck([this] { return leaveStudent(); });
+    // A total is the sum of its two terms and the count that of the named
+    // slots: a save that writes one of them rests on those as shown, so what
+    // another window stored meanwhile never leaves a total that does not sum.
+    for (int m = 1; m <= 3; ++m)
+        AdoStudentProfile11->setDerivation(termColumn(m, 2), {termColumn(m, 0), termColumn(m, 1)});
+    AdoStudentProfile11->setDerivation("TotalMiscSubjects", {"MiscSubName1", "MiscSubName2", "MiscSubName3"});
 
     connect(Command3, &QPushButton::clicked, this, &frmMiscSubjectMarksEntry11::go);
     connect(Command4, &QPushButton::clicked, this, &frmMiscSubjectMarksEntry11::showHide);

@@ -158,9 +158,6 @@ bool frmOtherSettings11::save(bool confirm)
         c.setField("MiscSubjectMaxMarks", max);
         const QLineEdit* subs[] = {Text3, Text6, Text7, Text8, Text9, Text10};
         for (int m = 0; m < 6; ++m) c.setField(QString("MiscSub%1").arg(m + 1), subs[m]->text());
-        // Only what differs from what the screen showed is written: a
-        // setting another window stored meanwhile stays as stored.
-        ui::dropUnchangedEdits(c);
     });
     if (stored && confirm) ui::Messages::show("Settings saved successfully.", "Congratulations");
     return stored;

@@ -50,6 +50,10 @@ bool storeRow(db::DataControl& control, const QString& heading, const std::funct
             throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
         db::Transaction t(*control.database());
         if (write) write();
+        // Only what differs from what the screen showed is written: a field
+        // another window stored meanwhile stays as stored, and this write is
+        // refused only over a field it really changes.
+        dropUnchangedEdits(control);
         control.update();
         t.commit();
     });

@@ -24,7 +24,8 @@ bool loadClassRows(db::DataControl& control, db::Database& database, const QStri
                    const QString& heading);
 
 // Runs `write` (which may set fields of the current row) and stores the row's
-// edits in one transaction. A failure rolls back, shows the error box headed
+// edits in one transaction: only those that leave a field other than it was
+// shown (see dropUnchangedEdits). A failure rolls back, shows the error box headed
 // `heading` and returns false; the edits stay pending on the row. Without a
 // current row it fails the same way.
 bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write = {});

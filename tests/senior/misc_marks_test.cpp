@@ -276,6 +276,50 @@ TEST_F(MiscMarksTest, ChangedRowMessagesNameTheScreenByItsHeading)
     }
 }
 
+// Two windows on one student: each Save writes only what its window changed,
+// so two windows typing into different slots both store theirs, the totals
+// and the count summing what is stored; a mark another window stored since is
+// refused once, never written over.
+TEST_F(MiscMarksTest, TwoWindowsStoreTheirOwnSlotsAndTheSameMarkIsRefusedOnce)
+{
+    kx().exec("UPDATE StudentProfile11 SET MiscSubName1 = 'Yoga', MiscSub1T1 = 1, MiscSub1T2 = 2, MiscSub1Total = 3, "
+              "MiscSub2Total = 0, MiscSub3Total = 0, TotalMiscSubjects = 1 WHERE AdmNo = 'A1'");
+    frmMiscSubjectMarksEntry11 a, b;
+    go(a, "11-A", "");
+    go(b, "11-A", "");
+    ASSERT_EQ(a.Text10->text(), "A1");
+    ASSERT_EQ(b.Text10->text(), "A1");
+
+    b.subjects[1]->setEditText("Art");
+    setTextAsEdited(box(b, 2, 0), "3");
+    setTextAsEdited(box(b, 2, 1), "4");
+    messages->clear();
+    b.Command1->click();
+    ASSERT_EQ(messages->texts(), QStringList{kSaved});
+
+    // A, still showing slot 2 empty, changes slot 1's marks: stored beside B's slot.
+    setTextAsEdited(box(a, 1, 0), "10");
+    setTextAsEdited(box(a, 1, 1), "5");
+    messages->clear();
+    a.Command1->click();
+    EXPECT_EQ(messages->texts(), QStringList{kSaved});
+    EXPECT_EQ(stored("A1", "MiscSub1Total").toDouble(), 15);
+    EXPECT_EQ(stored("A1", "MiscSubName2").toString(), "Art");
+    EXPECT_EQ(stored("A1", "MiscSub2Total").toDouble(), 7);
+    EXPECT_EQ(stored("A1", "TotalMiscSubjects").toInt(), 2);
+
+    // A types a mark of slot 2, which B stored since A read it: refused once,
+    // B's marks and total kept.
+    setTextAsEdited(box(a, 2, 0), "8");
+    messages->clear();
+    a.Command1->click();
+    EXPECT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+    EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
+    EXPECT_EQ(stored("A1", "MiscSub2T1").toDouble(), 3);
+    EXPECT_EQ(stored("A1", "MiscSub2Total").toDouble(), 7);
+    EXPECT_EQ(stored("A1", "MiscSub1Total").toDouble(), 15);
+}
+
 TEST_F(MiscMarksTest, TermBoxesTakeDigitsAndOnePointWithABeep)
 {
     frmMiscSubjectMarksEntry11 s;
