@@ -349,6 +349,34 @@ TEST_F(MaxMarksTest, SyncCopiesClassElevenAsStoredAtTheClick)
     EXPECT_TRUE(messages->texts()[1].startsWith("Max. Marks Settings : Sync with Class 11"));
 }
 
+// Maxima typed on class 12 and "Sync with Class 11" answered Yes: a copy
+// replaces every class-12 subject, the one shown with what was typed for it;
+// a copy that fails copies nothing, and what was typed stays to be stored.
+TEST_F(MaxMarksTest, SyncKeepsTheMaximaTypedWhenNothingIsCopied)
+{
+    addSubject(11, "English", "No", {10, 10, 80, 10, 10, 80}, {}, "001");
+    addSubject(12, "English", "No", {20, 20, 60, 20, 20, 60}, {}, "001");
+    struct Case {
+        const char* name;
+        bool fails;
+        const char* shown;   // FA-1 theory shown after the click
+        double stored;       // and stored for class 12
+    } cases[] = {{"copied", false, "10", 10}, {"copy fails", true, "15", 10}};
+    for (const Case& c : cases) {
+        if (c.fails) kx().exec("ALTER TABLE SubjectSettings11 ADD COLUMN Extra NUMERIC");
+        frmMoreSettings s(12);
+        setTextAsEdited(s.theory[0], "15");
+        s.Command3->click();
+        EXPECT_EQ(s.theory[0]->text(), c.shown) << c.name;
+        EXPECT_EQ(s.AdoSubjectSettings->isDirty(), c.fails) << c.name;
+        EXPECT_EQ(stored(12, "English", "FA1THMM").toDouble(), c.stored) << c.name;
+        if (c.fails) {
+            s.Command1->click();   // what was typed is still there to be saved
+            EXPECT_EQ(stored(12, "English", "FA1THMM").toDouble(), 15);
+        }
+    }
+}
+
 TEST_F(MaxMarksTest, MenuOpensOneWindowPerScreen)
 {
     senior::MDIForm1 w(registerQuellanScreens);
