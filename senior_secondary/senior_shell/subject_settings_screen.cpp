@@ -113,14 +113,10 @@ void frmSubjectSettings11::showCurrentInGrid()
 {
     if (!DataGrid1->model() || !DataGrid1->selectionModel()) return;
     const int p = AdoSubjectSettings11->position();
-    if (p >= 0 && p < AdoSubjectSettings11->recordCount()) {
+    if (p >= 0 && p < AdoSubjectSettings11->recordCount())
         DataGrid1->selectRow(p);
-    } else {
-        // No row is current: a click on any row, the one current before
-        // included, chooses it.
+    else
         DataGrid1->clearSelection();
-        DataGrid1->selectionModel()->clearCurrentIndex();
-    }
 }
 
 bool frmSubjectSettings11::startedNewSubject() const
@@ -165,17 +161,14 @@ void frmSubjectSettings11::showInGrid()
     if (!model_) {
         model_ = new db::DataControlModel(AdoSubjectSettings11, this);
         DataGrid1->setModel(model_);
-        connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& now) {
-                    if (!now.isValid() || now.row() == AdoSubjectSettings11->position()) return;
-                    // Refused, the grid marks again the row the boxes show.
-                    if (!leaveNewSubject() || !AdoSubjectSettings11->moveTo(now.row())) showCurrentInGrid();
-                });
-        // A click selects its row after the current row changed, a refused
-        // move included: the grid marks the row the boxes show all the same.
+        // The row marked (by a click or a key) is the row chosen; a refused
+        // move marks again the row the boxes show.
         connect(DataGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             const QModelIndexList marked = DataGrid1->selectionModel()->selectedRows();
             const int p = AdoSubjectSettings11->position();
+            if (marked.size() == 1 && marked[0].row() != p && leaveNewSubject() &&
+                AdoSubjectSettings11->moveTo(marked[0].row()))
+                return;
             const bool onRow = p >= 0 && p < AdoSubjectSettings11->recordCount();
             if (onRow ? marked.size() != 1 || marked[0].row() != p : !marked.isEmpty()) showCurrentInGrid();
         });

@@ -4,6 +4,7 @@
 #include "senior_shell/subject_settings_screen.h"
 #include "senior_support.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
@@ -196,6 +197,10 @@ TEST_P(SubjectListLeaving, ANewSubjectIsStoredThroughSavesChecksOrAsks)
     addSubject(11, "English", "No", {}, {}, "002");
     frmSubjectSettings11 s;
     s.show();
+    QApplication::setActiveWindow(&s);
+    // The question takes the window away and gives the keyboard back (to
+    // the grid after a click there): asked once all the same.
+    testing_support::BoxesTakeTheWindow boxes;
     auto markedRows = [&] { return s.DataGrid1->selectionModel()->selectedRows().size(); };
 
     s.Command1->click();
@@ -211,7 +216,6 @@ TEST_P(SubjectListLeaving, ANewSubjectIsStoredThroughSavesChecksOrAsks)
     EXPECT_EQ(s.Text2->text(), "Economics");
     EXPECT_TRUE(s.Text2->isEnabled());
     EXPECT_EQ(markedRows(), 0);
-    EXPECT_FALSE(s.DataGrid1->currentIndex().isValid());
     messages->clear();
     m.press(s);   // Yes: dropped
     EXPECT_EQ(messages->texts(), refused);
