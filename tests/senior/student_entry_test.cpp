@@ -386,6 +386,30 @@ INSTANTIATE_TEST_SUITE_P(Moves, StudentEntryLeaving, ::testing::ValuesIn(leaveMo
                              return std::string(p.param.name) + std::to_string(p.param.classLevel);
                          });
 
+// Delete on a new student stores nothing: it drops what was typed after
+// Delete's own question (No keeps it), and a student with nothing typed
+// without one.
+TEST_F(StudentEntryTest, DeleteDropsANewStudentAfterItsQuestion)
+{
+    addStudent(11, "S1", "Sita", "11-A", 1);
+    frmStudentEntry s(11);
+    s.Command5->click();
+    typeStudent(s, "N7", "Neha", "4");
+    messages->answerNext(ui::Answer::No);
+    s.Command6->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Delete current record. Are you sure....?"});
+    EXPECT_EQ(s.Text1->text(), "N7");
+    s.Command6->click();
+    EXPECT_FALSE(s.isAdding());
+    EXPECT_EQ(s.Text1->text(), "S1");
+    s.Command5->click();
+    messages->clear();
+    s.Command6->click();
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(s.Text1->text(), "S1");
+    EXPECT_EQ(admNos("StudentProfile11"), QStringList{"S1"});
+}
+
 // A new student typed and the window closed: stored as Save stores him; when
 // Save refuses him, one question, and No keeps the window with what was typed.
 TEST_F(StudentEntryTest, ClosingKeepsANewStudentTyped)
