@@ -167,10 +167,15 @@ void frmMoreSettings::sync()
                    .arg(cols.join(", ")));
         t.commit();
     });
+    // Nothing copied: class 12 is as it was, and so are the maxima typed for
+    // the subject shown, still to be stored or discarded. A copy replaces
+    // every class-12 subject, the one shown with what was typed for it, as
+    // the question said.
+    if (!copied) return;
     c.cancelUpdate();
     ui::guarded("Max. Marks Settings : Sync with Class 11", [&] { c.refresh(); });
     binder_->show();
-    if (copied) ui::Messages::show("Sync class 12 subject settings with class 11 : SUCCESSFUL", "Congratulation");
+    ui::Messages::show("Sync class 12 subject settings with class 11 : SUCCESSFUL", "Congratulation");
 }
 
 } // namespace senior

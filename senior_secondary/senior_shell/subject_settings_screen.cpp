@@ -58,6 +58,7 @@ frmSubjectSettings11::frmSubjectSettings11(QWidget* parent) : QWidget(parent)
     AdoSubjectSettings11->setObjectName("AdoSubjectSettings11");
     navigator = new ui::RecordNavigator(AdoSubjectSettings11, w);
     navigator->setObjectName("AdoSubjectSettings11Bar");
+    navigator->setBeforeMove([this] { return leaveNewSubject(); });
     ui::placeTw(navigator, 6840, row(5), 2400, 360);
 
     DataGrid1 = new QTableView(w);
@@ -91,6 +92,33 @@ frmSubjectSettings11::frmSubjectSettings11(QWidget* parent) : QWidget(parent)
         typedWork);
 }
 
+bool frmSubjectSettings11::leaveNewSubject()
+{
+    // A new subject stands after the last row, in the boxes alone: the data
+    // control has nothing of it to store on a move.
+    if (mode_ != Mode::Adding || !AdoSubjectSettings11->eof() || !startedNewSubject()) return true;
+    return ui::storeOrDiscardWork([this] { return save(false); }, [this] { return startedNewSubject(); },
+                                  [this] { dropNewSubject(); });
+}
+
+void frmSubjectSettings11::dropNewSubject()
+{
+    mode_ = Mode::Browsing;
+    binder_->show();
+    setBoxesEnabled(false);
+    Command2->setEnabled(true);
+}
+
+void frmSubjectSettings11::showCurrentInGrid()
+{
+    if (!DataGrid1->model() || !DataGrid1->selectionModel()) return;
+    const int p = AdoSubjectSettings11->position();
+    if (p >= 0 && p < AdoSubjectSettings11->recordCount())
+        DataGrid1->selectRow(p);
+    else
+        DataGrid1->clearSelection();
+}
+
 bool frmSubjectSettings11::startedNewSubject() const
 {
     for (const QLineEdit* b : {Text1, Text2, Text3, Text4})
@@ -115,7 +143,7 @@ void frmSubjectSettings11::open()
     binder_->bind(Combo1, "PRPassNeeded");
     binder_->show();
     // Leaving a subject with edits runs Save's checks; a refused check keeps
-    // the subject shown. A new subject not yet saved is dropped on a move.
+    // the subject shown. A new subject is left through leaveNewSubject.
     AdoSubjectSettings11->setLeaveCheck([this] { return save(false); });
     connect(AdoSubjectSettings11, &db::DataControl::currentChanged, this, [this] {
         if (mode_ == Mode::Adding && !AdoSubjectSettings11->eof()) {
@@ -123,11 +151,7 @@ void frmSubjectSettings11::open()
             setBoxesEnabled(false);
             Command2->setEnabled(true);
         }
-        const int p = AdoSubjectSettings11->position();
-        if (DataGrid1->model() && p >= 0 && p < AdoSubjectSettings11->recordCount())
-            DataGrid1->selectRow(p);
-        else
-            DataGrid1->clearSelection();
+        showCurrentInGrid();
     });
     Command4->click();
 }
@@ -137,11 +161,17 @@ void frmSubjectSettings11::showInGrid()
     if (!model_) {
         model_ = new db::DataControlModel(AdoSubjectSettings11, this);
         DataGrid1->setModel(model_);
-        connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& now) {
-                    if (now.isValid() && now.row() != AdoSubjectSettings11->position())
-                        if (!AdoSubjectSettings11->moveTo(now.row())) DataGrid1->selectRow(AdoSubjectSettings11->position());
-                });
+        // The row marked (by a click or a key) is the row chosen; a refused
+        // move marks again the row the boxes show.
+        connect(DataGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList marked = DataGrid1->selectionModel()->selectedRows();
+            const int p = AdoSubjectSettings11->position();
+            if (marked.size() == 1 && marked[0].row() != p && leaveNewSubject() &&
+                AdoSubjectSettings11->moveTo(marked[0].row()))
+                return;
+            const bool onRow = p >= 0 && p < AdoSubjectSettings11->recordCount();
+            if (onRow ? marked.size() != 1 || marked[0].row() != p : !marked.isEmpty()) showCurrentInGrid();
+        });
     }
     const QChar cr('\n');
     model_->setColumns({{"SubID", "Sub ID"},
@@ -167,6 +197,7 @@ void frmSubjectSettings11::addSubject()
     // boxes show it empty. Edits of the shown subject go through Save's checks.
     db::DataControl& c = *AdoSubjectSettings11;
     if (c.database() == nullptr) return;
+    if (!leaveNewSubject()) return;
     if (!c.isEmpty() && !c.eof()) {
         if (!c.moveLast()) return;
         if (!c.moveNext()) return;

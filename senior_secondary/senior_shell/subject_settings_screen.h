@@ -45,6 +45,15 @@ private:
     void open();
     // Whether anything is typed for the new subject of "Add Subject".
     bool startedNewSubject() const;
+    // Leaves the new subject of "Add Subject" for another row or another new
+    // subject: what is typed goes through Save's checks; refused, it stays
+    // unless the user discards it and goes on. True when the move may happen.
+    // Edits of a stored subject go through the data control's leave check.
+    bool leaveNewSubject();
+    // Drops the new subject being typed: back to browsing after the last row.
+    void dropNewSubject();
+    // Marks the current row in the grid (none while a new subject is typed).
+    void showCurrentInGrid();
 
     ui::Binder* binder_ = nullptr;
     db::DataControlModel* model_ = nullptr;

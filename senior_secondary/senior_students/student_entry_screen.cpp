@@ -92,17 +92,20 @@ frmStudentEntry::frmStudentEntry(int classLevel, app::Context context, QWidget* 
     AdoSubjectSettings = new db::DataControl(this);
     AdoSubjectSettings->setObjectName(twelve ? "AdoSubjectSettings12" : "AdoSubjectSettings11");
 
-    connect(Command1, &QPushButton::clicked, this, [this] { if (settlePending()) AdoStudentProfile->moveFirst(); });
+    // From a new student dropped (standing after the last student), Previous
+    // and Next both show the last student.
+    connect(Command1, &QPushButton::clicked, this, [this] { if (leaveStudent()) AdoStudentProfile->moveFirst(); });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        if (!settlePending() || AdoStudentProfile->isEmpty()) return;
+        if (!leaveStudent() || AdoStudentProfile->isEmpty()) return;
         if (AdoStudentProfile->eof()) AdoStudentProfile->moveLast();
         else if (AdoStudentProfile->position() > 0) AdoStudentProfile->movePrevious();
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
-        if (!settlePending()) return;
-        if (AdoStudentProfile->position() + 1 < AdoStudentProfile->recordCount()) AdoStudentProfile->moveNext();
+        if (!leaveStudent() || AdoStudentProfile->isEmpty()) return;
+        if (AdoStudentProfile->eof()) AdoStudentProfile->moveLast();
+        else if (AdoStudentProfile->position() + 1 < AdoStudentProfile->recordCount()) AdoStudentProfile->moveNext();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] { if (settlePending()) AdoStudentProfile->moveLast(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { if (leaveStudent()) AdoStudentProfile->moveLast(); });
     connect(Command5, &QPushButton::clicked, this, &frmStudentEntry::add);
     connect(Command6, &QPushButton::clicked, this, &frmStudentEntry::deleteOne);
     connect(Command7, &QPushButton::clicked, this, [this] { save(); });
@@ -153,14 +156,9 @@ void frmStudentEntry::load()
     AdoStudentProfile->setLeaveCheck([this] { return save(false); });
     // Closing stores a student being added or edited as Save does; a new
     // student with nothing typed yet is only dropped.
-    const auto typedWork = [this] { return adding_ ? startedNewStudent() : AdoStudentProfile->isDirty(); };
     ui::setTypedWork(
-        this, [this, typedWork] { return !typedWork() || save(false); },
-        [this] {
-            adding_ = false;
-            AdoStudentProfile->cancelUpdate();
-        },
-        typedWork);
+        this, [this] { return !hasTypedWork() || save(false); }, [this] { discardTypedWork(); },
+        [this] { return hasTypedWork(); });
     connect(AdoStudentProfile, &db::DataControl::currentChanged, this, [this] {
         if (adding_ && !AdoStudentProfile->eof()) adding_ = false;
         noteHeldStudent();
@@ -182,11 +180,32 @@ void frmStudentEntry::load()
 
 bool frmStudentEntry::startedNewStudent() const
 {
-    for (const QLineEdit* b : {Text1, Text2, Text3, Text4})
+    // "***" in the class name and the sixth subject is what Save puts there
+    // for no value, not something typed.
+    const auto typed = [](const QString& text) { return !text.isEmpty() && text != "***"; };
+    for (const QLineEdit* b : {Text1, Text2, Text4})
         if (!b->text().isEmpty()) return true;
-    for (const QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8})
+    for (const QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7})
         if (!b->currentText().isEmpty()) return true;
-    return false;
+    return typed(Text3->text()) || typed(Combo8->currentText());
+}
+
+bool frmStudentEntry::hasTypedWork() const
+{
+    return adding_ ? startedNewStudent() : AdoStudentProfile->isDirty();
+}
+
+void frmStudentEntry::discardTypedWork()
+{
+    if (!adding_) {
+        AdoStudentProfile->cancelUpdate();
+        return;
+    }
+    // The new student was never stored: the register stands after its last
+    // student, with nothing shown.
+    adding_ = false;
+    binder_->show();
+    EnableEntryBoxes();
 }
 
 void frmStudentEntry::noteHeldStudent()
@@ -210,22 +229,19 @@ void frmStudentEntry::EnableEntryBoxes()
 
 void frmStudentEntry::showCount() { Label16->setText(QString::number(AdoStudentProfile->recordCount())); }
 
-bool frmStudentEntry::settlePending()
+bool frmStudentEntry::leaveStudent()
 {
-    if (adding_) {
-        adding_ = false;
-        if (!AdoStudentProfile->isEmpty()) AdoStudentProfile->moveLast();
-        binder_->show();
-        EnableEntryBoxes();
+    if (adding_ && !startedNewStudent()) {
+        discardTypedWork();
         return true;
     }
-    if (!AdoStudentProfile->isDirty()) return true;
-    return save(false);
+    return ui::storeOrDiscardWork([this] { return !hasTypedWork() || save(false); },
+                                  [this] { return hasTypedWork(); }, [this] { discardTypedWork(); });
 }
 
 void frmStudentEntry::add()
 {
-    if (!settlePending()) return;
+    if (!leaveStudent()) return;
     db::DataControl& c = *AdoStudentProfile;
     if (!c.isEmpty()) {
         c.moveLast();
@@ -304,8 +320,12 @@ bool frmStudentEntry::save(bool confirm)
 void frmStudentEntry::deleteOne()
 {
     db::DataControl& c = *AdoStudentProfile;
-    if (adding_) {   // a started student is not stored: it is only dropped
-        settlePending();
+    if (adding_) {
+        // A new student is not stored: Delete drops it, after its question
+        // when something was typed for it.
+        if (startedNewStudent() && !ui::Messages::ask("Delete current record. Are you sure....?", "Attention")) return;
+        discardTypedWork();
+        if (!c.isEmpty()) c.moveLast();
         return;
     }
     if (c.bof() || c.eof()) return;
@@ -350,7 +370,7 @@ void frmStudentEntry::deleteAll()
 
 void frmStudentEntry::search()
 {
-    if (!settlePending()) return;
+    if (!leaveStudent()) return;
     const QString wanted = Text6->text().toUpper();
     db::DataControl& c = *AdoStudentProfile;
     bool found = false;
@@ -366,7 +386,10 @@ void frmStudentEntry::import()
 {
     if (!ui::Messages::ask("Import all student records from Class 11 to Class 12. Are you sure....?", "Attention"))
         return;
-    if (!settlePending()) return;
+    if (!leaveStudent()) return;
+    // A new student dropped leaves no student shown: the last one is, until
+    // the import shows the students it brought.
+    if (AdoStudentProfile->eof() && !AdoStudentProfile->isEmpty()) AdoStudentProfile->moveLast();
     int imported = -1;
     try {
         imported = importClassEleven(context_.db());

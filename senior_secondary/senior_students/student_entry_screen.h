@@ -49,9 +49,16 @@ private:
     void deleteAll();    // Command9
     void search();       // Command8
     void import();       // Command10 (class 12)
-    // Leaves a started or edited student: edits go through Save's checks (a
-    // refusal keeps the student), a started student is dropped.
-    bool settlePending();
+    // Leaves the student shown for a move, a search, another Add or the
+    // import: a new student typed or edits of a stored one go through Save's
+    // checks; refused, they stay unless the user discards them and goes on.
+    // A new student with nothing typed is only dropped.
+    bool leaveStudent();
+    // Whether typed work waits: a new student with something typed, or edits
+    // of the student shown.
+    bool hasTypedWork() const;
+    // Drops what is typed: a new student's boxes, or the edits of a stored one.
+    void discardTypedWork();
     // Whether anything was typed for the student being added.
     bool startedNewStudent() const;
     void reload(const QString& showAdmNo);

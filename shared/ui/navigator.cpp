@@ -20,10 +20,10 @@ RecordNavigator::RecordNavigator(db::DataControl* control, QWidget* parent) : QW
     MovePrevious = make("MovePrevious", QStringLiteral("<"), tr("Previous record"));
     MoveNext = make("MoveNext", QStringLiteral(">"), tr("Next record"));
     MoveLast = make("MoveLast", QStringLiteral(">|"), tr("Last record"));
-    connect(MoveFirst, &QPushButton::clicked, this, [this] { go(0); });
-    connect(MovePrevious, &QPushButton::clicked, this, [this] { go(control_->position() - 1); });
-    connect(MoveNext, &QPushButton::clicked, this, [this] { go(control_->position() + 1); });
-    connect(MoveLast, &QPushButton::clicked, this, [this] { go(control_->recordCount() - 1); });
+    connect(MoveFirst, &QPushButton::clicked, this, [this] { go([] { return 0; }); });
+    connect(MovePrevious, &QPushButton::clicked, this, [this] { go([this] { return control_->position() - 1; }); });
+    connect(MoveNext, &QPushButton::clicked, this, [this] { go([this] { return control_->position() + 1; }); });
+    connect(MoveLast, &QPushButton::clicked, this, [this] { go([this] { return control_->recordCount() - 1; }); });
 }
 
 void RecordNavigator::resizeEvent(QResizeEvent* event)
@@ -38,8 +38,10 @@ void RecordNavigator::resizeEvent(QResizeEvent* event)
     }
 }
 
-void RecordNavigator::go(int position)
+void RecordNavigator::go(const std::function<int()>& to)
 {
+    if (beforeMove_ && !beforeMove_()) return;
+    const int position = to();
     if (position < 0 || position >= control_->recordCount()) return;
     control_->moveTo(position);
 }

@@ -23,13 +23,19 @@ public:
     QPushButton* MovePrevious;
     QPushButton* MoveNext;
     QPushButton* MoveLast;
+    // Runs before each arrow's move, which happens only when it returns true:
+    // a screen settles there typed work the data control does not hold (a
+    // new row typed into the boxes before it is stored).
+    void setBeforeMove(std::function<bool()> check) { beforeMove_ = std::move(check); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void go(int position);
+    // Moves to the position `to` gives, worked out once beforeMove_ has run.
+    void go(const std::function<int()>& to);
     db::DataControl* control_;
+    std::function<bool()> beforeMove_;
 };
 
 // The text of a stored roll number as the screen shows it.

@@ -261,6 +261,40 @@ TEST_F(MarksEntryTest, LeavingAStudentStoresCheckedMarksWithTheirTotals)
                            "Discard the changes and go on?"}));
 }
 
+// Two windows on one student: B stores a mark of another subject; A types a
+// mark and types it back as it was shown, then Next. A writes nothing, so A
+// is told nothing and B's marks stand. The mark A typed back was stored with
+// more digits than its box shows: what counts is the text shown, not the
+// number stored.
+TEST_F(MarksEntryTest, AMarkTypedBackAsItWasWritesNothingOverAnotherWindowsMark)
+{
+    addStudent(12, "Z2", "Zara", "12-A", 2);
+    for (int level : {11, 12}) {
+        const QString student = level == 11 ? "A1" : "Z1", next = level == 11 ? "A2" : "Z2";
+        kx().exec(QString("UPDATE OriginalMarks%1 SET FA1TH_Sub1 = 100.0 / 3, FA1TT_Sub1 = 100.0 / 3 WHERE AdmNo = ?")
+                      .arg(level),
+                  {student});
+        frmOriginalMarksEntry a(level), b(level);
+        const QString cls = QString("%1-A").arg(level);
+        go(a, cls, "", "FA-1");
+        go(b, cls, "", "FA-1");
+        setTextAsEdited(th(b, 2), "41");
+        b.Command2->click();
+        ASSERT_EQ(stored(student, "FA1TH_Sub2", level).toDouble(), 41) << level;
+        const QVariant sub1 = stored(student, "FA1TH_Sub1", level);
+
+        ASSERT_EQ(th(a, 1)->text(), "33.3333333333333");
+        setTextAsEdited(th(a, 1), "35");
+        setTextAsEdited(th(a, 1), "33.3333333333333");
+        messages->clear();
+        a.Command3->click();
+        EXPECT_EQ(messages->texts(), QStringList()) << level << messages->texts().join(" | ").toStdString();
+        EXPECT_EQ(a.Text23->text(), next) << level;
+        EXPECT_EQ(stored(student, "FA1TH_Sub2", level).toDouble(), 41) << level;
+        EXPECT_EQ(stored(student, "FA1TH_Sub1", level), sub1) << level;
+    }
+}
+
 TEST_F(MarksEntryTest, MarkBoxesTakeDigitsAndOnePointWithABeep)
 {
     frmOriginalMarksEntry s(11);

@@ -6,6 +6,7 @@
 #include "senior_support.h"
 
 #include <QMdiSubWindow>
+#include <functional>
 
 #include <QSqlQuery>
 
@@ -154,9 +155,14 @@ TEST_F(StudentEntryTest, EditsAreStoredByAdmissionNumberInAllThreeTables)
     EXPECT_EQ(s.Text1->text(), "a1");
     EXPECT_EQ(admNos("OriginalMarks11"), (QStringList{"A1", "B2"}));
     expectInStep(11);
-    // Leaving the row with the refused edit is refused too.
+    // Leaving the row with the refused edit is refused too, and asks
+    // whether to drop it: No keeps it.
     messages->clear();
+    messages->answerNext(ui::Answer::No);
     s.Command1->click();
+    EXPECT_EQ(messages->texts(), (QStringList{"The admission number entered already exist. Two students cannot have "
+                                              "same admission number.",
+                                              "Discard the changes and go on?"}));
     EXPECT_EQ(s.Text1->text(), "a1");
     setTextAsEdited(s.Text1, "B3");
     s.Command1->click();   // the edit passes the checks and is stored on the move
@@ -265,6 +271,144 @@ TEST_F(ImportTest, RefusedOrEmptyImportsWriteNothing)
     for (const char* t : {"StudentProfile12", "OriginalMarks12", "WeightageMarks12"}) EXPECT_EQ(count(t), 1) << t;
 }
 
+
+// Each move away from the student shown (a new one typed after Add, or a
+// stored one edited) stores him through Save's checks; refused, Save's
+// messages and one question, where No keeps what was typed and Yes drops it
+// and moves on. A new student with nothing typed is left without a question.
+struct LeaveMove {
+    const char* name;
+    int classLevel;
+    std::function<void(frmStudentEntry&)> press;
+    QStringList own;   // the move's own messages (Import's question, its outcome)
+    // The admission number shown after the move: from the new student N7
+    // stored, from a new student dropped, from S2 with its edit dropped.
+    const char *fromStored, *fromDropped, *fromEdit;
+};
+
+void PrintTo(const LeaveMove& m, std::ostream* os) { *os << m.name << m.classLevel; }
+
+std::vector<LeaveMove> leaveMoves()
+{
+    const QString importQuestion = "Import all student records from Class 11 to Class 12. Are you sure....?";
+    const QString nothingToImport = "There is no record in class 11 to import. Class 11 database is empty.";
+    std::vector<LeaveMove> out;
+    for (int level : {11, 12}) {
+        out.push_back({"Next", level, [](frmStudentEntry& s) { s.Command3->click(); }, {}, "N7", "S2", "S2"});
+        out.push_back({"Previous", level, [](frmStudentEntry& s) { s.Command2->click(); }, {}, "S2", "S2", "S1"});
+        out.push_back({"First", level, [](frmStudentEntry& s) { s.Command1->click(); }, {}, "S1", "S1", "S1"});
+        out.push_back({"Last", level, [](frmStudentEntry& s) { s.Command4->click(); }, {}, "N7", "S2", "S2"});
+        out.push_back({"Search", level,
+                       [](frmStudentEntry& s) {
+                           setTextAsEdited(s.Text6, "s1");
+                           s.Command8->click();
+                       },
+                       {}, "S1", "S1", "S1"});
+        out.push_back({"Add", level, [](frmStudentEntry& s) { s.Command5->click(); }, {}, "", "", ""});
+    }
+    out.push_back({"Import", 12, [](frmStudentEntry& s) { s.Command10->click(); }, {importQuestion, nothingToImport},
+                   "N7", "S2", "S2"});
+    return out;
+}
+
+class StudentEntryLeaving : public StudentEntryTest, public ::testing::WithParamInterface<LeaveMove> {};
+
+TEST_P(StudentEntryLeaving, StoresThroughSavesChecksOrAsks)
+{
+    const LeaveMove& m = GetParam();
+    const QString c = QString::number(m.classLevel);
+    addStudent(m.classLevel, "S1", "Sita", c + "-A", 1);
+    addStudent(m.classLevel, "S2", "Sonu", c + "-A", 2);
+    frmStudentEntry s(m.classLevel);
+    const QString duplicate = "The admission number entered already exist. Two students cannot have same admission "
+                              "number.";
+    const QStringList noName{"Please enter student name.", "Error found. Student details was not saved."};
+    const QString goOn = "Discard the changes and go on?";
+    // The move's own messages around what leaving the student shows: all of
+    // them when it goes on, its question alone when it stops.
+    auto expected = [&](const QStringList& leaving, bool goesOn) {
+        if (m.own.isEmpty()) return leaving;
+        return QStringList{m.own[0]} + leaving + (goesOn ? m.own.mid(1) : QStringList{});
+    };
+    auto pressAnswering = [&](ui::Answer goOnAnswer) {
+        messages->clear();
+        messages->clearAnswers();
+        if (!m.own.isEmpty()) messages->answerNext(ui::Answer::Yes);   // Import's own question
+        messages->answerNext(goOnAnswer);
+        m.press(s);
+    };
+
+    // A stored student's edit refused: Save's message, then the question.
+    s.Command4->click();
+    ASSERT_EQ(s.Text1->text(), "S2");
+    setTextAsEdited(s.Text1, "s1");
+    pressAnswering(ui::Answer::No);
+    ASSERT_EQ(messages->texts(), expected({duplicate, goOn}, false));
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(s.Text1->text(), "s1");
+    pressAnswering(ui::Answer::Yes);
+    EXPECT_EQ(messages->texts(), expected({duplicate, goOn}, true));
+    EXPECT_EQ(s.Text1->text(), m.fromEdit);
+    EXPECT_EQ(admNos("StudentProfile" + c), (QStringList{"S1", "S2"}));
+
+    // Add with nothing typed: no question.
+    s.Command5->click();
+    messages->clear();
+    m.press(s);
+    EXPECT_EQ(messages->texts(), m.own);
+
+    // A new student Save refuses: its messages, then the question.
+    s.Command5->click();
+    typeStudent(s, "N7", "", "4");
+    pressAnswering(ui::Answer::No);
+    EXPECT_EQ(messages->texts(), expected(noName + QStringList{goOn}, false));
+    EXPECT_TRUE(s.isAdding());
+    EXPECT_EQ(s.Text1->text(), "N7");
+    EXPECT_EQ(s.Text4->text(), "4");
+    pressAnswering(ui::Answer::Yes);
+    EXPECT_EQ(messages->texts(), expected(noName + QStringList{goOn}, true));
+    EXPECT_EQ(s.Text1->text(), m.fromDropped);
+    EXPECT_EQ(count("StudentProfile" + c), 2);
+
+    // A complete new student is stored as Save stores him, and the move goes on.
+    s.Command5->click();
+    typeStudent(s, "N7", "Neha", "4");
+    messages->clear();
+    m.press(s);
+    EXPECT_EQ(messages->texts(), m.own);
+    EXPECT_EQ(s.Text1->text(), m.fromStored);
+    EXPECT_EQ(admNos("StudentProfile" + c), (QStringList{"S1", "S2", "N7"}));
+    expectInStep(m.classLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, StudentEntryLeaving, ::testing::ValuesIn(leaveMoves()),
+                         [](const ::testing::TestParamInfo<LeaveMove>& p) {
+                             return std::string(p.param.name) + std::to_string(p.param.classLevel);
+                         });
+
+// Delete on a new student stores nothing: it drops what was typed after
+// Delete's own question (No keeps it), and a student with nothing typed
+// without one.
+TEST_F(StudentEntryTest, DeleteDropsANewStudentAfterItsQuestion)
+{
+    addStudent(11, "S1", "Sita", "11-A", 1);
+    frmStudentEntry s(11);
+    s.Command5->click();
+    typeStudent(s, "N7", "Neha", "4");
+    messages->answerNext(ui::Answer::No);
+    s.Command6->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Delete current record. Are you sure....?"});
+    EXPECT_EQ(s.Text1->text(), "N7");
+    s.Command6->click();
+    EXPECT_FALSE(s.isAdding());
+    EXPECT_EQ(s.Text1->text(), "S1");
+    s.Command5->click();
+    messages->clear();
+    s.Command6->click();
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(s.Text1->text(), "S1");
+    EXPECT_EQ(admNos("StudentProfile11"), QStringList{"S1"});
+}
 
 // A new student typed and the window closed: stored as Save stores him; when
 // Save refuses him, one question, and No keeps the window with what was typed.

@@ -4,10 +4,13 @@
 #include "senior_shell/subject_settings_screen.h"
 #include "senior_support.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
+#include <functional>
 
 using testing_support::SeniorTest;
 using testing_support::setTextAsEdited;
@@ -157,6 +160,80 @@ TEST_F(SubjectListTest, EditDeleteAndRefusedStores)
     EXPECT_TRUE(messages->texts()[1].startsWith("Subject Names : Delete Subject"));
 }
 
+// A new subject typed after "Add Subject" and another row chosen (in the
+// grid or by an arrow) or "Add Subject" pressed again: stored through Save's
+// checks; refused, Save's messages and one question, where No keeps what was
+// typed (no row of the grid marked) and Yes drops it and moves on.
+struct SubjectMove {
+    const char* name;
+    std::function<void(frmSubjectSettings11&)> press;
+    // The subject shown after the move, from the new one stored and from the
+    // new one dropped.
+    const char *fromStored, *fromDropped;
+};
+
+void PrintTo(const SubjectMove& m, std::ostream* os) { *os << m.name; }
+
+const SubjectMove kSubjectMoves[] = {
+    {"GridRow",
+     [](frmSubjectSettings11& s) {
+         const QRect cell = s.DataGrid1->visualRect(s.DataGrid1->model()->index(0, 1));
+         QTest::mouseClick(s.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+     },
+     "Biology", "Biology"},
+    {"First", [](frmSubjectSettings11& s) { s.navigator->MoveFirst->click(); }, "Biology", "Biology"},
+    {"Previous", [](frmSubjectSettings11& s) { s.navigator->MovePrevious->click(); }, "English", "English"},
+    {"Next", [](frmSubjectSettings11& s) { s.navigator->MoveNext->click(); }, "Economics", ""},
+    {"Last", [](frmSubjectSettings11& s) { s.navigator->MoveLast->click(); }, "Economics", "English"},
+    {"AddSubject", [](frmSubjectSettings11& s) { s.Command1->click(); }, "", ""},
+};
+
+class SubjectListLeaving : public SubjectListTest, public ::testing::WithParamInterface<SubjectMove> {};
+
+TEST_P(SubjectListLeaving, ANewSubjectIsStoredThroughSavesChecksOrAsks)
+{
+    const SubjectMove& m = GetParam();
+    addSubject(11, "Biology", "Yes", {}, {}, "001");
+    addSubject(11, "English", "No", {}, {}, "002");
+    frmSubjectSettings11 s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    // The question takes the window away and gives the keyboard back (to
+    // the grid after a click there): asked once all the same.
+    testing_support::BoxesTakeTheWindow boxes;
+    auto markedRows = [&] { return s.DataGrid1->selectionModel()->selectedRows().size(); };
+
+    s.Command1->click();
+    type(s, "003", "Economics", "70", "20", "No");   // 90 in all: refused
+    const QStringList refused{"Total of Theory and Practical or Project must be 100 marks.",
+                              "Error in subject entry. Subject details could not be saved.",
+                              "Discard the changes and go on?"};
+    messages->clear();
+    messages->answerNext(ui::Answer::No);
+    m.press(s);
+    ASSERT_EQ(messages->texts(), refused);
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    EXPECT_EQ(s.Text2->text(), "Economics");
+    EXPECT_TRUE(s.Text2->isEnabled());
+    EXPECT_EQ(markedRows(), 0);
+    messages->clear();
+    m.press(s);   // Yes: dropped
+    EXPECT_EQ(messages->texts(), refused);
+    EXPECT_EQ(s.Text2->text(), m.fromDropped);
+    EXPECT_EQ(count("SubjectSettings11"), 2);
+
+    if (QString(m.name) != "AddSubject") s.Command1->click();
+    type(s, "003", "Economics", "70", "30", "No");
+    messages->clear();
+    m.press(s);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(row("Economics"), (QVariantList{"003", 70, 30, 100, "No"}));
+    EXPECT_EQ(s.Text2->text(), m.fromStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SubjectListLeaving, ::testing::ValuesIn(kSubjectMoves),
+                         [](const ::testing::TestParamInfo<SubjectMove>& p) { return std::string(p.param.name); });
+
 class MaxMarksTest : public SeniorTest {
 protected:
     void typeMaxima(frmMoreSettings& s, const QStringList& th, const QStringList& pr)
@@ -274,6 +351,34 @@ TEST_F(MaxMarksTest, SyncCopiesClassElevenAsStoredAtTheClick)
     EXPECT_EQ(stored(12, "Biology", "FA1THMM").toDouble(), 15);
     ASSERT_EQ(messages->texts().size(), 2u);
     EXPECT_TRUE(messages->texts()[1].startsWith("Max. Marks Settings : Sync with Class 11"));
+}
+
+// Maxima typed on class 12 and "Sync with Class 11" answered Yes: a copy
+// replaces every class-12 subject, the one shown with what was typed for it;
+// a copy that fails copies nothing, and what was typed stays to be stored.
+TEST_F(MaxMarksTest, SyncKeepsTheMaximaTypedWhenNothingIsCopied)
+{
+    addSubject(11, "English", "No", {10, 10, 80, 10, 10, 80}, {}, "001");
+    addSubject(12, "English", "No", {20, 20, 60, 20, 20, 60}, {}, "001");
+    struct Case {
+        const char* name;
+        bool fails;
+        const char* shown;   // FA-1 theory shown after the click
+        double stored;       // and stored for class 12
+    } cases[] = {{"copied", false, "10", 10}, {"copy fails", true, "15", 10}};
+    for (const Case& c : cases) {
+        if (c.fails) kx().exec("ALTER TABLE SubjectSettings11 ADD COLUMN Extra NUMERIC");
+        frmMoreSettings s(12);
+        setTextAsEdited(s.theory[0], "15");
+        s.Command3->click();
+        EXPECT_EQ(s.theory[0]->text(), c.shown) << c.name;
+        EXPECT_EQ(s.AdoSubjectSettings->isDirty(), c.fails) << c.name;
+        EXPECT_EQ(stored(12, "English", "FA1THMM").toDouble(), c.stored) << c.name;
+        if (c.fails) {
+            s.Command1->click();   // what was typed is still there to be saved
+            EXPECT_EQ(stored(12, "English", "FA1THMM").toDouble(), 15);
+        }
+    }
 }
 
 TEST_F(MaxMarksTest, MenuOpensOneWindowPerScreen)
