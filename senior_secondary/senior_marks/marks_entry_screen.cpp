@@ -198,6 +198,9 @@ bool frmOriginalMarksEntry::storeChecked()
                     const std::optional<double> value = cce::strictNumber(text);
                     AdoOriginalMarks->setField(col, value ? QVariant(*value) : QVariant());
                 }
+            // Only the marks (and totals) that differ from what was shown are
+            // written: a mark another window stored meanwhile stays as stored.
+            ui::dropUnchangedEdits(*AdoOriginalMarks);
             AdoOriginalMarks->update();
             t.commit();
             passed = true;
@@ -248,6 +251,11 @@ void frmOriginalMarksEntry::go()
     if (!opened) return;
     loaded_ = true;
     examPrefix_ = *code;
+    // A subject's total is its theory and practical marks summed: a save that
+    // writes it rests on those as shown.
+    for (int s = 0; s < 6; ++s)
+        AdoOriginalMarks->setDerivation(markColumn(examPrefix_, "TT", s + 1),
+                                        {markColumn(examPrefix_, "TH", s + 1), markColumn(examPrefix_, "PR", s + 1)});
     classNo_ = classNo;
     stream_ = stream;
     Label46->setText(examText);

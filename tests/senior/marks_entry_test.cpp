@@ -295,6 +295,44 @@ TEST_F(MarksEntryTest, AMarkTypedBackAsItWasWritesNothingOverAnotherWindowsMark)
     }
 }
 
+// Save writes only the marks that differ from what its window showed: two
+// windows on one student store the marks of their own subjects, each total
+// the sum of its stored marks; a mark the other window stored since is
+// refused once and kept.
+TEST_F(MarksEntryTest, TwoWindowsStoreTheMarksOfTheirOwnSubjects)
+{
+    // Marks stored once already: every total is there.
+    QStringList zeros;
+    for (const char* p : {"TH", "PR", "TT"})
+        for (int s = 1; s <= 6; ++s) zeros << QString("FA1%1_Sub%2 = 0").arg(p).arg(s);
+    kx().exec("UPDATE OriginalMarks11 SET " + zeros.join(", ") + " WHERE AdmNo = 'A1'");
+    frmOriginalMarksEntry a(11), b(11);
+    go(a, "11-A", "", "FA-1");
+    go(b, "11-A", "", "FA-1");
+    setTextAsEdited(th(b, 2), "41");
+    b.Command2->click();
+    ASSERT_EQ(stored("A1", "FA1TH_Sub2", 11).toDouble(), 41);
+
+    setTextAsEdited(th(a, 1), "20");
+    messages->clear();
+    a.Command2->click();
+    for (const QString& m : messages->texts()) EXPECT_FALSE(m.contains("changed in another window")) << m.toStdString();
+    EXPECT_EQ(stored("A1", "FA1TH_Sub1", 11).toDouble(), 20);
+    EXPECT_EQ(stored("A1", "FA1TH_Sub2", 11).toDouble(), 41);
+    EXPECT_EQ(stored("A1", "FA1TT_Sub1", 11).toDouble(),
+              20 + stored("A1", "FA1PR_Sub1", 11).toDouble());
+    EXPECT_EQ(stored("A1", "FA1TT_Sub2", 11).toDouble(),
+              41 + stored("A1", "FA1PR_Sub2", 11).toDouble());
+
+    setTextAsEdited(th(a, 2), "30");
+    messages->clear();
+    a.Command2->click();
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
+    EXPECT_EQ(stored("A1", "FA1TH_Sub2", 11).toDouble(), 41);
+    EXPECT_EQ(th(a, 2)->text(), "41");
+}
+
 TEST_F(MarksEntryTest, MarkBoxesTakeDigitsAndOnePointWithABeep)
 {
     frmOriginalMarksEntry s(11);
