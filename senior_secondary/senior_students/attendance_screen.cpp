@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 #include "ui/record_screen.h"
 #include "ui/twips.h"
+#include "ui/typed_work.h"
 
 #include <QHeaderView>
 
@@ -112,6 +113,9 @@ frmAttendance::frmAttendance(int classLevel, app::Context context, QWidget* pare
 
 void frmAttendance::go()
 {
+    // A cell still being typed in is stored first, as leaving it stores it;
+    // refused, the user may drop it and go on.
+    if (!ui::settleTypedWork(this)) return;
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
     // A list that cannot be read ends the click with its one error box.
     const bool opened = ui::guarded(windowTitle() + " : GO", [&] {

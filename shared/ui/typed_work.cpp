@@ -6,6 +6,13 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -62,7 +69,8 @@ bool editorChanged(QAbstractItemView* view, QWidget* editor)
 // Commits a cell still being typed in, as leaving the cell does; false when
 // its check refused it (and said so). A cell stored with a message of its
 // own (a mark above its maximum is stored emptied) leaves nothing pending.
-bool commitEditor(QAbstractItemView* view, QWidget* editor)
+bool commitEditor(QAbstractItemView* view, QWidget* editor,
+                  QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::NoHint)
 {
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     if (!delegate) delegate = view->itemDelegate();
@@ -74,7 +82,7 @@ bool commitEditor(QAbstractItemView* view, QWidget* editor)
         emit delegate->commitData(editor);
         stored = Messages::count() == before || (model && model->storedEdits() != storedBefore);
     }
-    if (stored) emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (stored) emit delegate->closeEditor(editor, hint);
     return stored;
 }
 
@@ -118,6 +126,127 @@ void discardDefault(QWidget* screen)
         }
     for (db::DataControl* c : screen->findChildren<db::DataControl*>()) c->cancelUpdate();
 }
+
+// Whether `view` edits its cells with the plain delegate. A grid with a
+// delegate of its own (the marks grid) decides itself how a cell is left.
+bool plainCells(const QAbstractItemView* view)
+{
+    const QAbstractItemDelegate* d = view->itemDelegate();
+    return d && d->metaObject() == &QStyledItemDelegate::staticMetaObject;
+}
+
+// Whether `view` is a grid of `screen` whose cells are typed into with the
+// plain delegate (not a list's entries, not a header).
+bool takesTypedCells(QAbstractItemView* view, QWidget* screen)
+{
+    if (qobject_cast<QHeaderView*>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers ||
+        !plainCells(view))
+        return false;
+    for (QWidget* p = view->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p)) return false;
+    return true;
+}
+
+// How a cell being typed in is left, on a grid that edits its cells with the
+// plain delegate. Leaving it for another cell of the grid (a click, Tab,
+// Enter, an arrow) stores it as the grid's commit does; refused, it asks
+// "Discard the changes and go on?": No keeps the cell open with what was
+// typed and the grid where it was, Yes drops it and the move goes on.
+// Another control of the screen taking the keyboard (a list, "Go") leaves
+// the cell open as typed: what that control does stores it first (see
+// settleTypedWork), and so does closing the screen.
+class CellGuard : public QObject {
+public:
+    explicit CellGuard(QAbstractItemView* view) : QObject(view), view_(view)
+    {
+        setObjectName(QStringLiteral("typedCellGuard"));
+        // Before every filter of the grid's own: the view puts its
+        // delegate's filter of a cell editor first again at each commit.
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!view_ || !o->isWidgetType()) return false;
+        if (o == view_->viewport()) return viewportEvent(e);
+        if (o->parent() != view_->viewport()) return false;
+        auto* editor = static_cast<QWidget*>(o);
+        if (!plainCells(view_) || !openEditors(view_).contains(editor)) return false;
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            // A message box, a menu or another program taking the keyboard
+            // for a while is no leaving of the cell.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            QWidget* to = QApplication::focusWidget();
+            const bool inGrid = to && (to == view_ || view_->isAncestorOf(to));
+            // A press on another cell leaves the cell when it arrives (see
+            // viewportEvent); another control keeps it open.
+            if (!inGrid || reason == Qt::MouseFocusReason) return true;
+            if (!leaveCell(editor, QAbstractItemDelegate::NoHint))
+                QTimer::singleShot(0, editor, [editor] { editor->setFocus(Qt::OtherFocusReason); });
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Tab: leaveCell(editor, QAbstractItemDelegate::EditNextItem); return true;
+            case Qt::Key_Backtab: leaveCell(editor, QAbstractItemDelegate::EditPreviousItem); return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: leaveCell(editor, QAbstractItemDelegate::SubmitModelCache); return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                // Stored (or dropped), the key goes on to move the grid.
+                return !leaveCell(editor, QAbstractItemDelegate::NoHint);
+            default: break;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool viewportEvent(QEvent* e)
+    {
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (holdingPress_ && (press || e->type() == QEvent::MouseButtonRelease)) {
+            // The press of a move refused, and its release: the grid stays,
+            // and the cell kept gets the keyboard back.
+            if (e->type() == QEvent::MouseButtonRelease) {
+                holdingPress_ = false;
+                for (QWidget* editor : openEditors(view_)) editor->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+        if (!press || !plainCells(view_)) return false;
+        const QModelIndex at = view_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        for (QWidget* editor : openEditors(view_))
+            if (at != view_->currentIndex() && !leaveCell(editor, QAbstractItemDelegate::NoHint)) {
+                holdingPress_ = true;
+                return true;
+            }
+        return false;
+    }
+
+    // Stores the cell `editor` is typing in, then closes it with `hint`.
+    // Refused: the question; Yes drops what was typed and closes it, No keeps
+    // it open. Whether the cell was left.
+    bool leaveCell(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+    {
+        QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(view_->currentIndex());
+        if (!delegate) delegate = view_->itemDelegate();
+        QPointer<QWidget> guard(editor);
+        if (!editorChanged(view_, editor)) {
+            emit delegate->closeEditor(editor, hint);
+            return true;
+        }
+        if (commitEditor(view_, editor, hint)) return true;
+        if (!discardAndGoOn()) return false;
+        if (guard) emit delegate->closeEditor(guard, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
+
+    QPointer<QAbstractItemView> view_;
+    bool holdingPress_ = false;
+};
 
 class CloseGuard : public QObject {
 public:
@@ -210,12 +339,16 @@ QString screenName(const QWidget* screen)
     return bareFormName.match(caption).hasMatch() && !heading.isEmpty() ? heading : caption;
 }
 
-bool keepTypedWork(QWidget* screen)
+namespace {
+
+// Stores the typed work of `screen` as its declaration (or, without one, its
+// data controls and cells) says, before it is left; refused with work left,
+// asks `question`. Whether the screen may be left.
+bool leaveScreen(QWidget* screen, const QString& question)
 {
     TypedWork* work = declared(screen);
     const auto store = [&] { return work ? work->store() : storeDefault(screen); };
     const auto pending = [&] { return work ? (!work->pending || work->pending()) : pendingDefault(screen); };
-    const QString question = screenName(screen) + ": the changes were not saved. Close and discard them?";
     switch (storeBeforeLeaving(store, pending, question)) {
     case Leaving::GoOn: return true;
     case Leaving::Stop: return false;
@@ -228,6 +361,15 @@ bool keepTypedWork(QWidget* screen)
     return true;
 }
 
+} // namespace
+
+bool keepTypedWork(QWidget* screen)
+{
+    return leaveScreen(screen, screenName(screen) + ": the changes were not saved. Close and discard them?");
+}
+
+bool settleTypedWork(QWidget* screen) { return leaveScreen(screen, kGoOnQuestion); }
+
 bool discardAndGoOn() { return Messages::question(kGoOnQuestion, {}, Answer::No) == Answer::Yes; }
 
 void guardTypedWork(QWidget* screen)
@@ -236,6 +378,8 @@ void guardTypedWork(QWidget* screen)
     screen->installEventFilter(new CloseGuard(screen));
     for (db::DataControl* c : screen->findChildren<db::DataControl*>())
         if (c->hasLeaveCheck()) c->setDiscardCheck([] { return discardAndGoOn(); });
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        if (takesTypedCells(view, screen)) new CellGuard(view);
 }
 
 } // namespace ui

@@ -52,10 +52,20 @@ bool discardAndGoOn();
 bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
                         const std::function<void()>& discard);
 
+// Stores the typed work of `screen` before a move or "Go" leaves it, as
+// closing stores it (its own declaration, or its data controls and a cell
+// still being typed in); when that is refused and typed work is left, asks
+// "Discard the changes and go on?" (default No), and Yes drops it. A store
+// refused because another window changed the row stops without a question.
+// Returns whether the move goes on.
+bool settleTypedWork(QWidget* screen);
+
 // Guards the typed work of `screen` (the screen host does it for every
-// screen it opens): closing it goes through keepTypedWork, and a move of one
-// of its data controls refused by the control's leave check asks
-// discardAndGoOn.
+// screen it opens): closing it goes through keepTypedWork, a move of one of
+// its data controls refused by the control's leave check asks
+// discardAndGoOn, and a grid cell being typed in is left for another cell
+// only once it is stored, or dropped after that question (another control
+// taking the keyboard leaves it open as typed).
 void guardTypedWork(QWidget* screen);
 
 } // namespace ui
