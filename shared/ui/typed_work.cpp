@@ -148,10 +148,11 @@ bool takesTypedCells(QAbstractItemView* view, QWidget* screen)
 }
 
 // How a cell being typed in is left, on a grid that edits its cells with the
-// plain delegate. Leaving it for another cell of the grid (a click, Tab,
-// Enter, an arrow) stores it as the grid's commit does; refused, it asks
-// "Discard the changes and go on?": No keeps the cell open with what was
-// typed and the grid where it was, Yes drops it and the move goes on.
+// plain delegate. Leaving it for another cell of the grid (a click, Tab, an
+// arrow) stores it as the grid's commit does; refused, it asks "Discard the
+// changes and go on?": No keeps the cell open with what was typed and the
+// grid where it was, Yes drops it and the move goes on. Enter stores the
+// cell and stays on it; refused, the cell stays open as typed.
 // Another control of the screen taking the keyboard (a list, "Go") leaves
 // the cell open as typed: what that control does stores it first (see
 // settleTypedWork), and so does closing the screen.
@@ -190,7 +191,14 @@ public:
             case Qt::Key_Tab: leaveCell(editor, QAbstractItemDelegate::EditNextItem); return true;
             case Qt::Key_Backtab: leaveCell(editor, QAbstractItemDelegate::EditPreviousItem); return true;
             case Qt::Key_Return:
-            case Qt::Key_Enter: leaveCell(editor, QAbstractItemDelegate::SubmitModelCache); return true;
+            case Qt::Key_Enter:
+                // Enter stores the cell and stays on it: refused, the cell
+                // stays open with what was typed.
+                if (!editorChanged(view_, editor))
+                    emit delegateOf()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                else
+                    commitEditor(view_, editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
             case Qt::Key_Up:
             case Qt::Key_Down:
             case Qt::Key_PageUp:
@@ -231,17 +239,22 @@ private:
     // it open. Whether the cell was left.
     bool leaveCell(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     {
-        QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(view_->currentIndex());
-        if (!delegate) delegate = view_->itemDelegate();
         QPointer<QWidget> guard(editor);
         if (!editorChanged(view_, editor)) {
-            emit delegate->closeEditor(editor, hint);
+            emit delegateOf()->closeEditor(editor, hint);
             return true;
         }
         if (commitEditor(view_, editor, hint)) return true;
         if (!discardAndGoOn()) return false;
-        if (guard) emit delegate->closeEditor(guard, QAbstractItemDelegate::RevertModelCache);
+        // Closed without its text reaching the model: what was typed is gone.
+        if (guard) emit delegateOf()->closeEditor(guard, hint);
         return true;
+    }
+
+    QAbstractItemDelegate* delegateOf() const
+    {
+        QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(view_->currentIndex());
+        return delegate ? delegate : view_->itemDelegate();
     }
 
     QPointer<QAbstractItemView> view_;

@@ -725,6 +725,16 @@ Move clickingRow(int row)
             }};
 }
 
+// A key pressed in the cell being typed in.
+Move keying(const QString& name, Qt::Key key)
+{
+    return {name, [key](QWidget* w) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_TRUE(at && w->isAncestorOf(at));
+                QTest::keyClick(at, key);
+            }};
+}
+
 struct ProgramMoves {
     Program program;
     Moves moves;
@@ -805,7 +815,8 @@ std::vector<ProgramMoves> quellanMoves(int classLevel)
                                grid->setCurrentIndex(grid->model()->index(1, 0));
                            },
                            {"Combo1", "Combo2"}),
-                    {clickingRow(0), clickingRow(2), goingTo(classAndStream(b), "Command3")},
+                    {clickingRow(0), clickingRow(2), keying("Down", Qt::Key_Down), keying("Tab", Qt::Key_Tab),
+                     goingTo(classAndStream(b), "Command3")},
                     Moving::Stores,
                     {{"DataGrid1/T1 Meetings", "%1"}},
                     {{"DataGrid1/T1 Meetings", "x"}}}});
@@ -968,6 +979,25 @@ TEST_F(EveryScreen, SyncWithClassElevenThatCopiesNothingKeepsWhatWasTypedUnlessA
     kx().exec("DROP TRIGGER \"copy refused\"");
     messages->answerNext(ui::Answer::Yes);
     close(w);
+}
+
+// Enter in an attendance cell stores it and stays there: a value the cell
+// refuses keeps the cell open with what was typed, after the one message.
+TEST_F(EveryScreen, EnterOnARefusedAttendanceCellKeepsWhatWasTyped)
+{
+    QWidget* w = open(*rowOf(Program::Quellan, "frmAttendance11"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeIn(w, "DataGrid1/T1 Meetings", "x"), "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"Only numeric entry is accepted."});
+    EXPECT_EQ(shownIn(w, "DataGrid1/T1 Meetings"), "x");
+    // Typed again in the cell still open, it is stored.
+    messages->clear();
+    EXPECT_EQ(typed_input::typeInto(QApplication::focusWidget(), "120"), "120");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(kx().scalar("SELECT Term1Meetings FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "120");
+    EXPECT_TRUE(close(w));
 }
 
 } // namespace
