@@ -537,6 +537,8 @@ Moves gradingMoves(const char* form)
              pressing("Last", "Command5"), findingRollOne("Text4", "Command6"), goingTo("3-B")}};
 }
 
+// Where no edit is named that Save's checks refuse, Save's write itself
+// fails (see typed_input::Moves).
 const std::vector<Moves> kMoves = {
     {onSecond("Form4", "9-A", "MoveNext"), navigatorMoves("Text1", "Command1", "9-B")},
     {{"Form10", "",
@@ -570,7 +572,8 @@ const std::vector<Moves> kMoves = {
     {onSecond("Form24", "8-A", "MoveNext"), navigatorMoves("Text3", "Command2", "8-B")},
     {onSecond("Form36", "9-A", "MoveNext"), navigatorMoves("Text2", "Command2", "9-B")},
     {onSecond("Form37", "8-A", "MoveNext"), navigatorMoves("Text3", "Command2", "8-B")},
-    {tableRow("Form62"), {goingTo("9-B")}},
+    // An SA-1 maximum of 0 is refused by Save's checks.
+    {tableRow("Form62"), {goingTo("9-B")}, Moving::Stores, {}, {{"Text15", "0"}}},
     // OK on another class-section puts its stored name in place of the
     // one typed: only Save stores it.
     {tableRow("Form6"),
