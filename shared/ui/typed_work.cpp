@@ -214,21 +214,23 @@ public:
 private:
     bool viewportEvent(QEvent* e)
     {
-        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-        if (holdingPress_ && (press || e->type() == QEvent::MouseButtonRelease)) {
-            // The press of a move refused, and its release: the grid stays,
-            // and the cell kept gets the keyboard back.
-            if (e->type() == QEvent::MouseButtonRelease) {
-                holdingPress_ = false;
-                for (QWidget* editor : openEditors(view_)) editor->setFocus(Qt::OtherFocusReason);
-            }
+        if (e->type() == QEvent::MouseButtonRelease && holdingRelease_) {
+            // The release of a press that did not move the grid.
+            holdingRelease_ = false;
             return true;
         }
-        if (!press || !plainCells(view_)) return false;
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+        // A release held back for a press answered in a message box never
+        // came to the grid: this press is a new one.
+        holdingRelease_ = false;
+        if (!plainCells(view_)) return false;
         const QModelIndex at = view_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (at == view_->currentIndex()) return false;
         for (QWidget* editor : openEditors(view_))
-            if (at != view_->currentIndex() && !leaveCell(editor, QAbstractItemDelegate::NoHint)) {
-                holdingPress_ = true;
+            if (!leaveCell(editor, QAbstractItemDelegate::NoHint)) {
+                // Kept: the grid stays, and the cell gets the keyboard back.
+                holdingRelease_ = true;
+                editor->setFocus(Qt::OtherFocusReason);
                 return true;
             }
         return false;
@@ -258,7 +260,7 @@ private:
     }
 
     QPointer<QAbstractItemView> view_;
-    bool holdingPress_ = false;
+    bool holdingRelease_ = false;
 };
 
 class CloseGuard : public QObject {
