@@ -254,11 +254,13 @@ TEST_F(GradingScreenTest, saveAndEveryStoreCheckTheUserAgain)
     EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
     EXPECT_EQ(s->Text1->text(), "Asha") << "the move waits for the edits to be stored";
     EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
+    // "Go" on a class-section not the user's is refused before anything is
+    // stored: the one message, and the edits stay.
     messages->clear();
     messages->answerNext(ui::Answer::No);
     go(*s, "3-A");
-    EXPECT_EQ(messages->texts(),
-              (QStringList{"4-A is not applicable to this module.", "Discard the changes and go on?"}));
+    EXPECT_EQ(messages->texts(), QStringList{"4-A is not applicable to this module."});
+    EXPECT_EQ(s->Combo1[1]->currentText(), "A");
     EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
 }
 
