@@ -113,6 +113,9 @@ frmAttendance::frmAttendance(int classLevel, app::Context context, QWidget* pare
 
 void frmAttendance::go()
 {
+    // A cell still being typed in is stored first, as leaving it stores it;
+    // refused, the user may drop it and go on.
+    if (!ui::storeOrDiscardWork(this)) return;
     const ProfileFilter filter{Combo1->currentText(), Combo2->currentText()};
     // A list that cannot be read ends the click with its one error box.
     const bool opened = ui::guarded(ui::actionHeading(this, "GO"), [&] {

@@ -59,8 +59,11 @@ bool findByRoll(db::DataControl& control, const QString& typed, const RollText& 
     QVector<QVariant> rolls;
     for (int i = 0; i < control.recordCount(); ++i) rolls << control.fieldAt(i, QStringLiteral("Roll"));
     const int at = findRollPosition(rolls, typed, shown);
+    const quint64 changedBefore = db::RowChanged::count();
     if (control.find([at](const db::DataControl& d) { return d.position() == at; })) return true;
-    if (control.isDirty()) return false;   // the leave check refused the move and said why
+    // The leave check refused the move and said why: the row keeps its edits,
+    // or shows again what another window stored. Nothing more is said.
+    if (at >= 0 || control.isDirty() || db::RowChanged::count() != changedBefore) return false;
     Messages::show(QStringLiteral("Record not found."), QStringLiteral("Information"));
     control.moveFirst();
     return false;

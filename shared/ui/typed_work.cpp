@@ -6,6 +6,13 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,7 +73,8 @@ bool editorChanged(QAbstractItemView* view, QWidget* editor)
 // Commits a cell still being typed in, as leaving the cell does; false when
 // its check refused it (and said so). A cell stored with a message of its
 // own (a mark above its maximum is stored emptied) leaves nothing pending.
-bool commitEditor(QAbstractItemView* view, QWidget* editor)
+bool commitEditor(QAbstractItemView* view, QWidget* editor,
+                  QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::NoHint)
 {
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     if (!delegate) delegate = view->itemDelegate();
@@ -78,7 +86,7 @@ bool commitEditor(QAbstractItemView* view, QWidget* editor)
         emit delegate->commitData(editor);
         stored = Messages::count() == before || (model && model->storedEdits() != storedBefore);
     }
-    if (stored) emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (stored) emit delegate->closeEditor(editor, hint);
     return stored;
 }
 
@@ -130,6 +138,142 @@ void discardDefault(QWidget* screen)
     }
     for (db::DataControl* c : screen->findChildren<db::DataControl*>()) c->cancelUpdate();
 }
+
+// Whether `view` edits its cells with the plain delegate. A grid with a
+// delegate of its own (the marks grid) decides itself how a cell is left.
+bool plainCells(const QAbstractItemView* view)
+{
+    const QAbstractItemDelegate* d = view->itemDelegate();
+    return d && d->metaObject() == &QStyledItemDelegate::staticMetaObject;
+}
+
+// Whether `view` is a grid of `screen` whose cells are typed into with the
+// plain delegate (not a list's entries, not a header).
+bool takesTypedCells(QAbstractItemView* view, QWidget* screen)
+{
+    if (qobject_cast<QHeaderView*>(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers ||
+        !plainCells(view))
+        return false;
+    for (QWidget* p = view->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p)) return false;
+    return true;
+}
+
+// How a cell being typed in is left, on a grid that edits its cells with the
+// plain delegate. Leaving it for another cell of the grid (a click, Tab, an
+// arrow) stores it as the grid's commit does; refused, it asks "Discard the
+// changes and go on?": No keeps the cell open with what was typed and the
+// grid where it was, Yes drops it and the move goes on. Enter stores the
+// cell and stays on it; refused, the cell stays open as typed.
+// Another control of the screen taking the keyboard (a list, "Go") leaves
+// the cell open as typed: what that control does stores it first (see
+// storeOrDiscardWork), and so does closing the screen.
+class CellGuard : public QObject {
+public:
+    explicit CellGuard(QAbstractItemView* view) : QObject(view), view_(view)
+    {
+        setObjectName(QStringLiteral("typedCellGuard"));
+        // Before every filter of the grid's own: the view puts its
+        // delegate's filter of a cell editor first again at each commit.
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!view_ || !o->isWidgetType()) return false;
+        if (o == view_->viewport()) return viewportEvent(e);
+        if (o->parent() != view_->viewport()) return false;
+        auto* editor = static_cast<QWidget*>(o);
+        if (!plainCells(view_) || !openEditors(view_).contains(editor)) return false;
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            // A message box, a menu or another program taking the keyboard
+            // for a while is no leaving of the cell.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            QWidget* to = QApplication::focusWidget();
+            const bool inGrid = to && (to == view_ || view_->isAncestorOf(to));
+            // A press on another cell leaves the cell when it arrives (see
+            // viewportEvent); another control keeps it open.
+            if (!inGrid || reason == Qt::MouseFocusReason) return true;
+            if (!leaveCell(editor, QAbstractItemDelegate::NoHint))
+                QTimer::singleShot(0, editor, [editor] { editor->setFocus(Qt::OtherFocusReason); });
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Tab: leaveCell(editor, QAbstractItemDelegate::EditNextItem); return true;
+            case Qt::Key_Backtab: leaveCell(editor, QAbstractItemDelegate::EditPreviousItem); return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Enter stores the cell and stays on it: refused, the cell
+                // stays open with what was typed.
+                if (!editorChanged(view_, editor))
+                    emit delegateOf()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                else
+                    commitEditor(view_, editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                // Stored (or dropped), the key goes on to move the grid.
+                return !leaveCell(editor, QAbstractItemDelegate::NoHint);
+            default: break;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool viewportEvent(QEvent* e)
+    {
+        if (e->type() == QEvent::MouseButtonRelease && holdingRelease_) {
+            // The release of a press that did not move the grid.
+            holdingRelease_ = false;
+            return true;
+        }
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+        // A release held back for a press answered in a message box never
+        // came to the grid: this press is a new one.
+        holdingRelease_ = false;
+        if (!plainCells(view_)) return false;
+        const QModelIndex at = view_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (at == view_->currentIndex()) return false;
+        for (QWidget* editor : openEditors(view_))
+            if (!leaveCell(editor, QAbstractItemDelegate::NoHint)) {
+                // Kept: the grid stays, and the cell gets the keyboard back.
+                holdingRelease_ = true;
+                editor->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        return false;
+    }
+
+    // Stores the cell `editor` is typing in, then closes it with `hint`.
+    // Refused: the question; Yes drops what was typed and closes it, No keeps
+    // it open. Whether the cell was left.
+    bool leaveCell(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+    {
+        QPointer<QWidget> guard(editor);
+        if (!editorChanged(view_, editor)) {
+            emit delegateOf()->closeEditor(editor, hint);
+            return true;
+        }
+        if (commitEditor(view_, editor, hint)) return true;
+        if (!discardAndGoOn()) return false;
+        // Closed without its text reaching the model: what was typed is gone.
+        if (guard) emit delegateOf()->closeEditor(guard, hint);
+        return true;
+    }
+
+    QAbstractItemDelegate* delegateOf() const
+    {
+        QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(view_->currentIndex());
+        return delegate ? delegate : view_->itemDelegate();
+    }
+
+    QPointer<QAbstractItemView> view_;
+    bool holdingRelease_ = false;
+};
 
 class CloseGuard : public QObject {
 public:
@@ -229,9 +373,10 @@ QString actionHeading(const QWidget* screen, const QString& action)
 
 namespace {
 
-// Stores the typed work of `screen` (its own declaration, or the default)
-// before an action that leaves it behind; refused, asks `question`.
-bool storeScreenWork(QWidget* screen, const QString& question)
+// Stores the typed work of `screen` as its declaration (or, without one, its
+// data controls and cells) says, before it is left; refused with work left,
+// asks `question`. Whether the screen may be left.
+bool leaveScreen(QWidget* screen, const QString& question)
 {
     TypedWork* work = declared(screen);
     const auto store = [&] { return work ? work->store() : storeDefault(screen); };
@@ -252,10 +397,10 @@ bool storeScreenWork(QWidget* screen, const QString& question)
 
 bool keepTypedWork(QWidget* screen)
 {
-    return storeScreenWork(screen, screenName(screen) + ": the changes were not saved. Close and discard them?");
+    return leaveScreen(screen, screenName(screen) + ": the changes were not saved. Close and discard them?");
 }
 
-bool storeOrDiscardWork(QWidget* screen) { return storeScreenWork(screen, kGoOnQuestion); }
+bool storeOrDiscardWork(QWidget* screen) { return leaveScreen(screen, kGoOnQuestion); }
 
 bool discardAndGoOn() { return Messages::question(kGoOnQuestion, {}, Answer::No) == Answer::Yes; }
 
@@ -265,6 +410,8 @@ void guardTypedWork(QWidget* screen)
     screen->installEventFilter(new CloseGuard(screen));
     for (db::DataControl* c : screen->findChildren<db::DataControl*>())
         if (c->hasLeaveCheck()) c->setDiscardCheck([] { return discardAndGoOn(); });
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
+        if (takesTypedCells(view, screen)) new CellGuard(view);
 }
 
 } // namespace ui

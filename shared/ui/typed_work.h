@@ -60,9 +60,11 @@ bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<
 bool storeOrDiscardWork(QWidget* screen);
 
 // Guards the typed work of `screen` (the screen host does it for every
-// screen it opens): closing it goes through keepTypedWork, and a move of one
-// of its data controls refused by the control's leave check asks
-// discardAndGoOn.
+// screen it opens): closing it goes through keepTypedWork, a move of one of
+// its data controls refused by the control's leave check asks
+// discardAndGoOn, and a grid cell being typed in is left for another cell
+// only once it is stored, or dropped after that question (another control
+// taking the keyboard leaves it open as typed).
 void guardTypedWork(QWidget* screen);
 
 } // namespace ui

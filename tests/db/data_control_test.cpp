@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,49 @@ TEST_F(DataControlTest, LeaveCheckDecidesAboutUnsavedEdits)
     dc.setLeaveCheck({});                      // without a check the edit is stored
     EXPECT_TRUE(dc.moveNext());
     EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo='A2'").toDouble(), 1);
+}
+
+// A leave check that refuses the store but has dropped the edits itself (the
+// row shows what is stored again) leaves nothing to lose: every move goes on
+// without asking whether to discard, and nothing is written. A check that
+// keeps the edits asks, and No keeps the row.
+TEST_F(DataControlTest, ARefusalThatDroppedItsOwnEditsMovesOnWithoutAQuestion)
+{
+    const struct Move {
+        const char* what;
+        std::function<bool(db::DataControl&)> act;
+        int to;
+    } moves[] = {
+        {"next", [](db::DataControl& c) { return c.moveNext(); }, 2},
+        {"previous", [](db::DataControl& c) { return c.movePrevious(); }, 0},
+        {"first", [](db::DataControl& c) { return c.moveFirst(); }, 0},
+        {"last", [](db::DataControl& c) { return c.moveLast(); }, 2},
+        {"to a row", [](db::DataControl& c) { return c.moveTo(0); }, 0},
+        {"find", [](db::DataControl& c) { return c.findFirst("AdmNo", "A1"); }, 2},
+    };
+    for (const bool drops : {true, false})
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::string(m.what) + (drops ? ", edits dropped by the check" : ", edits kept"));
+            dc.refresh();
+            dc.setLeaveCheck({});
+            ASSERT_TRUE(dc.moveTo(1));   // Dev, between Bela and Asha
+            int asked = 0;
+            dc.setLeaveCheck([&] {
+                if (drops) dc.cancelUpdate();
+                return false;
+            });
+            dc.setDiscardCheck([&] {
+                ++asked;
+                return false;
+            });
+            dc.setField("Mark", 8);
+            EXPECT_EQ(m.act(dc), drops);
+            EXPECT_EQ(asked, drops ? 0 : 1);
+            EXPECT_EQ(dc.position(), drops ? m.to : 1);
+            EXPECT_EQ(dc.isDirty(), !drops);
+            EXPECT_DOUBLE_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo = 'A4'").toDouble(), 3);
+            dc.cancelUpdate();
+        }
 }
 
 TEST_F(DataControlTest, TransactionRollbackLeavesNothingWritten)

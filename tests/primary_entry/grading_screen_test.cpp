@@ -254,6 +254,8 @@ TEST_F(GradingScreenTest, saveAndEveryStoreCheckTheUserAgain)
     EXPECT_EQ(messages->last().text, "Discard the changes and go on?");
     EXPECT_EQ(s->Text1->text(), "Asha") << "the move waits for the edits to be stored";
     EXPECT_EQ(stored(1, "MathASConcept", "A1").toString(), "");
+    // "Go" on a class-section not the user's is refused before anything is
+    // stored: the one message, and the edits stay.
     messages->clear();
     // "Go" on a class-section that is not the user's is refused before it
     // touches the edits: one message, no question, the edits still there.

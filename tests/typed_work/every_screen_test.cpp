@@ -19,6 +19,8 @@
 #include "ui/widgets.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -182,8 +184,40 @@ std::function<void(QWidget*)> clicking(const char* button)
     return [button](QWidget* w) { click(w, button); };
 }
 
+// Find by roll number: `roll` typed into the Find box `box`, then `button`.
+std::function<void(QWidget*)> finding(const char* box, const char* button, const char* roll = "2")
+{
+    return [box, button, roll](QWidget* w) {
+        auto* b = w->findChild<QLineEdit*>(box);
+        ASSERT_NE(b, nullptr) << box;
+        b->setText(roll);
+        click(w, button);
+    };
+}
+// "Go" on another class-section.
+std::function<void(QWidget*)> goingOn(const char* classSec)
+{
+    return [classSec](QWidget* w) { EXPECT_TRUE(gallery::goOnClassSection(w, {classSec})); };
+}
+
 const std::vector<Leaving> kLeaving = {
     {"Form4", "Next", clicking("MoveNext")},
+    {"Form4", "Find", finding("Text1", "Command1")},
+    {"Form4", "Go", goingOn("9-B"), false, false},
+    {"Form13", "Find", finding("Text11", "Command2")},
+    {"Form13", "Go", goingOn("9-B"), false, false},
+    {"Form14", "Find", finding("Text4", "Command6")},
+    {"Form14", "Go", goingOn("3-B"), false, false},
+    {"Form19", "Find", finding("Text4", "Command6")},
+    {"Form19", "Go", goingOn("3-B"), false, false},
+    {"Form22", "Find", finding("Text8", "Command4")},
+    {"Form22", "Go", goingOn("9-B"), false, false},
+    {"Form24", "Find", finding("Text3", "Command2")},
+    {"Form24", "Go", goingOn("8-B"), false, false},
+    {"Form36", "Find", finding("Text2", "Command2")},
+    {"Form36", "Go", goingOn("9-B"), false, false},
+    {"Form37", "Find", finding("Text3", "Command2")},
+    {"Form37", "Go", goingOn("8-B"), false, false},
     {"Form4", "PrintAllTable", clicking("Command7"), true},
     {"Form4", "PrintAllSingle", clicking("Command6"), true},
     {"Form10", "Enter",
@@ -214,16 +248,7 @@ const Screen& tableRow(const QString& name)
     throw std::runtime_error("no row for " + name.toStdString());
 }
 
-// Where a screen stands: the current row of each of its data controls and
-// grids.
-QString standing(QWidget* w)
-{
-    QStringList out;
-    for (db::DataControl* c : w->findChildren<db::DataControl*>()) out << QString::number(c->position());
-    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
-        out << QString("%1,%2").arg(v->currentIndex().row()).arg(v->currentIndex().column());
-    return out.join(' ');
-}
+using typed_input::standing;
 
 // A class-section of two students on every screen: a move has somewhere to go.
 class Leave : public EveryScreen {
@@ -234,6 +259,15 @@ protected:
         for (auto [name, cls, adm] : {std::tuple{"Ravi", "8-A", "E2"}, std::tuple{"Rita", "3-A", "P2"},
                                       std::tuple{"Noor", "9-A", "N2"}})
             students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 2.0});
+        // And another class-section of each to "Go" to, set up as the first.
+        for (auto [name, cls, adm] : {std::tuple{"Bina", "8-B", "B8"}, std::tuple{"Bala", "3-B", "B3"},
+                                      std::tuple{"Bose", "9-B", "B9"}})
+            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 1.0});
+        namespace cd = cce::classdetails;
+        mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-B'");
+        mainDb().exec("UPDATE ClassDetails SET " + cd::miscSubjectName(1) + " = 'Art', " + cd::miscSubjectName(2) +
+                      " = 'Music', " + cd::miscSubjectName(3) + " = 'Yoga', " + cd::kMiscSubNo + " = 3, " +
+                      cd::kMaxMarkMiscSubjects + " = 50, Password = 'abc' WHERE ClassName = '9-B'");
     }
     // The screen `name` opened by the administrator, brought to its state,
     // and a value typed into its first input; returns the input.
@@ -430,6 +464,160 @@ INSTANTIATE_TEST_SUITE_P(Vodeve, ChangedRowOnLeaving, ::testing::ValuesIn(kLeavi
                          [](const ::testing::TestParamInfo<Leaving>& p) {
                              return (p.param.screen + p.param.how).toStdString();
                          });
+
+// ---- Moves ---------------------------------------------------------------
+
+using typed_input::Move;
+using typed_input::Moves;
+using typed_input::Moving;
+
+using typed_input::press;
+using typed_input::pressing;
+
+// Find by roll number: roll 1 typed into the Find box, then Find.
+Move findingRollOne(const char* box, const char* button) { return typed_input::searching("Find", box, "1", button); }
+
+// "Go" on another class-section, its list chosen with the mouse (which
+// takes the focus from a cell being typed in).
+Move goingTo(const QString& classSec)
+{
+    return {"Go", [classSec](QWidget* w) {
+                for (QComboBox* c : w->findChildren<QComboBox*>())
+                    if (c->isVisible() && c->findText(classSec) >= 0) {
+                        c->setFocus(Qt::MouseFocusReason);
+                        break;
+                    }
+                EXPECT_TRUE(gallery::goOnClassSection(w, {classSec}));
+            }};
+}
+
+// The record navigator's four buttons, Find and "Go".
+std::vector<Move> navigatorMoves(const char* findBox, const char* findButton, const QString& otherClass)
+{
+    return {pressing("First", "MoveFirst"), pressing("Previous", "MovePrevious"), pressing("Next", "MoveNext"),
+            pressing("Last", "MoveLast"),   findingRollOne(findBox, findButton),  goingTo(otherClass)};
+}
+
+// "Go" on `classSec`, then `next` pressed: the second of its three students.
+std::function<void(QWidget*)> onSecondStudent(const QString& classSec, const char* next)
+{
+    return [classSec, next](QWidget* w) {
+        EXPECT_TRUE(gallery::goOnClassSection(w, {classSec}));
+        press(w, next);
+    };
+}
+
+// A row of the closing table moved to the second student of its class-section.
+Screen onSecond(const QString& name, const QString& classSec, const char* next)
+{
+    Screen s = tableRow(name);
+    s.reach = onSecondStudent(classSec, next);
+    return s;
+}
+
+// The marks grid: a click on another student's cell.
+Move clickingRow(int row)
+{
+    return {"AnotherRow", [row](QWidget* w) {
+                auto* grid = w->findChild<QAbstractItemView*>("DataGrid1");
+                ASSERT_NE(grid, nullptr);
+                const QModelIndex at = grid->model()->index(row, grid->currentIndex().column());
+                grid->scrollTo(at);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            }};
+}
+
+// The grading screens: their own four arrows, Find and "Go".
+Moves gradingMoves(const char* form)
+{
+    Screen s = grading(form);
+    s.reach = onSecondStudent("3-A", "Command4");
+    return {s,
+            {pressing("First", "Command2"), pressing("Previous", "Command3"), pressing("Next", "Command4"),
+             pressing("Last", "Command5"), findingRollOne("Text4", "Command6"), goingTo("3-B")}};
+}
+
+// Where no edit is named that Save's checks refuse, Save's write itself
+// fails (see typed_input::Moves).
+const std::vector<Moves> kMoves = {
+    {onSecond("Form4", "9-A", "MoveNext"), navigatorMoves("Text1", "Command1", "9-B")},
+    {{"Form10", "",
+      [](QWidget* w) {
+          EXPECT_TRUE(gallery::goOnClassSection(w, {"9-A"}));
+          auto* grid = w->findChild<QAbstractItemView*>("DataGrid1");
+          grid->setCurrentIndex(grid->model()->index(1, grid->currentIndex().column()));
+      },
+      tableRow("Form10").notTypedWork},
+     {clickingRow(0), clickingRow(2), goingTo("9-B")}},
+    // Text typed into the add panel belongs to no student found: browsing
+    // and finding leave it as typed.
+    {{"Form12", "Add panel",
+      [](QWidget* w) {
+          press(w, "Command2");   // Find, every student
+          press(w, "Command10");
+          press(w, "Command1");
+      },
+      typed_input::kRegisterFindBoxes},
+     {pressing("First", "Command8"), pressing("Previous", "Command9"), pressing("Next", "Command10"),
+      pressing("Last", "Command11"), pressing("Find", "Command2")},
+     Moving::Keeps},
+    {onSecond("Form13", "9-A", "MoveNext"), navigatorMoves("Text11", "Command2", "9-B")},
+    gradingMoves("Form14"),
+    gradingMoves("Form15"),
+    gradingMoves("Form16"),
+    gradingMoves("Form17"),
+    gradingMoves("Form18"),
+    gradingMoves("Form19"),
+    {onSecond("Form22", "9-A", "MoveNext"), navigatorMoves("Text8", "Command4", "9-B")},
+    {onSecond("Form24", "8-A", "MoveNext"), navigatorMoves("Text3", "Command2", "8-B")},
+    {onSecond("Form36", "9-A", "MoveNext"), navigatorMoves("Text2", "Command2", "9-B")},
+    {onSecond("Form37", "8-A", "MoveNext"), navigatorMoves("Text3", "Command2", "8-B")},
+    // An SA-1 maximum of 0 is refused by Save's checks.
+    {tableRow("Form62"), {goingTo("9-B")}, Moving::Stores, {}, {{"Text15", "0"}}},
+    // OK on another class-section puts its stored name in place of the
+    // one typed: only Save stores it.
+    {tableRow("Form6"),
+     {{"OK", [](QWidget* w) {
+           auto* f = static_cast<shell::Form6*>(w);
+           f->Combo1->setEditText("9-B");
+           press(w, "Command1");
+       }}},
+     Moving::Asks},
+};
+
+// Screens with nothing to move to: a single row of settings, or no typed
+// work a move could leave behind.
+const QSet<QString> kNoMoves = kNoTypedWork + QSet<QString>{"Form8"};
+
+// A class-section of three students on every screen: a move from the
+// second goes either way.
+class MovesOnEveryScreen : public Leave, public ::testing::WithParamInterface<Moves> {
+protected:
+    void SetUp() override
+    {
+        Leave::SetUp();
+        for (auto [name, cls, adm] : {std::tuple{"Ekta", "8-A", "E3"}, std::tuple{"Riya", "3-A", "P3"},
+                                      std::tuple{"Neel", "9-A", "N3"}})
+            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 3.0});
+    }
+};
+
+TEST_P(MovesOnEveryScreen, EachMoveStoresWhatWasTypedOrAsksOnce)
+{
+    loginAdmin();
+    typed_input::checkEveryMove(main->screens(), GetParam(), {&mainDb()}, *messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vodeve, MovesOnEveryScreen, ::testing::ValuesIn(kMoves),
+                         [](const ::testing::TestParamInfo<Moves>& p) { return typed_input::rowName(p.param); });
+
+// A new screen must be put in the moves table (or among those without moves).
+TEST_F(EveryScreen, EveryRegisteredScreenIsInTheMovesTable)
+{
+    QSet<QString> tabled = kNoMoves;
+    for (const Moves& m : kMoves) tabled << m.screen.name;
+    for (const QString& name : main->screens().names()) EXPECT_TRUE(tabled.contains(name)) << name.toStdString();
+}
 
 // The questions about typed work never name a screen by a bare form name.
 TEST_F(EveryScreen, IsAskedAboutByItsCaptionOrHeadingNeverByAFormName)

@@ -1,6 +1,7 @@
-// Pictures of typed work on Velmora's settings and Quellan's subject list as
-// a user meets them, with the programs' real message boxes, on the display
-// it runs on (run by hand like scripts/screenshots; not a test):
+// Pictures of typed work on Velmora's settings, Quellan's subject list and
+// Quellan's attendance grid as a user meets them, with the programs' real
+// message boxes, on the display it runs on (run by hand like
+// scripts/screenshots; not a test):
 //
 //   senior_velmora_pictures <output folder> <prefix>
 //
@@ -9,6 +10,7 @@
 #include "gallery.h"
 #include "pre_primary/screens.h"
 #include "senior_secondary/screens.h"
+#include "senior_shell/senior_database.h"
 #include "senior_shell/senior_main_window.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
@@ -16,7 +18,9 @@
 #include "velmora_shell/velmora_main_window.h"
 #include "velmora_shell/velmora_settings_screen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -132,5 +136,35 @@ int main(int argc, char** argv)
     snap("quellan-kept");
     closeWindow(subjects);
     snap("quellan-closed");
+
+    // Quellan's attendance: "x" typed as Asha's Term-1 meetings, then a click
+    // on Bala's row: the cell's message and the question; No keeps the cell
+    // as typed and the grid on Asha. The click again and Yes: the text is
+    // dropped and Bala's row is current.
+    senior::database().exec("INSERT INTO StudentProfile11 (AdmNo, StudentName, ClassNo, ClassStream, RollNo) "
+                            "VALUES ('A1', 'Asha', '11-A', 'Science', 1), ('B1', 'Bala', '11-A', 'Science', 2)");
+    QWidget* attendance = main.screens().open("frmAttendance11");
+    for (const auto& [list, entry] : {std::pair{"Combo1", "11-A"}, std::pair{"Combo2", "Science"}}) {
+        auto* c = attendance->findChild<QComboBox*>(list);
+        c->setCurrentIndex(c->findText(entry));
+    }
+    attendance->findChild<QPushButton*>("Command3")->click();   // GO
+    gallery::wait(300);
+    auto* grid = attendance->findChild<QAbstractItemView*>("DataGrid1");
+    int meetings = 0;
+    while (grid->model()->headerData(meetings, Qt::Horizontal).toString() != "T1 Meetings") ++meetings;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, meetings));
+    grid->edit(grid->currentIndex());
+    gallery::wait(200);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    snap("attendance-typed");
+    const QPoint bala = grid->visualRect(grid->model()->index(1, meetings)).center();
+    g_answers = {QMessageBox::No};
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bala);
+    snap("attendance-kept");
+    g_answers = {QMessageBox::Yes};
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bala);
+    snap("attendance-moved");
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 #include <map>
 #include <memory>
 
@@ -342,6 +343,9 @@ protected:
                 windows[p] = startVelmora();
             }
             windows[p]->show();
+            // The program's window has the keyboard, as a user's does.
+            QApplication::setActiveWindow(windows[p].get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(windows[p].get()));
         }
         if (p == Program::Quellan) return static_cast<senior::MDIForm1*>(windows[p].get())->screens();
         return static_cast<velmora::MDIMain*>(windows[p].get())->screens();
@@ -654,5 +658,346 @@ INSTANTIATE_TEST_SUITE_P(Screens, ChangedRowOnEveryScreen, ::testing::ValuesIn(c
                              return (p.param.row.program == Program::Quellan ? "Quellan_" : "Velmora_") +
                                     p.param.row.name.toStdString();
                          });
+
+// ---- Moves ---------------------------------------------------------------
+
+using typed_input::Move;
+using typed_input::Moves;
+using typed_input::Moving;
+using typed_input::pressing;
+
+// The screens a move leaves typed work on. Quellan: 11-A and 12-A, Science,
+// with three students each (rolls 1 to 3), and 11-B and 12-B to "GO" to.
+// Velmora: LKG-A with three students, LKG-B with one.
+
+// Chooses the entries of lists (name, entry) and clicks `button`, as
+// choosing a class-section and "GO" do.
+std::function<void(QWidget*)> choosing(QList<std::pair<QString, QString>> lists, QString button)
+{
+    return [lists, button](QWidget* w) {
+        for (const auto& [list, entry] : lists) {
+            auto* c = child<QComboBox>(w, list);
+            if (!c) return;
+            c->setFocus(Qt::MouseFocusReason);
+            const int i = c->findText(entry);
+            c->setCurrentIndex(i);
+            if (c->isEditable()) c->setEditText(entry);
+            emit c->activated(i);
+        }
+        typed_input::press(w, button);
+    };
+}
+
+Move goingTo(QList<std::pair<QString, QString>> lists, QString button)
+{
+    return {"Go", choosing(std::move(lists), std::move(button))};
+}
+
+// Then `next` clicked: the second of the three.
+std::function<void(QWidget*)> thenSecond(std::function<void(QWidget*)> load, QString next)
+{
+    return [load, next](QWidget* w) {
+        if (load) load(w);
+        typed_input::press(w, next);
+    };
+}
+
+std::vector<Move> arrows(const QString& first, const QString& previous, const QString& next, const QString& last)
+{
+    return {pressing("First", first), pressing("Previous", previous), pressing("Next", next), pressing("Last", last)};
+}
+std::vector<Move> navigator() { return arrows("MoveFirst", "MovePrevious", "MoveNext", "MoveLast"); }
+std::vector<Move> operator+(std::vector<Move> a, const std::vector<Move>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A click on row `row` of the grid DataGrid1, in the current cell's column.
+Move clickingRow(int row)
+{
+    return {QString("Row%1").arg(row + 1), [row](QWidget* w) {
+                auto* grid = child<QAbstractItemView>(w, "DataGrid1");
+                if (!grid) return;
+                const QModelIndex at = grid->model()->index(row, std::max(0, grid->currentIndex().column()));
+                grid->scrollTo(at);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+            }};
+}
+
+// A key pressed in the cell being typed in.
+Move keying(const QString& name, Qt::Key key)
+{
+    return {name, [key](QWidget* w) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_TRUE(at && w->isAncestorOf(at));
+                QTest::keyClick(at, key);
+            }};
+}
+
+struct ProgramMoves {
+    Program program;
+    Moves moves;
+};
+void PrintTo(const ProgramMoves& m, std::ostream* os) { *os << typed_input::rowName(m.moves); }
+
+typed_input::Screen screen(const QString& name, const QString& state, std::function<void(QWidget*)> reach,
+                           QStringList notTyped = {})
+{
+    return {name, state, std::move(reach), std::move(notTyped)};
+}
+
+std::vector<ProgramMoves> quellanMoves(int classLevel)
+{
+    const QString c = QString::number(classLevel), a = c + "-A", b = c + "-B";
+    // The first student of the list (rolls first, then admission numbers).
+    const QString first = classLevel == 11 ? "B1" : "W1";
+    std::vector<ProgramMoves> out;
+    // The second subject's maxima.
+    {
+        Moves m{screen("frmMoreSettings" + c, "", [](QWidget* w) { typed_input::press(w, "MoveNext"); }),
+                navigator(),
+                Moving::Stores,
+                {{"Text7", "5%1"}},
+                {{"Text7", "7O"}}};
+        out.push_back({Program::Quellan, m});
+    }
+    // A student of the list, and a new one after Add.
+    const QString profile = classLevel == 11 ? "Asha" : "Yash";
+    const std::vector<Move> studentMoves =
+        arrows("Command1", "Command2", "Command3", "Command4") +
+        std::vector<Move>{pressing("Add", "Command5"), typed_input::searching("Search", "Text6", first, "Command8")};
+    out.push_back({Program::Quellan,
+                   {screen("frmStudentEntry" + c, "", [](QWidget* w) { typed_input::press(w, "Command3"); }, {"Text6"}),
+                    studentMoves,
+                    Moving::Stores,
+                    {{"Text2", "Neha%1"}},
+                    {{"Text1", first}}}});   // another student's admission number
+    {
+        std::vector<Move> fromNew = studentMoves;
+        fromNew.erase(fromNew.begin() + 2);   // Next: a new student stands after the last
+        out.push_back({Program::Quellan,
+                       {screen("frmStudentEntry" + c, "new",
+                               [](QWidget* w) {
+                                   typed_input::press(w, "Command3");
+                                   typed_input::press(w, "Command5");
+                               },
+                               {"Text6"}),
+                        fromNew,
+                        Moving::Stores,
+                        {{"Text1", "N%1"},
+                         {"Text2", "Neha%1"},
+                         {"Combo1", a},
+                         {"Combo2", "Science"},
+                         {"Text3", "Sci-" + c},
+                         {"Text4", "4%1"},
+                         {"Combo3", "English"},
+                         {"Combo4", "Physics"},
+                         {"Combo5", "Chemistry"},
+                         {"Combo6", "Maths"},
+                         {"Combo7", "Biology"}},
+                        {{"Text2", "Neha%1"}}}});   // no admission number
+    }
+    const auto classAndStream = [](const QString& cls) {
+        return QList<std::pair<QString, QString>>{{"Combo1", cls}, {"Combo2", "Science"}};
+    };
+    out.push_back({Program::Quellan,
+                   {screen("frmStudentProfile" + c, "", thenSecond(choosing(classAndStream(a), "Command3"), "MoveNext"),
+                           {"Combo1", "Combo2"}),
+                    navigator() + std::vector<Move>{goingTo(classAndStream(b), "Command3")},
+                    Moving::Stores,
+                    {{"Text7", "Ruby%1"}}}});
+    out.push_back({Program::Quellan,
+                   {screen("frmAttendance" + c, "",
+                           [choose = choosing(classAndStream(a), "Command3")](QWidget* w) {
+                               choose(w);
+                               auto* grid = child<QAbstractItemView>(w, "DataGrid1");
+                               grid->setCurrentIndex(grid->model()->index(1, 0));
+                           },
+                           {"Combo1", "Combo2"}),
+                    {clickingRow(0), clickingRow(2), keying("Down", Qt::Key_Down), keying("Tab", Qt::Key_Tab),
+                     goingTo(classAndStream(b), "Command3")},
+                    Moving::Stores,
+                    {{"DataGrid1/T1 Meetings", "%1"}},
+                    {{"DataGrid1/T1 Meetings", "x"}}}});
+    const auto marksList = [](const QString& cls) {
+        return QList<std::pair<QString, QString>>{{"Combo1", cls}, {"Combo3", "Science"}, {"Combo2", "FA-1"}};
+    };
+    out.push_back({Program::Quellan,
+                   {screen("frmOriginalMarksEntry" + c, "",
+                           thenSecond(choosing(marksList(a), "Command1"), "Command3"), {"Combo1", "Combo2", "Combo3"}),
+                    arrows("Command6", "Command5", "Command3", "Command4") +
+                        std::vector<Move>{goingTo(marksList(b), "Command1")},
+                    Moving::Stores,
+                    {{"Text7", "%1"}},
+                    {{"Text7", "99"}}}});   // above the maximum 70
+    if (classLevel == 11) {
+        out.push_back({Program::Quellan,
+                       {screen("frmSubjectSettings11", "Edit",
+                               [](QWidget* w) {
+                                   typed_input::press(w, "MoveNext");
+                                   typed_input::press(w, "Command5");
+                               }),
+                        navigator() + std::vector<Move>{clickingRow(0)},
+                        Moving::Stores,
+                        {{"Text2", "Botany%1"}},
+                        {{"Text3", "75"}}}});   // theory and practical then sum to 105
+        out.push_back({Program::Quellan,
+                       {screen("frmSubjectSettings11", "Add", [](QWidget* w) { typed_input::press(w, "Command1"); }),
+                        {pressing("First", "MoveFirst"), pressing("Previous", "MovePrevious"),
+                         pressing("Last", "MoveLast"), clickingRow(0)},
+                        Moving::Stores,
+                        {{"Text1", "10%1"},
+                         {"Text2", "Economics%1"},
+                         {"Text3", "80"},
+                         {"Text4", "20"},
+                         {"Combo1", "Yes"}},
+                        {{"Text4", "30"}}}});   // only the practical marks
+        const QList<std::pair<QString, QString>> misc{{"Combo4", "11-A"}, {"Combo5", "Science"}};
+        out.push_back({Program::Quellan,
+                       {screen("frmMiscSubjectMarksEntry11", "", thenSecond(choosing(misc, "Command3"), "MoveNext"),
+                               {"Combo4", "Combo5"}),
+                        navigator() +
+                            std::vector<Move>{goingTo({{"Combo4", "11-B"}, {"Combo5", "Science"}}, "Command3")},
+                        Moving::Stores,
+                        {{"Text13", "%1"}},
+                        {{"Text13", "60"}}}});   // above the term's maximum 50
+    }
+    return out;
+}
+
+// Velmora's student profile and grading screens, the main program's, in
+// Velmora's context; its register's add panel.
+std::vector<ProgramMoves> velmoraMoves()
+{
+    std::vector<ProgramMoves> out;
+    const auto classList = [](const QString& list, const QString& cls) {
+        return QList<std::pair<QString, QString>>{{list, cls}};
+    };
+    out.push_back({Program::Velmora,
+                   {screen("Form4", "", thenSecond(choosing(classList("Combo1", "LKG-A"), "Command9"), "MoveNext"),
+                           {"Combo1", "Text1"}),
+                    navigator() + std::vector<Move>{typed_input::searching("Find", "Text1", "1", "Command1"),
+                                                    goingTo(classList("Combo1", "LKG-B"), "Command9")}}});
+    for (const char* form : {"Form14", "Form15", "Form16", "Form17", "Form18", "Form19"})
+        out.push_back({Program::Velmora,
+                       {screen(form, "", thenSecond(choosing(classList("Combo1(0)", "LKG-A"), "Command1"), "Command4"),
+                               {"Combo1(0)", "Text4"}),
+                        arrows("Command2", "Command3", "Command4", "Command5") +
+                            std::vector<Move>{typed_input::searching("Find", "Text4", "1", "Command6"),
+                                              goingTo(classList("Combo1(0)", "LKG-B"), "Command1")}}});
+    out.push_back({Program::Velmora,
+                   {screen("Form12", "Add panel",
+                           [](QWidget* w) {
+                               typed_input::press(w, "Command2");
+                               typed_input::press(w, "Command10");
+                               typed_input::press(w, "Command1");
+                           },
+                           {"Text6", "Combo2", "Text5", "Text4"}),
+                    arrows("Command8", "Command9", "Command10", "Command11") +
+                        std::vector<Move>{pressing("Find", "Command2")},
+                    Moving::Keeps}});
+    return out;
+}
+
+std::vector<ProgramMoves> operator+(std::vector<ProgramMoves> a, const std::vector<ProgramMoves>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<ProgramMoves> allMoves()
+{
+    return quellanMoves(11) + quellanMoves(12) + velmoraMoves();
+}
+
+// Screens without moves: a single row of settings, or no typed work.
+const QStringList kQuellanNoMoves = {"frmOtherSettings11", "frmReportcards11", "frmReportCards12"};
+const QStringList kVelmoraNoMoves = {"Form1", "Form21"};
+
+class MovesOfEveryScreen : public ScreensFixture, public ::testing::WithParamInterface<ProgramMoves> {
+protected:
+    void SetUp() override
+    {
+        ScreensFixture::SetUp();
+        addStudents({"B1"});
+        addStudent(11, "S1", "Sara", "11-A", 1);
+        addStudent(11, "S3", "Sona", "11-A", 3);
+        addStudent(12, "Y2", "Yash", "12-A", 2);
+        addStudent(12, "Y3", "Yuvi", "12-A", 3);
+        addStudent(12, "W1", "Wani", "12-B", 1);
+        for (auto [name, cls, adm, roll] : {std::tuple{"Ila", "LKG-A", "V2", 2.0},
+                                            std::tuple{"Isha", "LKG-A", "V3", 3.0},
+                                            std::tuple{"Jai", "LKG-B", "V4", 1.0}})
+            students::addStudent(velmora::database(), students::Program::PrePrimary, {name, cls, adm, roll});
+    }
+};
+
+TEST_P(MovesOfEveryScreen, EachMoveStoresWhatWasTypedOrAsksOnce)
+{
+    const ProgramMoves& m = GetParam();
+    typed_input::checkEveryMove(host(m.program), m.moves, {&database(m.program)}, *messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MovesOfEveryScreen, ::testing::ValuesIn(allMoves()),
+                         [](const ::testing::TestParamInfo<ProgramMoves>& p) {
+                             return (p.param.program == Program::Quellan ? "Quellan_" : "Velmora_") +
+                                    typed_input::rowName(p.param.moves);
+                         });
+
+// A new screen must be put in the moves table (or among those without moves):
+// every screen of Quellan, and every screen of Velmora's main window.
+TEST_F(EveryScreen, EveryRegisteredScreenIsInTheMovesTable)
+{
+    const std::vector<ProgramMoves> moves = allMoves();
+    for (Program p : {Program::Quellan, Program::Velmora})
+        for (const QString& name : host(p).names()) {
+            const bool tabled = std::any_of(moves.begin(), moves.end(), [&](const ProgramMoves& m) {
+                return m.program == p && m.moves.screen.name == name;
+            });
+            EXPECT_TRUE(tabled || (p == Program::Quellan ? kQuellanNoMoves : kVelmoraNoMoves).contains(name))
+                << qPrintable(name);
+        }
+}
+
+// Class 12's maximum marks: "Sync with Class 11" replaces every subject
+// with class 11's. A maximum typed and not yet stored is not dropped without
+// a question when the copy fails: it is still shown, or was stored, or the
+// user was asked "Discard the changes and go on?".
+TEST_F(EveryScreen, SyncWithClassElevenThatCopiesNothingKeepsWhatWasTypedUnlessAsked)
+{
+    QWidget* w = host(Program::Quellan).open("frmMoreSettings12");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeIn(w, "Text7", "55"), "55");
+    kx().exec("CREATE TRIGGER \"copy refused\" BEFORE DELETE ON SubjectSettings12 BEGIN "
+              "SELECT RAISE(ABORT, 'the disk refused the write'); END");
+    typed_input::press(w, "Command3");
+    const bool asked = messages->texts().contains("Discard the changes and go on?");
+    const bool stored = kx().scalar("SELECT COUNT(*) FROM SubjectSettings12 WHERE FA1THMM = 55").toInt() > 0;
+    EXPECT_TRUE(asked || stored || shownIn(w, "Text7") == "55")
+        << "the typed maximum went without a word: " << messages->texts().join(" / ").toStdString();
+    kx().exec("DROP TRIGGER \"copy refused\"");
+    messages->answerNext(ui::Answer::Yes);
+    close(w);
+}
+
+// Enter in an attendance cell stores it and stays there: a value the cell
+// refuses keeps the cell open with what was typed, after the one message.
+TEST_F(EveryScreen, EnterOnARefusedAttendanceCellKeepsWhatWasTyped)
+{
+    QWidget* w = open(*rowOf(Program::Quellan, "frmAttendance11"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(typeIn(w, "DataGrid1/T1 Meetings", "x"), "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList{"Only numeric entry is accepted."});
+    EXPECT_EQ(shownIn(w, "DataGrid1/T1 Meetings"), "x");
+    // Typed again in the cell still open, it is stored.
+    messages->clear();
+    EXPECT_EQ(typed_input::typeInto(QApplication::focusWidget(), "120"), "120");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(kx().scalar("SELECT Term1Meetings FROM StudentProfile11 WHERE AdmNo = 'A2'").toString(), "120");
+    EXPECT_TRUE(close(w));
+}
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "typed_input.h"
 
+#include "db/data_control.h"
+#include "db/table_model.h"
 #include "ui/typed_work.h"
 #include "ui/widgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,11 +15,13 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace typed_input {
 
@@ -391,6 +396,297 @@ void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::D
         messages.answerNext(ui::Answer::Yes);
         closeWindow(w);
         messages.clearAnswers();
+    }
+}
+
+QString standing(QWidget* screen)
+{
+    QStringList out;
+    // A grid's rows stand where its current cell is, whatever row its data
+    // control was last moved to.
+    QSet<const db::DataControl*> shownByGrids;
+    for (QAbstractItemView* v : screen->findChildren<QAbstractItemView*>()) {
+        auto* m = qobject_cast<db::DataControlModel*>(v->model());
+        if (!m || qobject_cast<QHeaderView*>(v) || insideGridOrList(v, screen)) continue;
+        // Where cells are typed into, storing a cell moves the data control
+        // to the cell's row: the grid's current cell tells where it stands.
+        if (v->editTriggers() != QAbstractItemView::NoEditTriggers) {
+            shownByGrids << m->control();
+            const int row = v->currentIndex().row();
+            const bool onRow = row >= 0 && row < m->control()->recordCount() && m->control()->hasField("__rowid");
+            out << v->objectName() + QString(":%1 of %2").arg(row).arg(m->control()->recordCount()) +
+                       (onRow ? "#" + m->control()->fieldAt(row, "__rowid").toString() : QString());
+        }
+    }
+    for (db::DataControl* c : screen->findChildren<db::DataControl*>()) {
+        if (shownByGrids.contains(c)) continue;
+        QString at = QString("%1/%2").arg(c->position()).arg(c->recordCount());
+        if (!c->table().isEmpty() && !c->bof() && !c->eof()) at += "#" + QString::number(c->rowid());
+        out << c->objectName() + ":" + at;
+    }
+    for (QAbstractItemView* v : screen->findChildren<QAbstractItemView*>()) {
+        // A list's entries and a grid's headers are no row of the screen.
+        if (qobject_cast<QHeaderView*>(v) || insideGridOrList(v, screen)) continue;
+        out << v->objectName() + QString(":%1,%2").arg(v->currentIndex().row()).arg(v->currentIndex().column());
+    }
+    return out.join(' ');
+}
+
+void press(QWidget* screen, const QString& button)
+{
+    auto* b = screen->findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button.toStdString();
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << button.toStdString() << " cannot be clicked";
+    if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
+    b->click();
+}
+
+Move pressing(const QString& name, const QString& button)
+{
+    return {name, [button](QWidget* w) { press(w, button); }};
+}
+
+Move searching(const QString& name, const QString& box, const QString& text, const QString& button)
+{
+    return {name, [box, text, button](QWidget* w) {
+                auto* b = w->findChild<QLineEdit*>(box);
+                ASSERT_NE(b, nullptr) << box.toStdString();
+                b->setText(text);
+                press(w, button);
+            }};
+}
+
+std::string rowName(const Moves& m) { return rowName(m.screen); }
+void PrintTo(const Moves& m, std::ostream* os) { *os << rowName(m); }
+
+namespace {
+
+// An input typed into and what it showed then.
+struct TypedIn {
+    QPointer<QWidget> input;
+    int column = -1;   // a grid's column, on its current row
+    QString text;
+    std::string what;
+};
+
+int columnCaptioned(QAbstractItemView* grid, const QString& caption)
+{
+    QAbstractItemModel* m = grid->model();
+    for (int col = 0; m && col < m->columnCount(); ++col)
+        if (m->headerData(col, Qt::Horizontal).toString() == caption) return col;
+    return -1;
+}
+
+// Types each of `typing` into `screen` (the first typable input, where no
+// input is named), "%1" in a text replaced by `number`; returns what was
+// typed where.
+QList<TypedIn> typeAll(QWidget* screen, const Typing& typing, const QStringList& notTypedWork, int number)
+{
+    QList<TypedIn> out;
+    const Typing what = typing.isEmpty() ? Typing{{QString(), QString()}} : typing;
+    for (const auto& [name, text] : what) {
+        TypedIn t;
+        const int slash = name.indexOf('/');
+        if (name.isEmpty()) {
+            const QList<QWidget*> inputs = typable(screen, notTypedWork);
+            if (!inputs.isEmpty()) t.input = inputs.front();
+        } else {
+            t.input = screen->findChild<QWidget*>(slash < 0 ? name : name.left(slash));
+        }
+        if (!t.input) {
+            ADD_FAILURE() << "no input " << name.toStdString() << " to type into";
+            continue;
+        }
+        t.what = describe(t.input).toStdString();
+        if (auto* grid = qobject_cast<QAbstractItemView*>(t.input.data()); grid && slash >= 0) {
+            t.column = columnCaptioned(grid, name.mid(slash + 1));
+            const int row = std::max(0, grid->currentIndex().row());
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(row, t.column));
+            t.what += " " + name.mid(slash + 1).toStdString();
+        }
+        t.text = text.isEmpty() ? typeInto(t.input)
+                                : typeInto(t.input, QString(text).replace("%1", QString::number(number)));
+        out << t;
+    }
+    return out;
+}
+
+// What the input typed into shows now: a grid's cell being typed in, or its
+// cell of the current row.
+QString shownNow(const TypedIn& t)
+{
+    auto* grid = qobject_cast<QAbstractItemView*>(t.input.data());
+    if (!grid || t.column < 0 || openEditor(grid)) return shown(t.input);
+    return grid->model()->index(grid->currentIndex().row(), t.column).data().toString();
+}
+
+// While it lives, every write to the tables of `databases` fails, as on a
+// disk that refuses it.
+class RefusedWrites {
+public:
+    explicit RefusedWrites(const std::vector<const db::Database*>& databases) : databases_(databases)
+    {
+        for (const db::Database* d : databases_)
+            for (const QString& t : tablesOf(*d))
+                for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                    d->exec(QString("CREATE TRIGGER \"refused %1 %2\" BEFORE %1 ON %3 BEGIN "
+                                    "SELECT RAISE(ABORT, 'the disk refused the write'); END")
+                                .arg(op, t, db::quoteIdent(t)));
+    }
+    ~RefusedWrites()
+    {
+        for (const db::Database* d : databases_)
+            for (const QString& t : tablesOf(*d))
+                for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                    d->exec(QString("DROP TRIGGER IF EXISTS \"refused %1 %2\"").arg(op, t));
+    }
+
+private:
+    static QStringList tablesOf(const db::Database& d)
+    {
+        QStringList out;
+        QSqlQuery q = d.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    }
+    std::vector<const db::Database*> databases_;
+};
+
+} // namespace
+
+void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<const db::Database*>& databases,
+                    ui::MessageRecorder& messages)
+{
+    const QString question = QStringLiteral("Discard the changes and go on?");
+    const auto stored = [&] {
+        std::vector<Snapshot> out;
+        for (const db::Database* d : databases) out.push_back(snapshot(*d));
+        return out;
+    };
+    const auto changed = [&](const std::vector<Snapshot>& before) {
+        QStringList out;
+        const std::vector<Snapshot> now = stored();
+        for (size_t i = 0; i < now.size(); ++i) out << changes(before[i], now[i]);
+        return out;
+    };
+    const auto text = [](const QStringList& l) { return l.join(", ").toStdString(); };
+    // Each try types other texts than the one before, which it may have stored.
+    int number = 0;
+
+    for (const Move& move : row.moves) {
+        // Exactly the question, once, last, after the messages of Save's
+        // refusal (none where the move asks before storing anything).
+        const auto askedOnce = [&](const std::string& what, const std::vector<ui::Message>& about, bool saveSaidWhy) {
+            int asked = 0;
+            for (const ui::Message& m : about) asked += m.text == question;
+            EXPECT_EQ(asked, 1) << what << ": " << said(messages);
+            ASSERT_FALSE(about.empty()) << what;
+            EXPECT_EQ(about.back().text.toStdString(), question.toStdString()) << what << ": " << said(messages);
+            EXPECT_EQ(about.back().buttons, ui::Buttons::YesNo) << what;
+            EXPECT_EQ(about.back().defaultAnswer, ui::Answer::No) << what;
+            if (saveSaidWhy)
+                EXPECT_GE(about.size(), 2u) << what << ": Save's refusal said nothing: " << said(messages);
+            else
+                EXPECT_EQ(about.size(), 1u) << what << ": " << said(messages);
+            for (size_t i = 0; i + 1 < about.size(); ++i)
+                EXPECT_EQ(about[i].buttons, ui::Buttons::Ok) << what << ": asked " << about[i].text.toStdString();
+        };
+        const auto queueAnswers = [&](ui::Answer toQuestion) {
+            messages.clear();
+            messages.clearAnswers();
+            messages.answerNext(toQuestion);
+        };
+
+        // The typed work Save accepts, then (where the move stores) an edit it refuses.
+        for (const bool refusing : {false, true}) {
+            if (refusing && row.moving != Moving::Stores) continue;
+            ++number;
+            const std::string what = rowName(row) + " " + move.name.toStdString() +
+                                     (refusing ? " with an edit refused" : " with typed work");
+            QPointer<QWidget> w = host.open(row.screen.name);
+            if (!w) {
+                ADD_FAILURE() << row.screen.name.toStdString() << " does not open";
+                return;
+            }
+            if (row.screen.reach) row.screen.reach(w);
+            messages.clear();
+            messages.clearAnswers();
+            const std::vector<Snapshot> before = stored();
+            const QList<TypedIn> typed =
+                typeAll(w, refusing && !row.refused.isEmpty() ? row.refused : row.typed, row.screen.notTypedWork,
+                        number);
+            EXPECT_EQ(said(messages), "") << what << ": typing was refused";
+            const QString at = standing(w);
+            std::optional<RefusedWrites> refusedWrites;
+            if (refusing && row.refused.isEmpty()) refusedWrites.emplace(databases);
+            const auto keptAsTyped = [&](const std::string& when) {
+                for (const TypedIn& t : typed) {
+                    if (t.input) {
+                        EXPECT_EQ(shownNow(t).toStdString(), t.text.toStdString())
+                            << what << ", " << when << ": " << t.what;
+                    }
+                }
+            };
+
+            queueAnswers(ui::Answer::No);
+            move.act(w);
+            if (!w) {
+                ADD_FAILURE() << what << ": the window went";
+                continue;
+            }
+            bool wentOn = true;
+            if (row.moving == Moving::Stores && !refusing) {
+                EXPECT_EQ(said(messages), "") << what << ": not without a word";
+                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+                const QStringList now = changed(before);
+                for (const TypedIn& t : typed)
+                    EXPECT_TRUE(holds(now, t.text))
+                        << what << ": typed " << t.text.toStdString() << " into " << t.what
+                        << ", stored: " << text(now);
+            } else if (row.moving == Moving::Keeps) {
+                EXPECT_EQ(said(messages), "") << what;
+                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+                keptAsTyped("after the move");
+                EXPECT_EQ(text(changed(before)), "") << what << ": nothing is stored";
+                wentOn = false;
+            } else {
+                const std::vector<ui::Message> asked = messages.messages();
+                askedOnce(what + ", No", asked, refusing);
+                EXPECT_EQ(standing(w).toStdString(), at.toStdString()) << what << ": No did not keep the row";
+                keptAsTyped("No");
+                EXPECT_EQ(text(changed(before)), "") << what << ": No stored";
+                queueAnswers(ui::Answer::Yes);
+                move.act(w);
+                if (!w) {
+                    ADD_FAILURE() << what << ": the window went";
+                    continue;
+                }
+                const std::vector<ui::Message> again = messages.messages();
+                askedOnce(what + ", Yes", again, refusing);
+                EXPECT_EQ(again.size(), asked.size()) << what << ", Yes: " << said(messages);
+                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": Yes did not move";
+                EXPECT_EQ(text(changed(before)), "") << what << ": Yes stored";
+            }
+            refusedWrites.reset();
+            messages.clear();
+            messages.clearAnswers();
+            if (wentOn) {
+                // Nothing typed is left behind to store or ask about.
+                const std::vector<Snapshot> moved = stored();
+                messages.answerNext(ui::Answer::No);
+                EXPECT_TRUE(closeWindow(w)) << what << ": closing after the move: " << said(messages);
+                EXPECT_EQ(said(messages), "") << what << ": closing after the move";
+                EXPECT_EQ(text(changed(moved)), "") << what << ": closing after the move stored";
+            }
+            messages.clearAnswers();
+            if (w) {
+                messages.answerNext(ui::Answer::Yes);
+                closeWindow(w);
+                messages.clearAnswers();
+            }
+            messages.clear();
+        }
     }
 }
 

@@ -106,4 +106,71 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
 void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
                             ui::MessageRecorder& messages, const QString& input = {});
 
+// Where a screen stands: the row each of its data controls is on (position,
+// count and rowid) and the current cell of each grid or list. A move changes
+// it; a move that did not happen leaves it as it was.
+QString standing(QWidget* screen);
+
+// The inputs typed into and the texts typed, by object name; a grid's cell of
+// its current row as "<grid>/<column caption>".
+using Typing = QList<std::pair<QString, QString>>;
+
+// A way a user leaves the row a screen shows for another: Next, Previous,
+// First, Last, Find, Search, Add, "Go" on another class-section, another row
+// of a list or grid.
+struct Move {
+    QString name;                          // in the test's reports
+    std::function<void(QWidget*)> act;     // performs it as a user does
+};
+
+// A click on the button `button` of `screen` as a user's mouse gives it: the
+// button takes the focus where a click gives it the focus (a cell being typed
+// in is left), then acts. Fails when it is not there to click.
+void press(QWidget* screen, const QString& button);
+// The move of a click on `button`.
+Move pressing(const QString& name, const QString& button);
+// The move of `text` put into the box `box` (a Find or Search box), then a
+// click on `button`.
+Move searching(const QString& name, const QString& box, const QString& text, const QString& button);
+
+// What a move does with typed work.
+enum class Moving {
+    Stores,   // stores it through Save's checks and moves without a word
+    Asks,     // stores nothing (only the screen's own buttons store): asks first
+    Keeps,    // the work belongs to no row: the move happens, what was typed stays
+};
+
+// The moves of a screen, tried with typed work.
+struct Moves {
+    Screen screen;                 // reach: stands on a row with rows on either side
+    std::vector<Move> moves;
+    Moving moving = Moving::Stores;
+    // What is typed: texts Save accepts (empty: a value the first typable
+    // input does not show), and texts Save's checks refuse (empty: Save's
+    // write itself fails, as on a disk that refuses it). "%1" in a text
+    // stands for the number of the try (1, 2, ...), so that no try types
+    // what an earlier one stored.
+    Typing typed = {};
+    Typing refused = {};
+};
+
+std::string rowName(const Moves& m);
+void PrintTo(const Moves& m, std::ostream* os);
+
+// Tries every move of `row`, each on a fresh opening of the screen from
+// `host` brought to its state, with a value typed:
+//  - Moving::Stores: the move stores the typed value in `databases` and
+//    happens, without a word. Then again with an edit Save refuses: Save's
+//    messages, then the one question "Discard the changes and go on?"
+//    (default No); No leaves the screen where it was, showing what was typed,
+//    nothing stored; Yes drops it, the move happens and nothing is stored.
+//  - Moving::Asks: the one question at once, No and Yes as above.
+//  - Moving::Keeps: the move happens without a word, nothing is stored, and
+//    the input still shows what was typed.
+// After a move that went on, closing the window has nothing to store or ask
+// about (Keeps excepted). Failures are reported through GoogleTest, naming
+// the move and the input.
+void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<const db::Database*>& databases,
+                    ui::MessageRecorder& messages);
+
 } // namespace typed_input

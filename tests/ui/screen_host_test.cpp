@@ -2,6 +2,8 @@
 // (and Ctrl+F4), no minimise or maximise, a work area that scrolls, new screens
 // at the top left of what is visible; texts that do not fit can still be read.
 #include "screen_fixture.h"
+#include "db/data_control.h"
+#include "db/schema.h"
 #include "ui/mdi.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -21,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolTip>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,6 +208,95 @@ TEST_F(ScreenHostTest, OneClickOnTheCloseButtonAfterAQuestionAnsweredByTheKeyboa
     EXPECT_EQ(messages.texts(), question);
     EXPECT_TRUE(!sub || sub->isHidden());
     EXPECT_EQ(host.find("Typed"), nullptr);
+}
+
+// Closing, or a move stored first, when the screen's store is refused: it
+// asks only while something typed is left. A screen that declares nothing
+// is judged by its data controls (here one whose check refuses the store);
+// one that declares its store without saying what is pending is taken to
+// still hold its refused work; one that says what is pending is asked.
+TEST_F(ScreenHostTest, ARefusedStoreAsksOnlyWhileTypedWorkIsLeft)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    db::Database database(dir.filePath("t.db"), true);
+    db::createTable(database, {"Marks", {db::text("AdmNo"), db::number("Mark", 0)}, {}});
+    database.exec("INSERT INTO Marks (AdmNo, Mark) VALUES ('A1', 5), ('A2', 7)");
+
+    enum class Declares { Nothing, StoreOnly, StoreAndPending };
+    const struct Case {
+        const char* what;
+        Declares declares;
+        bool dropsItsWork;   // the refusal drops what was typed
+        bool asks;
+    } cases[] = {
+        {"nothing declared, the data control's check drops its edits", Declares::Nothing, true, false},
+        {"nothing declared, the data control's check keeps its edits", Declares::Nothing, false, true},
+        {"a store without a pending check", Declares::StoreOnly, true, true},
+        {"a pending check: nothing left", Declares::StoreAndPending, true, false},
+        {"a pending check: the work left", Declares::StoreAndPending, false, true},
+    };
+    const QString question = "Refusing Screen: the changes were not saved. Close and discard them?";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::DataControl* rows = nullptr;
+        bool typed = false;
+        host.add("Refusing", [&] {
+            auto* w = new QWidget;
+            w->setWindowTitle("Refusing Screen");
+            w->setFixedSize(300, 200);
+            rows = new db::DataControl(w);
+            rows->setDatabase(&database);
+            rows->setTable("Marks", {}, {}, "rowid");
+            rows->refresh();
+            rows->setLeaveCheck([&] {
+                ui::Messages::show("Refused.");
+                if (c.dropsItsWork) rows->cancelUpdate();
+                return false;
+            });
+            const auto store = [&] {
+                ui::Messages::show("Refused.");
+                if (c.dropsItsWork) typed = false;
+                return false;
+            };
+            if (c.declares == Declares::StoreOnly) ui::setTypedWork(w, store, [&] { typed = false; });
+            if (c.declares == Declares::StoreAndPending)
+                ui::setTypedWork(w, store, [&] { typed = false; }, [&] { return typed; });
+            return w;
+        });
+        ui::MessageRecorder messages;
+        QPointer<QWidget> w = host.open("Refusing");
+        rows->setField("Mark", 9);
+        typed = true;
+        messages.answerNext(ui::Answer::No);
+        frame(w)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(messages.texts(), c.asks ? QStringList({"Refused.", question}) : QStringList{"Refused."});
+        EXPECT_EQ(host.find("Refusing") == nullptr, !c.asks);
+        if (w) {
+            messages.answerNext(ui::Answer::Yes);
+            frame(w)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(host.find("Refusing"), nullptr);
+        EXPECT_EQ(database.scalar("SELECT Mark FROM Marks WHERE AdmNo = 'A1'").toInt(), 5);
+
+        // A move stored first, as a screen's own move or "Go" stores it.
+        messages.clear();
+        messages.answerNext(ui::Answer::No);
+        typed = true;
+        const bool wentOn = ui::storeOrDiscardWork(
+            [&] {
+                ui::Messages::show("Refused.");
+                if (c.dropsItsWork) typed = false;
+                return false;
+            },
+            c.declares == Declares::StoreOnly ? std::function<bool()>() : [&] { return typed; }, [] {});
+        const bool movesOn = c.declares != Declares::StoreOnly && c.dropsItsWork;
+        EXPECT_EQ(wentOn, movesOn);
+        EXPECT_EQ(messages.texts(),
+                  movesOn ? QStringList{"Refused."} : QStringList({"Refused.", "Discard the changes and go on?"}));
+    }
 }
 
 TEST(TextFit, ListsOpenAsWideAsTheirLongestEntryAndCutTextsShowWhole)
