@@ -32,12 +32,7 @@ int main(int argc, char** argv)
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Vodeve"); });
 
-    try {
-        shell::loadStartup();
-    } catch (const std::exception& e) {
-        ui::Messages::show(QString("Vodeve cannot start.") + QChar(13) + QString::fromUtf8(e.what()), "Vodeve");
-        return 1;
-    }
+    if (!startVodeve()) return 1;
     if (!QFileInfo::exists(db::Installation::imagePath("School Logo.jpg")))
         ui::Messages::show("The school logo is missing: " + db::Installation::imagePath("School Logo.jpg") +
                                QChar(13) + "The program goes on without it.",

@@ -14,9 +14,10 @@
 #include <QScreen>
 
 // Velmora starts straight in its main window: no start-up screen, no login.
-// It first reads the school's particulars and the provider's logo from the
-// main database and its grade codes from its own; if any of them is missing
-// it says what in one message and ends without a window.
+// It first checks that both files hold what it reads and writes there, then
+// reads the school's particulars and the provider's logo from the main
+// database and its grade codes from its own; if any of them is missing it
+// says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);

@@ -16,7 +16,8 @@
 // Quellan starts straight in its main window: no start-up screen, no login.
 // Its own database is opened by the first screen that needs it, and the
 // school's particulars are read from the main database when a printout needs
-// them, so start-up itself can neither fail nor show a message.
+// them. Start-up only checks that both files hold what it reads and writes
+// there; if not, it says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Quellan"); });
 
+    if (!startQuellan()) return 1;
     senior::MDIForm1 mainWindow(registerQuellanScreens);
     if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
