@@ -4,6 +4,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/splash.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { shell::closeDatabase(); });

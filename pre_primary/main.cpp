@@ -1,6 +1,7 @@
 #include "db/installation.h"
 #include "docs/handover.h"
 #include "screens.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -20,7 +21,7 @@
 // says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { velmora::closeDatabase(); });

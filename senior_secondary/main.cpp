@@ -3,6 +3,7 @@
 #include "screens.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_main_window.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -20,7 +21,7 @@
 // there; if not, it says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { senior::closeDatabase(); });
