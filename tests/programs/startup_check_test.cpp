@@ -157,41 +157,46 @@ const QString kSentence = QStringLiteral(
 // Every table and every column of each file a program uses, each missing
 // alone: refused at start, naming the table and the column, the file as it
 // was, in the WAL and in the rollback journal alike.
-TEST_F(StartUpCheck, AFileLackingATableOrAColumnItUsesIsRefusedAndLeftAsItWas)
+class EachProgram : public StartUpCheck, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EachProgram, RefusesAFileLackingATableOrAColumnItUsesAndLeavesItAsItWas)
 {
     const std::map<db::DatabaseFile, std::vector<db::TableDef>> installed = {
         {db::DatabaseFile::Main, install::tablesOf(install::mainDatabase())},
         {db::DatabaseFile::SeniorSecondary, install::tablesOf(install::seniorSecondaryDatabase())},
         {db::DatabaseFile::PrePrimary, install::tablesOf(install::prePrimaryDatabase())},
     };
+    const Program p = programs().at(GetParam());
     int n = 0;
-    for (const Program& p : programs()) {
-        for (const auto& [file, tables] : p.files) {
-            // Every other file as installed.
-            prepare(file, [](db::Database&) {}, false);
-            const QString path = db::Installation::databasePath(file);
-            for (const db::TableDef& t : tables) {
-                std::vector<std::pair<QString, QString>> missing{{t.name, QString()}};
-                for (const db::Column& c : t.columns) missing.emplace_back(t.name, c.name);
-                for (const auto& [table, column] : missing) {
-                    SCOPED_TRACE((p.name + " " + table + " " + column).toStdString());
-                    makeWithout(file, installed.at(file), table, column, ++n % 2 == 0);
-                    const QByteArray before = contentOf(path);
-                    messages->clear();
-                    EXPECT_FALSE(p.start());
-                    const QString lacks = column.isEmpty() ? "the table " + table
-                                                           : "the column " + column + " of the table " + table;
-                    EXPECT_EQ(messages->texts(),
-                              QStringList{kSentence.arg(p.name, QDir::toNativeSeparators(path), lacks)});
-                    EXPECT_TRUE(contentOf(path) == before) << "the file changed";
-                    // Nothing waits in a WAL to be copied into the file later.
-                    EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
-                    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible());
-                }
+    for (const auto& [file, tables] : p.files) {
+        // Every other file as installed.
+        prepare(file, [](db::Database&) {}, false);
+        const QString path = db::Installation::databasePath(file);
+        for (const db::TableDef& t : tables) {
+            std::vector<std::pair<QString, QString>> missing{{t.name, QString()}};
+            for (const db::Column& c : t.columns) missing.emplace_back(t.name, c.name);
+            for (const auto& [table, column] : missing) {
+                SCOPED_TRACE((table + " " + column).toStdString());
+                makeWithout(file, installed.at(file), table, column, ++n % 2 == 0);
+                const QByteArray before = contentOf(path);
+                messages->clear();
+                EXPECT_FALSE(p.start());
+                const QString lacks =
+                    column.isEmpty() ? "the table " + table : "the column " + column + " of the table " + table;
+                EXPECT_EQ(messages->texts(), QStringList{kSentence.arg(p.name, QDir::toNativeSeparators(path), lacks)});
+                EXPECT_TRUE(contentOf(path) == before) << "the file changed";
+                // Nothing waits in a WAL to be copied into the file later.
+                EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
+                for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible());
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUpCheck, EachProgram, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return programs().at(info.param).name.toStdString();
+                         });
 
 // What a program does not use of the other program's file is not asked of
 // it, and a file as installed starts every program.
