@@ -1,5 +1,6 @@
-// Quellan's start-up: the maximised main window shown. Quellan opens its
-// databases when a screen first needs them, so start-up reads none.
+// Quellan's start-up: from checking the tables of both databases it uses to
+// the maximised main window shown. Quellan opens its databases for work when
+// a screen first needs them.
 #include "bench_support.h"
 #include "startup_support.h"
 #include "screens.h"
@@ -19,6 +20,7 @@ void BM_QuellanStartUpToShownWindow(benchmark::State& state)
     const auto dir = bench::makeInstallation(bench::Pictures::With);
     bench::timeStartUps(state, [] {
         senior::closeDatabase();
+        if (!startQuellan()) return std::unique_ptr<senior::MDIForm1>();
         return std::make_unique<senior::MDIForm1>(registerQuellanScreens);
     });
     senior::closeDatabase();

@@ -1,5 +1,6 @@
-// Vodeve's start-up: from opening the main database and reading what the
-// program takes at start-up to the maximised main window shown, on a fresh
+// Vodeve's start-up: from checking the main database's tables, opening it and
+// reading what the program takes at start-up to the maximised main window
+// shown, on a fresh
 // connection each time as at a real start. The 3-second start-up screen is
 // a wait the program shows on purpose, so it is left out.
 #include "bench_support.h"
@@ -23,7 +24,7 @@ void BM_VodeveStartUpToShownWindow(benchmark::State& state)
     const auto dir = bench::makeInstallation(bench::Pictures::With);
     bench::timeStartUps(state, [] {
         shell::app().database.reset();
-        shell::loadStartup();
+        if (!startVodeve()) return std::unique_ptr<shell::MDIMain>();
         benchmark::DoNotOptimize(QFileInfo::exists(db::Installation::imagePath("School Logo.jpg")));
         return std::make_unique<shell::MDIMain>(registerVodeveScreens);
     });

@@ -30,20 +30,26 @@ void createPrivateFile(const QString& path)
 
 } // namespace
 
-void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options)
+std::vector<db::TableDef> tablesOf(const std::vector<Contribution>& parts)
 {
-    if (QFileInfo::exists(path)) throw db::Error(-1, "The database already exists and is left as it is: " + path);
     std::vector<db::TableDef> all;
     for (const Contribution& c : parts)
         if (c.tables) {
             auto t = c.tables();
             all.insert(all.end(), t.begin(), t.end());
         }
+    return db::mergeTables(all);
+}
+
+void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options)
+{
+    if (QFileInfo::exists(path)) throw db::Error(-1, "The database already exists and is left as it is: " + path);
+    const std::vector<db::TableDef> tables = tablesOf(parts);
     createPrivateFile(path);
     try {
         db::Database d(path, true);
         db::Transaction tx(d);
-        for (const db::TableDef& t : db::mergeTables(all)) db::createTable(d, t);
+        for (const db::TableDef& t : tables) db::createTable(d, t);
         for (const Contribution& c : parts)
             if (c.seed) c.seed(d, options);
         tx.commit();

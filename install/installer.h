@@ -32,6 +32,10 @@ std::vector<Contribution> mainDatabase();
 std::vector<Contribution> seniorSecondaryDatabase();
 std::vector<Contribution> prePrimaryDatabase();
 
+// The tables of a database as its installation makes them: its areas'
+// tables, merged by name. A program checks its files against them at start.
+std::vector<db::TableDef> tablesOf(const std::vector<Contribution>& parts);
+
 // Creates `folder`/Database with every database that has tables, and
 // `folder`/Images. Refuses (throws db::Error) when a database file already
 // exists: an installation is never overwritten.

@@ -4,6 +4,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/splash.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { shell::closeDatabase(); });
@@ -32,12 +33,7 @@ int main(int argc, char** argv)
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Vodeve"); });
 
-    try {
-        shell::loadStartup();
-    } catch (const std::exception& e) {
-        ui::Messages::show(QString("Vodeve cannot start.") + QChar(13) + QString::fromUtf8(e.what()), "Vodeve");
-        return 1;
-    }
+    if (!startVodeve()) return 1;
     if (!QFileInfo::exists(db::Installation::imagePath("School Logo.jpg")))
         ui::Messages::show("The school logo is missing: " + db::Installation::imagePath("School Logo.jpg") +
                                QChar(13) + "The program goes on without it.",

@@ -5,17 +5,21 @@
 #include "coscholastic/coscholastic_marks_screen.h"
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/self_awareness_screen.h"
+#include "db/installation.h"
+#include "install/installer.h"
 #include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/misc_marks_screen.h"
 #include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
-#include "shell/vodeve_context.h"
 #include "secondary_cards/report_card_screen.h"
+#include "shell/app_state.h"
+#include "shell/vodeve_context.h"
 #include "students/promote_class.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
 #include "tabulation/tabulation_screen.h"
+#include "ui/messages.h"
 #include "upscaling/upscaling_screen.h"
 #include "viewers/grid_viewer_screens.h"
 #include "viewers/original_marks_screen.h"
@@ -46,4 +50,13 @@ void registerVodeveScreens(ui::ScreenHost& host)
     host.add("Form38", [context] { return new viewers::Form38(context); });
     host.add("Form39", [context] { return new viewers::Form39(context); });
     host.add("Form40", [context] { return new viewers::Form40(context); });
+}
+
+bool startVodeve()
+{
+    return ui::runStartUp("Vodeve", [] {
+        db::checkTables(db::Installation::databasePath(db::DatabaseFile::Main),
+                        install::tablesOf(install::mainDatabase()));
+        shell::loadStartup();
+    });
 }

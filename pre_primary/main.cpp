@@ -1,6 +1,7 @@
 #include "db/installation.h"
 #include "docs/handover.h"
 #include "screens.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -14,12 +15,13 @@
 #include <QScreen>
 
 // Velmora starts straight in its main window: no start-up screen, no login.
-// It first reads the school's particulars and the provider's logo from the
-// main database and its grade codes from its own; if any of them is missing
-// it says what in one message and ends without a window.
+// It first checks that both files hold what it reads and writes there, then
+// reads the school's particulars and the provider's logo from the main
+// database and its grade codes from its own; if any of them is missing it
+// says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { velmora::closeDatabase(); });

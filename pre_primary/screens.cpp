@@ -1,12 +1,13 @@
 #include "screens.h"
 
+#include "install/installer.h"
 #include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
-#include "students/student_profile.h"
 #include "students/program_context.h"
+#include "students/student_profile.h"
 #include "students/student_register.h"
-#include "velmora_shell/velmora_database.h"
 #include "ui/messages.h"
+#include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
 #include "velmora_shell/velmora_settings_screen.h"
 #include "velmora_shell/velmora_startup.h"
@@ -35,11 +36,16 @@ app::Context velmoraContext(const velmora::StartUp& startUp)
 std::unique_ptr<velmora::MDIMain> startVelmora()
 {
     velmora::StartUp startUp;
-    try {
+    const bool started = ui::runStartUp("Velmora", [&] {
+        // Both files are checked before either is opened to be read: opening
+        // one for work makes its journal a WAL, and a file refused is left
+        // as it was.
+        const QString main = velmora::startUpFile(db::DatabaseFile::Main);
+        const QString own = velmora::startUpFile(db::DatabaseFile::PrePrimary);
+        db::checkTables(own, install::tablesOf(install::prePrimaryDatabase()));
+        db::checkTables(main, velmora::mainDatabaseTables());
         startUp = velmora::readStartUp();
-    } catch (const std::exception& e) {
-        ui::Messages::show(QString::fromStdString(e.what()), "Velmora");
-        return nullptr;
-    }
+    });
+    if (!started) return nullptr;
     return std::make_unique<velmora::MDIMain>(velmoraScreens(velmoraContext(startUp)), startUp.VendorLogo);
 }

@@ -21,6 +21,9 @@ app::Context velmoraContext(const velmora::StartUp& startUp);
 
 // Velmora's start: reads the school's particulars, the provider's logo and
 // the grade codes and builds the main window (not yet shown) with every
-// screen. When something is missing it shows one message saying what, and
-// returns nullptr: the program ends without a window.
+// screen. First it checks its own database against the tables its
+// installation makes and the main database for what it reads there, without
+// writing to either. When something is missing it shows one message,
+// "Velmora cannot start." and what, and returns nullptr: the program ends
+// without a window, the files as they were.
 std::unique_ptr<velmora::MDIMain> startVelmora();

@@ -3,6 +3,7 @@
 #include "screens.h"
 #include "senior_shell/senior_database.h"
 #include "senior_shell/senior_main_window.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/menus.h"
 #include "ui/messages.h"
@@ -16,10 +17,11 @@
 // Quellan starts straight in its main window: no start-up screen, no login.
 // Its own database is opened by the first screen that needs it, and the
 // school's particulars are read from the main database when a printout needs
-// them, so start-up itself can neither fail nor show a message.
+// them. Start-up only checks that both files hold what it reads and writes
+// there; if not, it says what in one message and ends without a window.
 int main(int argc, char** argv)
 {
-    QApplication a(argc, argv);
+    ui::Application a(argc, argv);
     // The database connections close while the application object (and
     // with it the SQL driver) still lives, after the windows that use them.
     const auto closeDatabases = qScopeGuard([] { senior::closeDatabase(); });
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
     // A document or workbook that cannot be written or opened is reported to the user.
     docs::HandOver::setErrorReporter([](const QString& m) { ui::Messages::show(m, "Quellan"); });
 
+    if (!startQuellan()) return 1;
     senior::MDIForm1 mainWindow(registerQuellanScreens);
     if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();

@@ -1,15 +1,19 @@
 #include "screens.h"
 
-#include "senior_marks/marks_entry_screen.h"
+#include "db/installation.h"
+#include "install/installer.h"
 #include "senior_cards/report_cards.h"
+#include "senior_marks/marks_entry_screen.h"
 #include "senior_marks/misc_marks_screen.h"
 #include "senior_results/results_screen.h"
 #include "senior_shell/max_marks_screen.h"
 #include "senior_shell/other_settings_screen.h"
+#include "senior_shell/senior_database.h"
 #include "senior_shell/subject_settings_screen.h"
 #include "senior_students/attendance_screen.h"
 #include "senior_students/profile_screen.h"
 #include "senior_students/student_entry_screen.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -55,4 +59,12 @@ void registerQuellanScreens(ui::ScreenHost& host)
     host.add("frmMiscSubjectMarksEntry11", [] { return new senior::frmMiscSubjectMarksEntry11; });
     host.add("frmReportcards11", [] { return resultScreen(11); });
     host.add("frmReportCards12", [] { return resultScreen(12); });
+}
+
+bool startQuellan()
+{
+    return ui::runStartUp("Quellan", [] {
+        db::checkTables(senior::DbPath(), install::tablesOf(install::seniorSecondaryDatabase()));
+        db::checkTables(db::Installation::databasePath(db::DatabaseFile::Main), senior::mainDatabaseTables());
+    });
 }

@@ -10,16 +10,30 @@
 
 namespace velmora {
 
+QString startUpFile(db::DatabaseFile file)
+{
+    const QString path = db::Installation::databasePath(file);
+    if (!QFileInfo(path).isFile()) throw db::Error(-1, QString("The database file %1 is missing.").arg(path));
+    return path;
+}
+
 namespace {
 // Opens a database file that must exist: SQLite would otherwise create an
 // empty file and the start would fail later with a less useful message.
 db::Database& existing(db::DatabaseFile file, db::Database& (*connection)())
 {
-    const QString path = db::Installation::databasePath(file);
-    if (!QFileInfo(path).isFile()) throw db::Error(-1, QString("The database file %1 is missing.").arg(path));
+    startUpFile(file);
     return connection();
 }
 } // namespace
+
+std::vector<db::TableDef> mainDatabaseTables()
+{
+    QStringList particulars = startUpRead().columns;
+    for (const QString& c : printing::prePrimaryRead().columns)
+        if (!particulars.contains(c)) particulars << c;
+    return {db::columnsOf("SchoolInfo", particulars), db::columnsOf("SoftInfo", {"VendorLogo"})};
+}
 
 printing::ParticularsRead startUpRead()
 {

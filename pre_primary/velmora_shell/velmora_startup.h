@@ -1,9 +1,12 @@
 #pragma once
 #include "app/program_context.h"
+#include "db/installation.h"
+#include "db/schema.h"
 #include "printing/school_particulars.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +20,15 @@ struct StartUp {
 
 // The nine particulars start-up takes, each required.
 printing::ParticularsRead startUpRead();
+
+// What Velmora reads of the main database: the school's particulars of
+// start-up and of its printouts (printing::prePrimaryRead), and the
+// provider's logo; checked at start.
+std::vector<db::TableDef> mainDatabaseTables();
+
+// The path of one of the two database files start-up reads; throws db::Error
+// when it is missing.
+QString startUpFile(db::DatabaseFile file);
 
 // Reads them, and the provider's logo the panel shows. Throws db::Error
 // naming what is missing: a database file that cannot be opened, no

@@ -23,6 +23,11 @@ db::Database& database() { return own().get(); }
 
 db::Database& mainDatabase() { return main().get(); }
 
+std::vector<db::TableDef> mainDatabaseTables()
+{
+    return {db::columnsOf("SchoolInfo", printing::seniorSecondaryRead().columns)};
+}
+
 void closeDatabase()
 {
     own().close();

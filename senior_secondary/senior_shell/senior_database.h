@@ -1,9 +1,11 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/database.h"
+#include "db/schema.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace senior {
 
@@ -11,14 +13,18 @@ namespace senior {
 // installation folder.
 QString DbPath();
 
-// The program's connection to its own database. Start-up leaves the file
-// alone; the first screen or rule that needs it opens it, so a missing file
-// is met (as a db::Error) by the screen that needs it. A change of the
-// installation folder (tests) opens the new folder's file.
+// The program's connection to its own database. Start-up only looks at the
+// file's tables and columns (startQuellan); the first screen or rule that
+// needs it opens it. A change of the installation folder (tests) opens the
+// new folder's file.
 db::Database& database();
 // The connection to the main program's database, whose SchoolInfo the
 // printouts read afresh each time; opened at first use like the own one.
 db::Database& mainDatabase();
+
+// What Quellan reads of the main database: the school's particulars its
+// printouts print (printing::seniorSecondaryRead), checked at start.
+std::vector<db::TableDef> mainDatabaseTables();
 
 // Closes both connections (the next use opens them again).
 void closeDatabase();

@@ -227,9 +227,7 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
     // failed before it touched anything.
     static const QRegularExpression noTable(QStringLiteral("^no such table: (?:main\\.)?(\\S+)"));
     if (const QRegularExpressionMatch m = noTable.match(e.databaseText().trimmed()); m.hasMatch())
-        return Error(number, file + " lacks the table " + m.captured(1) +
-                                 " that this program needs: the file is damaged or comes from another version "
-                                 "of the program, and nothing was changed. Restore the file from a backup copy.");
+        return missingTable(path, m.captured(1), number);
     // So is a column the program reads or writes: named, with its table when
     // the engine's words or the statement tell it.
     static const QRegularExpression noColumn(
@@ -261,8 +259,20 @@ Error missingColumn(const QString& path, const QString& table, const QString& co
                              "program, and nothing was changed. Restore the file from a backup copy.");
 }
 
-Database::Database(const QString& path, bool create) : path_(path)
+Error missingTable(const QString& path, const QString& table, int number)
 {
+    return Error(number, "The " + named(path) + " lacks the table " + table +
+                             " that this program needs: the file is damaged or comes from another version of the "
+                             "program, and nothing was changed. Restore the file from a backup copy.");
+}
+
+Database::Database(const QString& path, bool create) : path_(path) { open(create, false); }
+
+Database::Database(const QString& path, ReadOnly) : path_(path) { open(false, true); }
+
+void Database::open(bool create, bool readOnly)
+{
+    const QString& path = path_;
     if (!create) {
         const QFileInfo file(path);
         if (!file.exists()) throw missing(path, -1, Access::Open);
@@ -274,6 +284,7 @@ Database::Database(const QString& path, bool create) : path_(path)
     {
         QSqlDatabase h = QSqlDatabase::addDatabase("QSQLITE", connectionName_);
         h.setDatabaseName(path);
+        if (readOnly) h.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!h.open()) {
             QSqlError e = h.lastError();
             h = QSqlDatabase();
@@ -285,13 +296,17 @@ Database::Database(const QString& path, bool create) : path_(path)
     // of them means it could not be opened.
     opening_ = true;
     try {
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=FULL");
-        exec("PRAGMA foreign_keys=ON");
+        // Switching to WAL rewrites the file's header: a file only looked at
+        // keeps the journal mode it has.
+        if (!readOnly) {
+            exec("PRAGMA journal_mode=WAL");
+            exec("PRAGMA synchronous=FULL");
+            exec("PRAGMA foreign_keys=ON");
+        }
         exec("PRAGMA busy_timeout=5000");
         // Deleted and overwritten content is zeroed, so a replaced value (an old
         // password, say) does not linger in free space of the file or its WAL.
-        exec("PRAGMA secure_delete=ON");
+        if (!readOnly) exec("PRAGMA secure_delete=ON");
         // A name in double quotes is a table or column, never a text: a
         // column the file lacks is then told as missing, instead of being
         // read as a text that spells its name.

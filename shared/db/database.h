@@ -33,6 +33,8 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
 // `table`, where it is known), told in one plain sentence: the file is damaged
 // or comes from another version of the program.
 Error missingColumn(const QString& path, const QString& table, const QString& column, int number);
+// The same for a whole table the file at `path` lacks.
+Error missingTable(const QString& path, const QString& table, int number);
 
 // One open SQLite database file. Every data control of a program shares the
 // program's connection to a file; the connection is closed when the object dies.
@@ -45,6 +47,11 @@ public:
     // An existing file of 0 bytes is refused untouched: the engine would take
     // it for a new database and write into it, hiding that the real one is lost.
     explicit Database(const QString& path, bool create = false);
+    // Opens an existing file for reading only, as it is: its journal mode and
+    // every other setting stored in it stay as they are, and a write fails.
+    // What the file holds can be looked at before the program touches it.
+    struct ReadOnly {};
+    Database(const QString& path, ReadOnly);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -94,6 +101,7 @@ public:
 
 private:
     friend class Transaction;
+    void open(bool create, bool readOnly);
     Access accessOf(const QString& sql) const;
     std::shared_ptr<Statement> compile(const QString& sql, int schemaVersion) const;
     QSqlQuery& ownStatement(std::unique_ptr<QSqlQuery>& slot, const char* sql) const;

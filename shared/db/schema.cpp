@@ -1,24 +1,34 @@
 #include "db/schema.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace db {
 
 std::vector<TableDef> mergeTables(const std::vector<TableDef>& parts)
 {
+    // Each program's start merges its tables again: names are looked up by
+    // their lower-case form rather than compared one by one.
     std::vector<TableDef> out;
+    QHash<QString, qsizetype> tableAt;
+    std::vector<QSet<QString>> columnsOf;
     for (const TableDef& t : parts) {
-        auto it = std::find_if(out.begin(), out.end(),
-                               [&](const TableDef& o) { return o.name.compare(t.name, Qt::CaseInsensitive) == 0; });
-        if (it == out.end()) {
+        const auto found = tableAt.constFind(t.name.toLower());
+        if (found == tableAt.constEnd()) {
+            tableAt.insert(t.name.toLower(), qsizetype(out.size()));
             out.push_back(t);
+            QSet<QString>& names = columnsOf.emplace_back();
+            for (const Column& c : t.columns) names.insert(c.name.toLower());
             continue;
         }
-        for (const Column& c : t.columns) {
-            bool present = std::any_of(it->columns.begin(), it->columns.end(), [&](const Column& o) {
-                return o.name.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            if (!present) it->columns.push_back(c);
-        }
-        it->extraSql += t.extraSql;
+        TableDef& into = out[*found];
+        QSet<QString>& names = columnsOf[*found];
+        for (const Column& c : t.columns)
+            if (!names.contains(c.name.toLower())) {
+                names.insert(c.name.toLower());
+                into.columns.push_back(c);
+            }
+        into.extraSql += t.extraSql;
     }
     return out;
 }
@@ -54,6 +64,30 @@ void createTable(Database& db, const TableDef& table)
     }
     db.exec(QString("CREATE TABLE %1 (%2)").arg(quoteIdent(table.name), cols.join(", ")));
     for (const QString& sql : table.extraSql) db.exec(sql);
+}
+
+TableDef columnsOf(const QString& table, const QStringList& names)
+{
+    TableDef t{table, {}, {}};
+    for (const QString& n : names) t.columns.push_back(text(n));
+    return t;
+}
+
+void checkTables(const QString& path, const std::vector<TableDef>& tables)
+{
+    const Database file(path, Database::ReadOnly{});
+    // Every table's columns in one read, by lower-case names (names ignore
+    // letter case).
+    QHash<QString, QSet<QString>> present;
+    file.readRows("SELECT lower(t.name), lower(c.name) FROM sqlite_master AS t, pragma_table_info(t.name) AS c "
+                  "WHERE t.type = 'table'",
+                  {}, [&](QVector<QVariant>&& row) { present[row[0].toString()].insert(row[1].toString()); });
+    for (const TableDef& t : tables) {
+        const auto columns = present.constFind(t.name.toLower());
+        if (columns == present.constEnd()) throw missingTable(path, t.name, -1);
+        for (const Column& c : t.columns)
+            if (!columns->contains(c.name.toLower())) throw missingColumn(path, t.name, c.name, -1);
+    }
 }
 
 } // namespace db

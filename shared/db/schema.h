@@ -2,6 +2,7 @@
 #include "db/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct TableDef {
 
 std::vector<TableDef> mergeTables(const std::vector<TableDef>& parts);
 void createTable(Database& db, const TableDef& table);
+
+// The columns `names` of `table` as a program reads them from a file it
+// shares with another program (their kinds are that program's concern).
+TableDef columnsOf(const QString& table, const QStringList& names);
+
+// Whether the file at `path` holds every table of `tables` with every column
+// listed: a file made by another version of the program, or damaged, is told
+// at once instead of at the first screen that reaches what it lacks. The file
+// is only read (Database::ReadOnly), so a file refused stays byte for byte as
+// it was. Throws db::Error telling the first table or column missing, in
+// the order listed (missingTable, missingColumn), or why the file cannot be
+// read.
+void checkTables(const QString& path, const std::vector<TableDef>& tables);
 
 // Helpers for the column lists.
 inline Column text(const QString& n, QVariant def = {}) { return {n, Kind::Text, std::move(def)}; }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace ui {
@@ -25,9 +26,10 @@ void Binder::bind(QWidget* widget, const QString& field)
 {
     auto write = [this, field](const QVariant& v) {
         if (showing_ || control_->bof() || control_->eof()) return;
-        showing_ = true;
+        // Reset however the write ends: a refused field leaves the other
+        // boxes writing.
+        const QScopedValueRollback<bool> writing(showing_, true);
         control_->setField(field, v);
-        showing_ = false;
     };
     QList<QMetaObject::Connection> edits;
     if (auto* e = qobject_cast<QLineEdit*>(widget)) {

@@ -94,6 +94,17 @@ bool guarded(const QString& heading, const std::function<void()>& action)
     return false;
 }
 
+bool runStartUp(const QString& program, const std::function<void()>& start)
+{
+    try {
+        start();
+        return true;
+    } catch (const std::exception& e) {
+        Messages::show(program + " cannot start." + QChar(13) + QString::fromUtf8(e.what()), program);
+    }
+    return false;
+}
+
 MessageRecorder::MessageRecorder()
 {
     Messages::setHook([this](const Message& m) {

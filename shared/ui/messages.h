@@ -64,6 +64,12 @@ void showRefusal(const QString& heading, const QString& refusal);
 // showRefusal. Returns whether the action ran to its end.
 bool guarded(const QString& heading, const std::function<void()>& action);
 
+// A program's start: runs `start`. When it throws (a database file missing,
+// damaged or made by another version), one message says "<program> cannot
+// start." and, on the next line, what is wrong, titled with the program's
+// name; returns false, and the program ends without a window.
+bool runStartUp(const QString& program, const std::function<void()>& start);
+
 // Records every message shown while it lives and answers questions from a
 // queue (Yes when the queue is empty). For tests.
 class MessageRecorder {

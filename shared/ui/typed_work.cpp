@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -288,9 +289,12 @@ public:
             e->ignore();
             return true;
         }
-        busy_ = true;
-        const bool mayClose = keepTypedWork(screen_);
-        busy_ = false;
+        bool mayClose = false;
+        {
+            // Reset however the store ends: a close that failed can be tried again.
+            const QScopedValueRollback<bool> busy(busy_, true);
+            mayClose = keepTypedWork(screen_);
+        }
         if (mayClose) return false;
         e->ignore();
         return true;

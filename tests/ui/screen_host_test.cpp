@@ -93,6 +93,38 @@ TEST_F(ScreenHostTest, CtrlF4ClosesTheScreenAndTheNextChoiceLoadsItAfresh)
     (void)w;
 }
 
+// A screen that puts the keyboard on one of its controls as it loads has it
+// there once its window is open, alone or over a screen being typed in: the
+// first key lands in that control.
+TEST_F(ScreenHostTest, TheControlAScreenFocusesAsItLoadsHasTheKeyboardOnceItIsOpen)
+{
+    QLineEdit* chosen = nullptr;
+    host.add("Focused", [&] {
+        auto* w = new QWidget;
+        w->setWindowTitle("Focused Screen");
+        w->setFixedSize(300, 200);
+        new QLineEdit(w);
+        chosen = new QLineEdit(w);
+        chosen->move(0, 40);
+        chosen->setFocus();
+        return w;
+    });
+    for (const char* before : {"", "Big"}) {
+        SCOPED_TRACE(before);
+        if (*before) {
+            host.open(before);
+            box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
+        }
+        QWidget* w = host.open("Focused");
+        EXPECT_EQ(QApplication::focusWidget(), chosen);
+        QTest::keyClick(window.windowHandle(), Qt::Key_7);
+        EXPECT_EQ(chosen->text(), "7");
+        frame(w)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ScreenHostTest, ALargeScreenScrollsAndANewScreenOpensAtTheTopLeftOfWhatIsVisible)
 {
     QMdiSubWindow* big = frame(host.open("Big"));

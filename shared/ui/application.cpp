@@ -1,0 +1,76 @@
+#include "ui/application.h"
+
+#include "db/error.h"
+#include "ui/messages.h"
+#include "ui/typed_work.h"
+
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+#include <cstdio>
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+// The screen an event's receiver belongs to, by its name as its messages
+// carry it; the program's name outside any screen.
+QString headingOf(QObject* receiver)
+{
+    for (QObject* o = receiver; o; o = o->parent()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) continue;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->widget()) return screenName(frame->widget());
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget()) || (w->isWindow() && !w->windowTitle().isEmpty()))
+            return screenName(w);
+    }
+    return QCoreApplication::applicationName();
+}
+
+bool g_showing = false;
+
+void report(QObject* receiver, const std::exception_ptr& error)
+{
+    if (g_showing) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "An error of an unknown kind was raised.\n");
+        }
+        return;
+    }
+    const QScopedValueRollback<bool> showing(g_showing, true);
+    try {
+        const QString heading = headingOf(receiver);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception&) {
+            // Told as every guarded action tells it.
+            guarded(heading, [&] { std::rethrow_exception(error); });
+        } catch (...) {
+            showErrorBox(heading, -1, QStringLiteral("The action could not be completed."));
+        }
+    } catch (...) {
+        // The message could not be shown: the program still goes on.
+        std::fprintf(stderr, "An error was raised and could not be shown.\n");
+    }
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (event->type() == QEvent::Close) event->ignore();
+        report(receiver, std::current_exception());
+    }
+    return true;
+}
+
+} // namespace ui
