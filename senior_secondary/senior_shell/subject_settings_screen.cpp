@@ -171,7 +171,12 @@ void frmSubjectSettings11::showInGrid()
                 return;
             const bool onRow = p >= 0 && p < AdoSubjectSettings11->recordCount();
             if (onRow ? marked.size() != 1 || marked[0].row() != p : !marked.isEmpty()) showCurrentInGrid();
+            // The new subject kept: the grid stands where it stood.
+            if (!onRow && before_.isValid() && DataGrid1->currentIndex() != before_)
+                DataGrid1->selectionModel()->setCurrentIndex(before_, QItemSelectionModel::NoUpdate);
         });
+        connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex&, const QModelIndex& previous) { before_ = previous; });
     }
     const QChar cr('\n');
     model_->setColumns({{"SubID", "Sub ID"},

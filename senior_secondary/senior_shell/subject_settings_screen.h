@@ -1,4 +1,5 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include "db/data_control.h"
 #include "db/table_model.h"
 #include "ui/navigator.h"
@@ -57,6 +58,9 @@ private:
 
     ui::Binder* binder_ = nullptr;
     db::DataControlModel* model_ = nullptr;
+    // The grid's current cell before the last click or key moved it: a
+    // move refused while a new subject is kept puts it back.
+    QPersistentModelIndex before_;
     Mode mode_ = Mode::Browsing;
 };
 

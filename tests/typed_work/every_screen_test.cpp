@@ -548,7 +548,12 @@ const std::vector<Moves> kMoves = {
           grid->setCurrentIndex(grid->model()->index(1, grid->currentIndex().column()));
       },
       tableRow("Form10").notTypedWork},
-     {clickingRow(0), clickingRow(2), goingTo("9-B")}},
+     {clickingRow(0), clickingRow(2), goingTo("9-B")},
+     // The marks grid has no check of Save's that keeps a mark typed: a mark
+     // above its maximum is stored emptied. Its refusal for access, kept in
+     // its cell whatever takes the keyboard, is tried by the marks grid's
+     // own tests (a click on another cell, a button, the login screen, Go).
+     Moving::Stores, {}, {}, false},
     // Text typed into the add panel belongs to no student found: browsing
     // and finding leave it as typed.
     {{"Form12", "Add panel",

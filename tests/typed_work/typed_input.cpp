@@ -600,7 +600,7 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
 
         // The typed work Save accepts, then (where the move stores) an edit it refuses.
         for (const bool refusing : {false, true}) {
-            if (refusing && row.moving != Moving::Stores) continue;
+            if (refusing && (row.moving != Moving::Stores || !row.triesRefused)) continue;
             ++number;
             const std::string what = rowName(row) + " " + move.name.toStdString() +
                                      (refusing ? " with an edit refused" : " with typed work");
@@ -665,7 +665,14 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
                 const std::vector<ui::Message> again = messages.messages();
                 askedOnce(what + ", Yes", again, refusing);
                 EXPECT_EQ(again.size(), asked.size()) << what << ", Yes: " << said(messages);
-                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": Yes did not move";
+                // Yes moves on; a move that lands where it stood (Add on a
+                // new row starts another one there) has dropped what was typed.
+                if (standing(w) == at) {
+                    bool dropped = true;
+                    for (const TypedIn& t : typed)
+                        if (t.input && shownNow(t) == t.text) dropped = false;
+                    EXPECT_TRUE(dropped) << what << ": Yes neither moved nor dropped what was typed";
+                }
                 EXPECT_EQ(text(changed(before)), "") << what << ": Yes stored";
             }
             refusedWrites.reset();

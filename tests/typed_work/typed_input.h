@@ -152,6 +152,9 @@ struct Moves {
     // what an earlier one stored.
     Typing typed = {};
     Typing refused = {};
+    // Whether the moves are tried with an edit refused too (a screen whose
+    // refusals are tried by tests of their own says no).
+    bool triesRefused = true;
 };
 
 std::string rowName(const Moves& m);
