@@ -185,6 +185,9 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     tab->Combo1->setCurrentIndex(0);
     addKind("tabulation-9-10", 2, [&] { tab->Command14->click(); }, [&] { tab->Command15->click(); }, Numbers::Whole,
             ClassEnd::EmptyPage);
+    // Its first page is full to the last line at Tahoma's taller lines: the
+    // break before the second page's bar takes none of it.
+    keepPagesWithTallLines("tabulation-9-10");
     tab->Combo3->setEditText("7-A");
     tab->Command13->click();
     tab->Combo1->setCurrentIndex(0);
