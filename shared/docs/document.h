@@ -155,9 +155,10 @@ public:
     // ends the paragraph; blanks are kept as typed.
     void type(const QString& text);
     void enter(int times = 1);           // paragraph ends, like typing "\r"
-    // Text typed after the break starts the next page. A document ending
-    // with a break ends on the empty page it opens, and the break takes no
-    // line of the page before.
+    // Text typed after the break starts the next page. The break takes no
+    // line of the page it ends, wherever it stands (between items, before a
+    // table, at the end), and neither do the empty lines right before it. A
+    // document ending with a break ends on the empty page it opens.
     void pageBreak();
     // Inserts a JPEG picture inline at its natural size (its pixel size at the
     // resolution its header states, 96 dpi when it states none). A file that is

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -372,23 +373,17 @@ public:
              " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
              " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
              " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
-        // A document ending with a page break ends on the one empty page the
-        // break opens, and the break takes no line of the page it ends: a
-        // page filled to its last line must not spill the break's line onto a
-        // page of its own. A last paragraph holding nothing but the break is
-        // written as the empty paragraph that starts the new page; a break
-        // after text stays on that text's line, and an empty paragraph
-        // follows it, since LibreOffice drops a break that nothing follows.
-        // (A document of nothing but a break keeps the break run: a first
-        // paragraph that starts a new page opens no page.)
+        // A page break takes no line of the page it ends, wherever it
+        // stands (bodyBlocks). A document ending with a break ends on the one
+        // empty page the break opens: a last paragraph holding nothing but
+        // the break is that page's empty paragraph; a break after text stays
+        // on that text's line, and an empty paragraph follows it, since
+        // LibreOffice drops a break that nothing follows.
         const std::pmr::vector<Block>& body = d_.body;
+        bodyBlocks(body);
         const Paragraph* last = !body.empty() && body.back().table < 0 ? &body.back().para : nullptr;
-        const bool breakOnly = last && body.size() > 1 && last->runs.size() == 1 &&
-                               last->runs.front().kind == RunKind::PageBreak;
-        blocks(body, breakOnly ? body.size() - 1 : body.size());
-        if (breakOnly)
-            pageOpening(*last);
-        else if (last && !last->runs.empty() && last->runs.back().kind == RunKind::PageBreak)
+        const bool opensLastPage = body.size() > 1 && last && last->runs.size() == 1;   // see bodyBlocks
+        if (last && !last->runs.empty() && last->runs.back().kind == RunKind::PageBreak && !opensLastPage)
             o += "<w:p/>";
         section();
         o += "</w:body></w:document>";
@@ -529,7 +524,10 @@ private:
              "</a:graphicData></a:graphic></wp:inline></w:drawing>";
     }
 
-    void paragraph(const Paragraph& p) {
+    // `breakBefore`: the paragraph starts a new page. `from`: the first run
+    // written (1 where a leading break is written as breakBefore instead).
+    // `flat`: the paragraph takes no height (see bodyBlocks).
+    void paragraph(const Paragraph& p, bool breakBefore = false, std::size_t from = 0, bool flat = false) {
         std::string& o = out_;
         o += "<w:p>";
         static const CharFormat kDefaults;
@@ -541,20 +539,26 @@ private:
         // out in the default size, on the left), and it sets a line holding
         // a picture beside text by the paragraph's own size (a header's logo
         // would stand a little higher). These are a few paragraphs a page.
-        const bool direct =
-            std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.kind != RunKind::Text; });
-        if (direct && (p.align != Align::Left || !(p.mark == kDefaults))) {
+        const auto runs = std::span(p.runs).subspan(std::min(from, p.runs.size()));
+        const bool direct = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.kind != RunKind::Text; });
+        const bool formatted = p.align != Align::Left || !(p.mark == kDefaults);
+        if (formatted || breakBefore || flat) {
             o += "<w:pPr>";
-            if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
-            runProps(o, fonts_, p.mark, kDefaults);
+            if (formatted && !direct) {
+                o += "<w:pStyle w:val=\"P";
+                num(o, static_cast<long long>(styleNumber({p.align, p.mark})));
+                o += "\"/>";
+                base = &p.mark;
+            }
+            if (breakBefore) o += "<w:pageBreakBefore/>";
+            if (flat) o += kNoHeight;
+            if (formatted && direct) {
+                if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
+                runProps(o, fonts_, p.mark, kDefaults);
+            }
             o += "</w:pPr>";
-        } else if (p.align != Align::Left || !(p.mark == kDefaults)) {
-            o += "<w:pPr><w:pStyle w:val=\"P";
-            num(o, static_cast<long long>(styleNumber({p.align, p.mark})));
-            o += "\"/></w:pPr>";
-            base = &p.mark;
         }
-        for (const Run& r : p.runs) {
+        for (const Run& r : runs) {
             o += "<w:r>";
             runProps(o, fonts_, r.format, *base);
             switch (r.kind) {
@@ -568,13 +572,70 @@ private:
         spill();
     }
 
-    // The first `count` blocks of `bs`, or all of them.
-    void blocks(const std::pmr::vector<Block>& bs, std::size_t count = std::size_t(-1)) {
-        count = std::min(count, bs.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            const Block& b = bs[i];
+    void blocks(const std::pmr::vector<Block>& bs) {
+        for (const Block& b : bs) {
             if (b.table >= 0) table(d_.tables[b.table]);
             else paragraph(b.para);
+        }
+    }
+
+    static bool startsWithBreak(const Block& b) {
+        return b.table < 0 && !b.para.runs.empty() && b.para.runs.front().kind == RunKind::PageBreak;
+    }
+
+    static bool isEmpty(const Block& b) {
+        return b.table < 0 && std::all_of(b.para.runs.begin(), b.para.runs.end(), [](const Run& r) {
+                   return r.kind == RunKind::Text && r.text.empty();
+               });
+    }
+
+    // A line of (almost) no height: exactly one twentieth of a point.
+    static constexpr std::string_view kNoHeight = "<w:spacing w:line=\"1\" w:lineRule=\"exact\"/>";
+
+    // The body. A page break takes no line of the page it ends, wherever it
+    // stands. A break run that opens a paragraph leaves the paragraph's first
+    // line on the page it ends (where the paragraph holds nothing else, in
+    // LibreOffice too), and a page full to its last line spills that line
+    // onto a page that shows nothing. So:
+    // - a break that opens a paragraph holding more is written as "page
+    //   break before" of the paragraph;
+    // - a paragraph holding nothing but a break (the break between two
+    //   items or blocks, before a table too) as an empty paragraph that
+    //   starts the new page and takes no height there, so what follows
+    //   stands where it would (a paragraph must stay there: two tables in a
+    //   row would be read as one);
+    // - the break that ends the document as the empty paragraph that opens
+    //   the last page.
+    // Empty paragraphs right before a break show nothing on the page it
+    // ends; they keep their place but take no height either, so that a full
+    // page cannot spill them onto a page of their own. The document's first
+    // paragraph stays as it is: a first paragraph that starts a new page
+    // opens none.
+    void bodyBlocks(const std::pmr::vector<Block>& bs) {
+        const std::size_t n = bs.size();
+        std::size_t breakAt = 0;   // the first block past the empty paragraphs that follow i
+        for (std::size_t i = 0; i < n; ++i) {
+            const Block& b = bs[i];
+            if (b.table >= 0) {
+                table(d_.tables[b.table]);
+                continue;
+            }
+            const Paragraph& p = b.para;
+            if (i == 0 || !startsWithBreak(b)) {
+                bool beforeBreak = false;
+                if (i > 0 && isEmpty(b)) {
+                    if (breakAt <= i) {
+                        breakAt = i + 1;
+                        while (breakAt < n && isEmpty(bs[breakAt])) ++breakAt;
+                    }
+                    beforeBreak = breakAt < n && startsWithBreak(bs[breakAt]);
+                }
+                paragraph(p, false, 0, beforeBreak);
+            } else if (p.runs.size() > 1) {
+                paragraph(p, true, 1);
+            } else {
+                pageOpening(p, i + 1 < n);
+            }
         }
     }
 
@@ -582,11 +643,12 @@ private:
     // paragraph that starts on a new page: in Word and LibreOffice alike it
     // takes no line of the page before, where a break run alone in its
     // paragraph ends that page with a line of its own. It keeps the
-    // paragraph's alignment and mark.
-    void pageOpening(const Paragraph& p) {
+    // paragraph's alignment and mark; `flat`: it takes no height.
+    void pageOpening(const Paragraph& p, bool flat) {
         static const CharFormat kDefaults;
         std::string& o = out_;
         o += "<w:p><w:pPr><w:pageBreakBefore/>";
+        if (flat) o += kNoHeight;
         if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
         runProps(o, fonts_, p.mark, kDefaults);
         o += "</w:pPr></w:p>";

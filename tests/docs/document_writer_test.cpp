@@ -180,6 +180,91 @@ TEST_F(DocumentWriter, ADocumentEndingWithAPageBreakEndsOnTheEmptyPageItOpens) {
     EXPECT_TRUE(alone.endsWithPageBreak());
 }
 
+TEST_F(DocumentWriter, APageBreakTakesNoLineOfThePageItEnds) {
+    // Wherever a break stands, a page filled to its last line ends there: the
+    // break's line, or the empty lines right before it, must not spill onto
+    // a page that shows nothing. Each body item below reads as its text,
+    // "[PB]" for a break run, "^" before a paragraph that starts a new page
+    // and "_" after one of (almost) no height; a table as "[table RxC]".
+    const auto shape = [](const office::Document& d) {
+        QStringList out;
+        for (const auto& item : d.order) {
+            if (item.table) {
+                const office::Table& t = d.tables.at(std::size_t(item.index));
+                out << QStringLiteral("[table %1x%2]").arg(t.rowCount()).arg(t.rows.front().cells.size());
+                continue;
+            }
+            const office::Paragraph& p = d.paragraphs.at(std::size_t(item.index));
+            QString line = p.pageBreakBefore ? "^" : "";
+            for (const auto& r : p.runs) line += r.pageBreak ? QStringLiteral("[PB]") : r.text;
+            if (p.exactLineHeight > 0 && p.exactLineHeight < 1) line += "_";
+            out << line;
+        }
+        return out;
+    };
+    const auto table = [](Document& d) {
+        const docs::Table t = d.addTable(1, 1);
+        d.typeInCell(t, 1, 1, "cell");
+        d.leaveTable(t);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Document&)> build;
+        QStringList shape;
+    } cases[] = {
+        {"alone before a table",
+         [&](Document& d) {
+             d.type("first\r");
+             d.pageBreak();
+             table(d);
+         },
+         {"first", "^_", "[table 1x1]", ""}},
+        {"alone between a table and a table",
+         [&](Document& d) {
+             table(d);
+             d.pageBreak();
+             table(d);
+         },
+         {"[table 1x1]", "^_", "[table 1x1]", ""}},
+        {"alone before a paragraph",
+         [](Document& d) {
+             d.type("first\r");
+             d.pageBreak();
+             d.type("\rsecond");
+         },
+         {"first", "^_", "second"}},
+        {"opening a paragraph",
+         [](Document& d) {
+             d.type("first\r");
+             d.pageBreak();
+             d.type("second");
+         },
+         {"first", "^second"}},
+        {"after empty lines",
+         [](Document& d) {
+             d.type("first\r\r\r");
+             d.pageBreak();
+             d.type("second\r\rthird");
+         },
+         {"first", "_", "_", "^second", "", "third"}},
+        {"at the end, after empty lines",
+         [&](Document& d) {
+             table(d);
+             d.enter(2);
+             d.pageBreak();
+         },
+         {"[table 1x1]", "_", "_", "^"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        c.build(doc);
+        const auto back = roundTrip(doc);
+        EXPECT_EQ(shape(back), c.shape);
+        EXPECT_EQ(back.pageBreakCount(), 1);
+    }
+}
+
 TEST_F(DocumentWriter, TypedTextKeepsBlanksUnicodeAndMarkupCharacters) {
     Document doc;
     doc.type("Name:    <b>&amp; \"quoted\" 'x'\r");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <string>
 
 namespace office {
@@ -248,6 +249,8 @@ struct DocReader {
         if (pPr) {
             if (auto jc = pPr.child("w:jc")) para.align = str(jc.attribute("w:val").as_string());
             if (auto br = pPr.child("w:pageBreakBefore")) para.pageBreakBefore = onOff(br);
+            if (auto sp = pPr.child("w:spacing"); std::string_view(sp.attribute("w:lineRule").as_string()) == "exact")
+                para.exactLineHeight = sp.attribute("w:line").as_double() / 20;
             runProps(pPr.child("w:rPr"), para.markSize, para.markBold, nullptr);
         }
         for (auto r : p.children("w:r")) {

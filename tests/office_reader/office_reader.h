@@ -37,6 +37,9 @@ struct Paragraph {
     // The paragraph starts on a new page (w:pageBreakBefore): a page break
     // before its first run, counted as one by hasPageBreak() and the counts.
     bool pageBreakBefore = false;
+    // The exact line height the paragraph sets itself (w:spacing with
+    // w:lineRule "exact"), in points; 0 where it sets none.
+    double exactLineHeight = 0;
     QString text() const;       // the runs' texts joined
     bool hasPageBreak() const;  // a page break run, or a page break before it
     int pictureCount() const;

@@ -1,6 +1,7 @@
 #include "render_fixture.h"
 
 #include "docs/handover.h"
+#include "office_reader/office_reader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ QString renderFolder()
 }
 
 Printouts::Printouts(const QString& office, const QString& folder, ui::MessageRecorder* messages)
-    : messages_(messages), folder_(folder), batch_(office, folder)
+    : messages_(messages), office_(office), folder_(folder), batch_(office, folder)
 {
 }
 
@@ -79,6 +80,12 @@ void Printouts::addClassKind(const QString& name, int pages, const std::function
     capture(name, pages, numbers, print);
 }
 
+void Printouts::keepPagesWithTallLines(const QString& name)
+{
+    for (Entry& e : entries_)
+        if (e.name == name || e.name == name + QStringLiteral("-class")) e.pagesWithTallLines = true;
+}
+
 void Printouts::renderAndCheck()
 {
     QElapsedTimer timer;
@@ -94,6 +101,47 @@ void Printouts::renderAndCheck()
             EXPECT_TRUE(split.isEmpty()) << e.name.toStdString() << ": numbers not whole on the page:\n"
                                          << split.toStdString();
         }
+    }
+    checkAtTallLines();
+}
+
+void Printouts::checkAtTallLines()
+{
+    // The same files once more, with Tahoma at the line height of a word
+    // processor that lays it by its Windows metrics. Its taller lines may
+    // run a layout that fills its page over onto another (those are listed),
+    // but a page break takes no line of the page it ends, nor do the empty
+    // lines before it, so no page may hold nothing: none but the empty page
+    // a document's closing break opens.
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const QString fonts = tallTahoma(folder_ + QStringLiteral("/tall-tahoma"), &error);
+    ASSERT_FALSE(fonts.isEmpty()) << error.toStdString();
+    Batch tall(office_, folder_ + QStringLiteral("/tall"));
+    tall.setFontConfig(fonts);
+    // Documents only: a workbook has no page breaks and no paragraphs.
+    std::vector<Entry> documents;
+    for (const Entry& e : entries_)
+        if (batch_.source(e.name).endsWith(QLatin1String(".docx"))) documents.push_back(e);
+    for (const Entry& e : documents) tall.add(e.name, batch_.source(e.name));
+    ASSERT_TRUE(tall.render(&error)) << error.toStdString();
+    std::cout << "[ rendered ] " << documents.size() << " documents with tall lines in " << timer.elapsed()
+              << " ms, kept in " << folder_.toStdString() << "/tall/out\n";
+    for (const Entry& e : documents) {
+        std::vector<int> empty = tall.emptyPages(e.name);
+        const int pages = tall.pages(e.name);
+        if (!empty.empty() && empty.back() == pages && office::Document::read(batch_.source(e.name)).endsWithPageBreak())
+            empty.pop_back();
+        QStringList listed;
+        for (int p : empty) listed << QString::number(p);
+        EXPECT_TRUE(empty.empty()) << e.name.toStdString() << " with tall lines: page(s) " << listed.join(", ").toStdString()
+                                   << " of " << pages << " hold nothing";
+        if (e.pagesWithTallLines)
+            EXPECT_EQ(pages, e.pages) << e.name.toStdString() << " with tall lines";
+        else if (pages != e.pages)
+            std::cout << "[ tall     ] " << e.name.toStdString() << ": " << pages << " pages, " << e.pages
+                      << " as designed\n";
     }
 }
 

@@ -49,7 +49,13 @@ public:
     // which must take `pages`.
     void addClassKind(const QString& name, int pages, const std::function<void()>& print,
                       Numbers numbers = Numbers::Whole);
-    // Renders everything added in one run and checks each file.
+    // The printout `name` (and its whole-class document) must take its
+    // designed pages with Tahoma's taller lines too.
+    void keepPagesWithTallLines(const QString& name);
+    // Renders everything added in one run and checks each file; then renders
+    // the documents once more with Tahoma at the line height of a word
+    // processor that lays it by its Windows metrics, where no page may show
+    // nothing but the empty page after a document's closing break.
     void renderAndCheck();
 
 private:
@@ -57,10 +63,12 @@ private:
         QString name;
         int pages;
         Numbers numbers;
+        bool pagesWithTallLines = false;
     };
     void capture(const QString& name, int pages, Numbers numbers, const std::function<void()>& print);
+    void checkAtTallLines();
     ui::MessageRecorder* messages_;
-    QString folder_;
+    QString office_, folder_;
     Batch batch_;
     std::vector<Entry> entries_;
 };
@@ -96,6 +104,7 @@ protected:
     {
         printouts->addClassKind(name, pages, print, numbers);
     }
+    void keepPagesWithTallLines(const QString& name) { printouts->keepPagesWithTallLines(name); }
     void renderAndCheck() { printouts->renderAndCheck(); }
 
     std::unique_ptr<Printouts> printouts;

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <set>
 
 namespace render_check {
 namespace {
@@ -66,7 +69,117 @@ void addCells(std::map<QString, int>& out, const office::Content& content, bool 
             for (const office::Cell& c : r.cells) addCells(out, c, true);
 }
 
+// fonts-wine's Tahoma, regular and bold: the metric-compatible font the
+// installation step makes known to fontconfig.
+const QStringList kWineTahoma{QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+                              QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
+
+quint32 be32(const QByteArray& b, qsizetype at)
+{
+    const auto* u = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
+}
+
+quint16 be16(const QByteArray& b, qsizetype at)
+{
+    const auto* u = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint16(u[0] << 8 | u[1]);
+}
+
+void put32(QByteArray& b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (24 - 8 * i));
+}
+
+// The TrueType checksum: the sum of the big-endian 32-bit words, the last
+// one padded with zeros.
+quint32 fontChecksum(const QByteArray& b, qsizetype from, qsizetype length)
+{
+    QByteArray padded = b.mid(from, length);
+    padded.append(QByteArray((4 - padded.size() % 4) % 4, '\0'));
+    quint32 sum = 0;
+    for (qsizetype i = 0; i < padded.size(); i += 4) sum += be32(padded, i);
+    return sum;
+}
+
+// `font` with bit 7 of the OS/2 table's fsSelection (USE_TYPO_METRICS)
+// cleared and its checksums made good again; empty when it is no TrueType
+// font with an OS/2 and a head table.
+QByteArray withoutTypoMetrics(QByteArray font)
+{
+    if (font.size() < 12) return {};
+    const int tables = be16(font, 4);
+    qsizetype os2Entry = -1, head = -1;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (entry + 16 > font.size()) return {};
+        const QByteArray tag = font.mid(entry, 4);
+        if (tag == "OS/2") os2Entry = entry;
+        if (tag == "head") head = be32(font, entry + 8);
+    }
+    if (os2Entry < 0 || head < 0 || head + 12 > font.size()) return {};
+    const qsizetype os2 = be32(font, os2Entry + 8), length = be32(font, os2Entry + 12);
+    if (length < 64 || os2 + length > font.size()) return {};
+    const quint16 selection = be16(font, os2 + 62) & ~quint16(0x80);
+    font[os2 + 62] = char(selection >> 8);
+    font[os2 + 63] = char(selection);
+    put32(font, os2Entry + 4, fontChecksum(font, os2, length));
+    put32(font, head + 8, 0);
+    put32(font, head + 8, 0xB1B0AFBA - fontChecksum(font, 0, font.size()));
+    return font;
+}
+
 } // namespace
+
+QString tallTahoma(const QString& folder, QString* error)
+{
+    QDir().mkpath(folder);
+    for (const QString& source : kWineTahoma) {
+        QFile in(source);
+        const QByteArray tall = in.open(QIODevice::ReadOnly) ? withoutTypoMetrics(in.readAll()) : QByteArray();
+        QFile out(folder + u'/' + QFileInfo(source).fileName());
+        if (tall.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(tall) != tall.size()) {
+            *error = QStringLiteral("cannot make a copy of %1 laid out at its Windows line height").arg(source);
+            return {};
+        }
+    }
+    // Every other Tahoma of the machine is refused, so "Tahoma" can only mean
+    // these copies (a font accepted by name is kept from a refusal by
+    // family). Their cache comes first, so that fontconfig keeps it here.
+    const QString dir = folder.toHtmlEscaped();
+    const QString config = folder + QStringLiteral("/fonts.conf");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("cannot write %1").arg(config);
+        return {};
+    }
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                              "  <cachedir>%1/cache</cachedir>\n"
+                              "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                              "  <dir>%1</dir>\n"
+                              "  <selectfont>\n"
+                              "    <acceptfont><pattern><patelt name=\"file\"><string>%1/tahoma.ttf</string></patelt>"
+                              "</pattern><pattern><patelt name=\"file\"><string>%1/tahomabd.ttf</string></patelt>"
+                              "</pattern></acceptfont>\n"
+                              "    <rejectfont><pattern><patelt name=\"family\"><string>Tahoma</string></patelt>"
+                              "</pattern></rejectfont>\n"
+                              "  </selectfont>\n</fontconfig>\n")
+                   .arg(dir)
+                   .toUtf8());
+    file.close();
+    QProcess match;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    match.setProcessEnvironment(env);
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"), QStringLiteral("Tahoma")});
+    match.waitForFinished(60000);
+    const QString answer = QString::fromUtf8(match.readAllStandardOutput());
+    if (!answer.startsWith(folder + u'/')) {
+        *error = QStringLiteral("fontconfig answers Tahoma with \"%1\", not with the copy in %2").arg(answer, folder);
+        return {};
+    }
+    return config;
+}
 
 QString missingTools(QString* office)
 {
@@ -78,7 +191,7 @@ QString missingTools(QString* office)
     }
     if (found.isEmpty()) missing << QStringLiteral("LibreOffice (soffice)");
     if (office) *office = found;
-    for (const char* tool : {"pdfinfo", "pdftotext"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             missing << QStringLiteral("%1 (poppler-utils)").arg(QLatin1String(tool));
     bool ok = false;
@@ -87,6 +200,8 @@ QString missingTools(QString* office)
                                   &ok);
     if (!ok || !family.split(u',').contains(QStringLiteral("Tahoma")))
         missing << QStringLiteral("a Tahoma known to fontconfig (fc-match Tahoma answers \"%1\")").arg(family);
+    for (const QString& file : kWineTahoma)
+        if (!QFileInfo::exists(file)) missing << QStringLiteral("%1 (fonts-wine)").arg(file);
     return missing.join(u'\n');
 }
 
@@ -115,6 +230,11 @@ bool Batch::render(QString* error)
     for (const auto& f : files_) args << f.second;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!fontConfig_.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig_);
+        p.setProcessEnvironment(env);
+    }
     p.start(office_, args);
     if (!p.waitForFinished(600000)) {
         p.kill();
@@ -165,6 +285,24 @@ std::map<QString, int> Batch::words(const QString& name) const
     // with a neighbour's as reading order by position may do.
     addPageWords(out, output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf(name), QStringLiteral("-")}));
     return out;
+}
+
+std::vector<int> Batch::emptyPages(const QString& name) const
+{
+    // pdftotext ends every page with a form feed.
+    const QStringList pages = output(QStringLiteral("pdftotext"), {pdf(name), QStringLiteral("-")}).split(u'\f');
+    std::vector<int> blank;
+    for (int i = 0; i + 1 < pages.size(); ++i)
+        if (pages[i].trimmed().isEmpty()) blank.push_back(i + 1);
+    if (blank.empty()) return blank;
+    // "page num type ...", under two lines of headings.
+    std::set<int> pictured;
+    const QStringList pictures = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf(name)}).split(u'\n');
+    for (qsizetype i = 2; i < pictures.size(); ++i)
+        if (const int page = pictures[i].section(u' ', 0, 0, QString::SectionSkipEmpty).toInt(); page > 0)
+            pictured.insert(page);
+    std::erase_if(blank, [&](int page) { return pictured.count(page) > 0; });
+    return blank;
 }
 
 std::map<QString, int> cellNumbers(const QString& file)

@@ -24,6 +24,9 @@ bool mustRender();
 class Batch {
 public:
     Batch(const QString& office, const QString& folder);
+    // LibreOffice reads its fonts through this fontconfig file (see
+    // tallTahoma) instead of the machine's.
+    void setFontConfig(const QString& file) { fontConfig_ = file; }
     // Copies `file` into the batch as `name` plus its extension; returns the
     // copy's path. Names must differ.
     QString add(const QString& name, const QString& file);
@@ -39,11 +42,21 @@ public:
     // The words on the rendered pages (runs of characters between blanks and
     // line ends), as often as they occur.
     std::map<QString, int> words(const QString& name) const;
+    // The pages (from 1) that show nothing: no text and no picture.
+    std::vector<int> emptyPages(const QString& name) const;
 
 private:
-    QString office_, folder_;
+    QString office_, folder_, fontConfig_;
     std::vector<std::pair<QString, QString>> files_;   // name, copied file
 };
+
+// Lays Tahoma out at its Windows line height (1.207 em), as a word processor
+// that uses those metrics does, where fonts-wine's Tahoma asks for its
+// typographic one (1.0 em): copies of its regular and bold files with the
+// OS/2 flag USE_TYPO_METRICS cleared, in `folder`, and a fontconfig file that
+// answers "Tahoma" with these copies alone. Returns that file; empty with the
+// reason in *error.
+QString tallTahoma(const QString& folder, QString* error);
 
 // The numbers, grade codes and percentages written in the table cells of a
 // .docx or the text cells of a .xlsx, as often as they occur: what must stand

@@ -185,6 +185,9 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     tab->Combo1->setCurrentIndex(0);
     addKind("tabulation-9-10", 2, [&] { tab->Command14->click(); }, [&] { tab->Command15->click(); }, Numbers::Whole,
             ClassEnd::EmptyPage);
+    // Its first page is full to the last line at Tahoma's taller lines: the
+    // break before the second page's bar takes none of it.
+    keepPagesWithTallLines("tabulation-9-10");
     tab->Combo3->setEditText("7-A");
     tab->Command13->click();
     tab->Combo1->setCurrentIndex(0);
@@ -209,17 +212,17 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     // The whole-class converted-marks sheets name no font, so they are laid
     // out in the word processor's default for a new document (a serif of
     // Times' widths), whose taller lines fill a page with two sheets of this
-    // content down to the second signature row: the four empty lines after
-    // it run onto the next page ahead of the page break. So a pair of these
-    // 40-character names, longer than a page, takes two pages, the second
-    // holding only those lines.
-    addClassKind("converted-marks-sheets", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
+    // content down to the second signature row. The four empty lines after
+    // it stand right before the page break and take no height there (else
+    // they would fill a page of their own): three students take two pages,
+    // two students one and the empty page after its break.
+    addClassKind("converted-marks-sheets", 2, [&] { converted->Command1->click(); }, Numbers::Whole);
     // The registers have no print set-up of their own: on paper they take
     // the pages their columns take, portrait.
     addClassKind("converted-marks-register", 8, [&] { converted->Command6->click(); }, Numbers::Whole);
     converted->Combo1->setEditText("10-B");
     converted->Command9->click();
-    addClassKind("converted-marks-sheets-of-2", 3, [&] { converted->Command1->click(); }, Numbers::Whole);
+    addClassKind("converted-marks-sheets-of-2", 2, [&] { converted->Command1->click(); }, Numbers::Whole);
     // With names as most students have them, two sheets and their empty
     // lines fill the first page to its last line, and the page break after
     // them takes none: two students end on the empty second page, and a
