@@ -241,20 +241,32 @@ std::string rowName(const Screen& s)
     return out.toStdString();
 }
 
+namespace {
+
+// What every database of `databases` holds now.
+std::vector<Snapshot> snapshots(const std::vector<const db::Database*>& databases)
+{
+    std::vector<Snapshot> out;
+    for (const db::Database* d : databases) out.push_back(snapshot(*d));
+    return out;
+}
+
+// The cells of `databases` changed since `before` was taken.
+QStringList changesSince(const std::vector<const db::Database*>& databases, const std::vector<Snapshot>& before)
+{
+    QStringList out;
+    const std::vector<Snapshot> now = snapshots(databases);
+    for (size_t i = 0; i < now.size(); ++i) out << changes(before[i], now[i]);
+    return out;
+}
+
+} // namespace
+
 void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<const db::Database*>& databases,
                      ui::MessageRecorder& messages)
 {
-    const auto stored = [&] {
-        std::vector<Snapshot> out;
-        for (const db::Database* d : databases) out.push_back(snapshot(*d));
-        return out;
-    };
-    const auto changed = [&](const std::vector<Snapshot>& before) {
-        QStringList out;
-        const std::vector<Snapshot> now = stored();
-        for (size_t i = 0; i < now.size(); ++i) out << changes(before[i], now[i]);
-        return out;
-    };
+    const auto stored = [&] { return snapshots(databases); };
+    const auto changed = [&](const std::vector<Snapshot>& before) { return changesSince(databases, before); };
     const auto open = [&]() -> QWidget* {
         QWidget* w = host.open(row.name);
         if (w && row.reach) row.reach(w);
@@ -559,17 +571,8 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
                     ui::MessageRecorder& messages)
 {
     const QString question = QStringLiteral("Discard the changes and go on?");
-    const auto stored = [&] {
-        std::vector<Snapshot> out;
-        for (const db::Database* d : databases) out.push_back(snapshot(*d));
-        return out;
-    };
-    const auto changed = [&](const std::vector<Snapshot>& before) {
-        QStringList out;
-        const std::vector<Snapshot> now = stored();
-        for (size_t i = 0; i < now.size(); ++i) out << changes(before[i], now[i]);
-        return out;
-    };
+    const auto stored = [&] { return snapshots(databases); };
+    const auto changed = [&](const std::vector<Snapshot>& before) { return changesSince(databases, before); };
     const auto text = [](const QStringList& l) { return l.join(", ").toStdString(); };
     // Each try types other texts than the one before, which it may have stored.
     int number = 0;
