@@ -32,14 +32,7 @@
 
 namespace {
 
-QString g_out;
-int g_shot = 0;
 std::deque<QMessageBox::StandardButton> g_answers;
-
-void snap(const QString& name)
-{
-    gallery::snap(QString("%1-%2-%3.png").arg(g_out).arg(++g_shot, 2, 10, QChar('0')).arg(name));
-}
 
 // Login → Administrator chosen with the mouse, the password typed, "Login"
 // clicked; a login screen left open (a wrong password) is closed.
@@ -57,7 +50,7 @@ void logIn(shell::MDIMain& main, const QString& password, const QString& picture
     if (!form) return;
     QTest::mouseClick(form->Text1, Qt::LeftButton);
     QTest::keyClicks(form->Text1, password);
-    if (!picture.isEmpty()) snap(picture);
+    if (!picture.isEmpty()) gallery::snapNext(picture);
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     gallery::wait(1500);
     if (QWidget* open = main.screens().find("Form1"); open && open->isVisible()) gallery::clickCloseButton(open);
@@ -89,10 +82,8 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     gallery::Start start(argc, argv, "Vodeve");
     if (!start.ok) return 2;
-    g_out = start.out + "/" + start.prefix;   // pictures named <prefix>-NN-<what>.png
-    ui::Messages::setHook({});   // the real boxes, not printed texts
-    ui::useMessageBoxes();
-    gallery::answerBoxes([] { snap("box"); }, g_answers);
+    gallery::numberPictures(start.out + "/" + start.prefix + "-");   // <prefix>-NN-<what>.png
+    gallery::useRealBoxes(g_answers);
     shell::loadStartup();
     for (auto [name, cls, adm, roll] : {std::tuple{"Nita Rao", "9-A", "N1", 1.0}, std::tuple{"Neel Das", "9-A", "N2", 2.0},
                                         std::tuple{"Nora Sen", "9-A", "N3", 3.0}})
@@ -122,29 +113,29 @@ int main(int argc, char** argv)
     clickCell(f, 0, "FA1Sub1A1");
     QTest::keyClick(QApplication::focusWidget(), '4');
     gallery::wait(300);
-    snap("typed");
+    gallery::snapNext("typed");
     key(Qt::Key_Return);
-    snap("refused");
+    gallery::snapNext("refused");
     clickCell(f, 1, "FA1Sub1A2");
-    snap("another-cell-clicked");
+    gallery::snapNext("another-cell-clicked");
     QTest::mouseClick(f->Command2, Qt::LeftButton);   // "Clear All": its own refusal
     gallery::wait(1500);
-    snap("clear-all-clicked");
+    gallery::snapNext("clear-all-clicked");
     g_answers = {QMessageBox::No};
     gallery::clickCloseButton(f);   // the refusal, then the question: No
     gallery::wait(1500);
-    snap("kept-open");
+    gallery::snapNext("kept-open");
     logIn(main, install::kDemoAdminPassword, "login-screen");
-    snap("logged-in");
+    gallery::snapNext("logged-in");
     std::printf("stored before Enter: %s, total %s\n", qPrintable(stored("FA1Sub1A1")),
                 qPrintable(stored("FA1Sub1Total")));
     clickCell(f, 0, "FA1Sub1A1");
     key(Qt::Key_Return);
-    snap("stored");
+    gallery::snapNext("stored");
     std::printf("stored after Enter: %s, total %s\n", qPrintable(stored("FA1Sub1A1")),
                 qPrintable(stored("FA1Sub1Total")));
     std::printf("closed without a question: %d\n", int(gallery::clickCloseButton(f)));
     gallery::wait(800);
-    snap("closed");
+    gallery::snapNext("closed");
     return 0;
 }

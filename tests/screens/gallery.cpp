@@ -2,6 +2,7 @@
 
 #include "db/installation.h"
 #include "install/installer.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/text_fit.h"
 
@@ -103,6 +104,26 @@ void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::Stand
         });
     });
     timer->start(100);
+}
+
+namespace {
+QString g_stem;
+int g_shot = 0;
+} // namespace
+
+void numberPictures(const QString& stem)
+{
+    g_stem = stem;
+    g_shot = 0;
+}
+
+void snapNext(const QString& name) { snap(QString("%1%2-%3.png").arg(g_stem).arg(++g_shot, 2, 10, QChar('0')).arg(name)); }
+
+void useRealBoxes(std::deque<QMessageBox::StandardButton>& answers)
+{
+    ui::Messages::setHook({});
+    ui::useMessageBoxes();
+    answerBoxes([] { snapNext("box"); }, answers);
 }
 
 QPoint closeButtonAt(QMdiSubWindow* window)

@@ -39,6 +39,14 @@ void printMessages();
 // of `answers` (No once none is left).
 void answerBoxes(std::function<void()> photograph, std::deque<QMessageBox::StandardButton>& answers);
 
+// Numbers the pictures of one run: snapNext("what") saves
+// "<stem>NN-what.png", NN counting from 01 (a stem such as "out/vodeve-").
+void numberPictures(const QString& stem);
+void snapNext(const QString& name);
+// The program's real message boxes instead of the test hook's records: each
+// one is photographed as snapNext("box") and answered as answerBoxes says.
+void useRealBoxes(std::deque<QMessageBox::StandardButton>& answers);
+
 // The middle of the close button in the title bar of `window`, in its own
 // coordinates.
 QPoint closeButtonAt(QMdiSubWindow* window);

@@ -29,14 +29,7 @@
 
 namespace {
 
-QString g_base;
-int g_shot = 0;
 std::deque<QMessageBox::StandardButton> g_answers;
-
-void snap(const QString& name)
-{
-    gallery::snap(QString("%1-%2-%3.png").arg(g_base).arg(++g_shot, 2, 10, QChar('0')).arg(name));
-}
 
 void type(QLineEdit* box, const QString& text)
 {
@@ -69,10 +62,8 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     const gallery::Start start(argc, argv, "Vodeve");
     if (!start.ok) return 2;
-    g_base = start.out + "/" + start.prefix;
-    ui::Messages::setHook({});   // the real boxes, not the gallery's printed lines
-    ui::useMessageBoxes();
-    gallery::answerBoxes([] { snap("box"); }, g_answers);
+    gallery::numberPictures(start.out + "/" + start.prefix + "-");   // <prefix>-NN-<what>.png
+    gallery::useRealBoxes(g_answers);
     shell::loadStartup();
     shell::mainDb().exec("UPDATE ClassDetails SET Password = ? WHERE ClassName = '9-A'", {shell::HashPassword("abc")});
 
@@ -98,15 +89,15 @@ int main(int argc, char** argv)
     six->Command1->click();
     type(six->Text2, "Mrs Iyer");
     type(six->Text3, "new");
-    snap("password-screen-typed");
+    gallery::snapNext("password-screen-typed");
     six->Command2->click();
     gallery::wait(600);
     main.screens().open("Form62");
     type(a62->Text15, "85");
-    snap("class-details-sa1-typed");
+    gallery::snapNext("class-details-sa1-typed");
     a62->Command2->click();
     gallery::wait(600);
-    snap("class-details-sa1-saved");
+    gallery::snapNext("class-details-sa1-saved");
     printStored();
 
     // Two windows of the class details on 9-A side by side: the second
@@ -126,10 +117,10 @@ int main(int argc, char** argv)
     gallery::wait(600);
     main.screens().open("Form62");
     type(a62->Text41, "12");
-    snap("two-class-details-typed");
+    gallery::snapNext("two-class-details-typed");
     a62->Command2->click();
     gallery::wait(600);
-    snap("two-class-details-saved");
+    gallery::snapNext("two-class-details-saved");
     printStored();
     bWindow->close();
     main.close();

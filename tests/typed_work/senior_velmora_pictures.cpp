@@ -32,15 +32,7 @@
 
 namespace {
 
-QString g_base;
-int g_shot = 0;
 std::deque<QMessageBox::StandardButton> g_answers;
-
-void snap(const QString& name)
-{
-    gallery::snap(QString("%1-%2-%3.png").arg(g_base).arg(++g_shot, 2, 10, QChar('0')).arg(name));
-}
-
 
 void type(QWidget* screen, const char* box, const QString& text)
 {
@@ -63,10 +55,8 @@ int main(int argc, char** argv)
     QApplication a(argc, argv);
     const gallery::Start start(argc, argv, "Velmora");
     if (!start.ok) return 2;
-    g_base = start.out + "/" + start.prefix;
-    ui::Messages::setHook({});   // the real boxes, not the gallery's printed lines
-    ui::useMessageBoxes();
-    gallery::answerBoxes([] { snap("box"); }, g_answers);
+    gallery::numberPictures(start.out + "/" + start.prefix + "-");   // <prefix>-NN-<what>.png
+    gallery::useRealBoxes(g_answers);
     const QRect desk = QApplication::primaryScreen()->availableGeometry();
 
     // Velmora's settings: "Ruby" typed as House 1, the window closed (stored
@@ -79,11 +69,11 @@ int main(int argc, char** argv)
         gallery::wait(800);
         QWidget* settings = main->screens().open("Form1");
         type(settings, "Text8", "Ruby");
-        snap("velmora-typed");
+        gallery::snapNext("velmora-typed");
         closeWindow(settings);
-        snap("velmora-closed");
+        gallery::snapNext("velmora-closed");
         main->screens().open("Form1");
-        snap("velmora-opened-again");
+        gallery::snapNext("velmora-opened-again");
 
         // Two windows on the settings row: a second one (another copy of
         // the program) stores House 2 "Emerald"; the first types House 2
@@ -103,13 +93,13 @@ int main(int argc, char** argv)
         gallery::wait(600);
         type(first, "Text9", "Sapphire");
         type(first, "Text10", "Topaz");
-        snap("velmora-two-windows-typed");
+        gallery::snapNext("velmora-two-windows-typed");
         closeWindow(first);
         gallery::wait(600);
-        snap("velmora-two-windows-stayed");
+        gallery::snapNext("velmora-two-windows-stayed");
         type(first, "Text10", "Topaz");
         closeWindow(first);
-        snap("velmora-two-windows-closed");
+        gallery::snapNext("velmora-two-windows-closed");
         secondWindow->close();
         main->close();
         gallery::wait(300);
@@ -130,12 +120,12 @@ int main(int argc, char** argv)
     type(subjects, "Text2", "Economics");
     type(subjects, "Text3", "70");
     type(subjects, "Text4", "20");
-    snap("quellan-typed");
+    gallery::snapNext("quellan-typed");
     g_answers = {QMessageBox::No, QMessageBox::Yes};
     closeWindow(subjects);
-    snap("quellan-kept");
+    gallery::snapNext("quellan-kept");
     closeWindow(subjects);
-    snap("quellan-closed");
+    gallery::snapNext("quellan-closed");
 
     // Quellan's attendance: "x" typed as Asha's Term-1 meetings, then a click
     // on Bala's row: the cell's message and the question; No keeps the cell
@@ -158,13 +148,13 @@ int main(int argc, char** argv)
     grid->edit(grid->currentIndex());
     gallery::wait(200);
     QTest::keyClicks(QApplication::focusWidget(), "x");
-    snap("attendance-typed");
+    gallery::snapNext("attendance-typed");
     const QPoint bala = grid->visualRect(grid->model()->index(1, meetings)).center();
     g_answers = {QMessageBox::No};
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bala);
-    snap("attendance-kept");
+    gallery::snapNext("attendance-kept");
     g_answers = {QMessageBox::Yes};
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bala);
-    snap("attendance-moved");
+    gallery::snapNext("attendance-moved");
     return 0;
 }
