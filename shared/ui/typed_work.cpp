@@ -4,6 +4,7 @@
 #include "db/table_model.h"
 #include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -45,13 +47,33 @@ TypedWork* declared(QWidget* screen)
     return static_cast<TypedWork*>(screen->findChild<QObject*>(QStringLiteral("typedWork"), Qt::FindDirectChildrenOnly));
 }
 
+// The cell editors being closed now. A view closing an editor that has the
+// keyboard gives the keyboard to itself first, while the editor still shows:
+// that focus change is no leaving of an open cell, and closing the editor
+// again would close one the view no longer holds.
+QSet<const QWidget*>& closingEditors()
+{
+    static QSet<const QWidget*> closing;
+    return closing;
+}
+
+// Closes the cell editor `editor` of `delegate` with `hint`, once.
+void closeCellEditor(QAbstractItemDelegate* delegate, QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!editor || closingEditors().contains(editor)) return;
+    const QWidget* key = editor;   // the editor may be gone once closed
+    closingEditors().insert(key);
+    emit delegate->closeEditor(editor, hint);
+    closingEditors().remove(key);
+}
+
 // The cell editors open in a grid: the visible widgets the view put on its
-// viewport for a cell being typed in.
+// viewport for a cell being typed in, but those being closed.
 QList<QWidget*> openEditors(QAbstractItemView* view)
 {
     QList<QWidget*> out;
     for (QWidget* w : view->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) out << w;
+        if (w->isVisible() && !closingEditors().contains(w)) out << w;
     return out;
 }
 
@@ -87,7 +109,7 @@ bool commitEditor(QAbstractItemView* view, QWidget* editor,
         emit delegate->commitData(editor);
         stored = Messages::count() == before || (model && model->storedEdits() != storedBefore);
     }
-    if (stored) emit delegate->closeEditor(editor, hint);
+    if (stored) closeCellEditor(delegate, editor, hint);
     return stored;
 }
 
@@ -133,7 +155,7 @@ void discardDefault(QWidget* screen)
         for (QWidget* editor : openEditors(view)) {
             QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
             if (!delegate) delegate = view->itemDelegate();
-            emit delegate->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            closeCellEditor(delegate, editor, QAbstractItemDelegate::RevertModelCache);
         }
         if (auto* model = rowsModel(view)) model->dropHeld();
     }
@@ -166,12 +188,15 @@ bool takesTypedCells(QAbstractItemView* view, QWidget* screen)
 // changes and go on?": No keeps the cell open with what was typed and the
 // grid where it was, Yes drops it and the move goes on. Enter stores the
 // cell and stays on it; refused, the cell stays open as typed.
-// Another control of the screen taking the keyboard (a list, "Go") leaves
-// the cell open as typed: what that control does stores it first (see
-// storeOrDiscardWork), and so does closing the screen.
+// A button of the screen stores the cell before it acts, as leaving the cell
+// does; refused, it asks the same question: No keeps the cell open as typed
+// and the button does nothing, Yes drops what was typed and the button acts.
+// Another control of the screen taking the keyboard (a list) leaves the cell
+// open as typed, and so does a menu or a message box: closing the screen
+// stores it first.
 class CellGuard : public QObject {
 public:
-    explicit CellGuard(QAbstractItemView* view) : QObject(view), view_(view)
+    CellGuard(QAbstractItemView* view, QWidget* screen) : QObject(view), view_(view), screen_(screen)
     {
         setObjectName(QStringLiteral("typedCellGuard"));
         // Before every filter of the grid's own: the view puts its
@@ -182,6 +207,7 @@ public:
     {
         if (!view_ || !o->isWidgetType()) return false;
         if (o == view_->viewport()) return viewportEvent(e);
+        if (auto* button = qobject_cast<QAbstractButton*>(o)) return buttonEvent(button, e);
         if (o->parent() != view_->viewport()) return false;
         auto* editor = static_cast<QWidget*>(o);
         if (!plainCells(view_) || !openEditors(view_).contains(editor)) return false;
@@ -208,7 +234,7 @@ public:
                 // Enter stores the cell and stays on it: refused, the cell
                 // stays open with what was typed.
                 if (!editorChanged(view_, editor))
-                    emit delegateOf()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                    closeCellEditor(delegateOf(), editor, QAbstractItemDelegate::SubmitModelCache);
                 else
                     commitEditor(view_, editor, QAbstractItemDelegate::SubmitModelCache);
                 return true;
@@ -225,6 +251,47 @@ public:
     }
 
 private:
+    // A press of a button of the screen (the mouse, its key, its shortcut)
+    // while a cell of the grid is being typed in: the cell is stored first,
+    // or dropped after the question. The button acts only then; where a
+    // message came up in between (the press was the box's), it is clicked.
+    bool buttonEvent(QAbstractButton* button, QEvent* e)
+    {
+        if (!screen_ || !screen_->isAncestorOf(button) || view_->isAncestorOf(button) || !button->isEnabled())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() != Qt::Key_Space || k->isAutoRepeat()) return false;
+            break;
+        }
+        case QEvent::Shortcut: break;
+        default: return false;
+        }
+        if (!plainCells(view_)) return false;
+        QList<QWidget*> typed;
+        for (QWidget* editor : openEditors(view_))
+            if (editorChanged(view_, editor)) typed << editor;
+        if (typed.isEmpty()) return false;
+        const quint64 said = Messages::count();
+        QPointer<QAbstractButton> pressed(button);
+        for (QWidget* editor : typed) {
+            QPointer<QWidget> kept(editor);
+            if (!leaveCell(editor, QAbstractItemDelegate::NoHint)) {
+                // No: the button does nothing, and the cell has the keyboard.
+                if (kept) kept->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        if (Messages::count() == said) return false;
+        if (pressed && pressed->isEnabled() && pressed->isVisible()) pressed->click();
+        return true;
+    }
+
     bool viewportEvent(QEvent* e)
     {
         if (e->type() == QEvent::MouseButtonRelease && holdingRelease_) {
@@ -256,13 +323,13 @@ private:
     {
         QPointer<QWidget> guard(editor);
         if (!editorChanged(view_, editor)) {
-            emit delegateOf()->closeEditor(editor, hint);
+            closeCellEditor(delegateOf(), editor, hint);
             return true;
         }
         if (commitEditor(view_, editor, hint)) return true;
         if (!discardAndGoOn()) return false;
         // Closed without its text reaching the model: what was typed is gone.
-        if (guard) emit delegateOf()->closeEditor(guard, hint);
+        if (guard) closeCellEditor(delegateOf(), guard, hint);
         return true;
     }
 
@@ -273,6 +340,7 @@ private:
     }
 
     QPointer<QAbstractItemView> view_;
+    QPointer<QWidget> screen_;
     bool holdingRelease_ = false;
 };
 
@@ -415,7 +483,7 @@ void guardTypedWork(QWidget* screen)
     for (db::DataControl* c : screen->findChildren<db::DataControl*>())
         if (c->hasLeaveCheck()) c->setDiscardCheck([] { return discardAndGoOn(); });
     for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>())
-        if (takesTypedCells(view, screen)) new CellGuard(view);
+        if (takesTypedCells(view, screen)) new CellGuard(view, screen);
 }
 
 } // namespace ui

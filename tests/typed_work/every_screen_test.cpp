@@ -553,7 +553,12 @@ const std::vector<Moves> kMoves = {
      // above its maximum is stored emptied. Its refusal for access, kept in
      // its cell whatever takes the keyboard, is tried by the marks grid's
      // own tests (a click on another cell, a button, the login screen, Go).
-     Moving::Stores, {}, {}, false},
+     // Every button of the screen stores the mark typed first ("Clear All"
+     // then clears it).
+     Moving::Stores, {}, {}, false, true, {},
+     {{"Command3", {"Marks were converted and grades were made successfully."}},
+      {"Command2", {"Clear all cells. Are you sure....?"}}},
+     {"Command2"}},
     // Text typed into the add panel belongs to no student found: browsing
     // and finding leave it as typed.
     {{"Form12", "Add panel",

@@ -820,6 +820,34 @@ std::vector<ProgramMoves> quellanMoves(int classLevel)
                     Moving::Stores,
                     {{"DataGrid1/T1 Meetings", "%1"}},
                     {{"DataGrid1/T1 Meetings", "x"}}}});
+    // Every button of the attendance screen with a cell of the second term
+    // being typed: each stores the cell first, or asks. "Clear Term-2",
+    // which clears that term, is tried with a cell of the first term typed.
+    const auto clearing = [](int term) {
+        return QStringList{QString("Clear term-%1 attendance details. Are you sure...?").arg(term)};
+    };
+    for (const char* cell : {"DataGrid1/T2 Meetings", "DataGrid1/T1 Meetings"}) {
+        const bool second = QString(cell).contains("T2");
+        Moves m{screen("frmAttendance" + c, second ? "buttons" : "Clear Term-2",
+                       [choose = choosing(classAndStream(a), "Command3")](QWidget* w) {
+                           choose(w);
+                           auto* grid = child<QAbstractItemView>(w, "DataGrid1");
+                           grid->setCurrentIndex(grid->model()->index(1, 0));
+                       },
+                       {"Combo1", "Combo2"}),
+                {},
+                Moving::Stores,
+                {{cell, "%1"}},
+                {{cell, "x"}}};
+        if (second) {
+            m.everyButton = true;
+            m.buttonsElsewhere = {"Command2"};
+            m.buttonSays = {{"Command1", clearing(1)}};
+        } else {
+            m.moves = {typed_input::clicking("Command2", clearing(2))};
+        }
+        out.push_back({Program::Quellan, m});
+    }
     const auto marksList = [](const QString& cls) {
         return QList<std::pair<QString, QString>>{{"Combo1", cls}, {"Combo3", "Science"}, {"Combo2", "FA-1"}};
     };

@@ -2,6 +2,7 @@
 
 #include "db/data_control.h"
 #include "db/table_model.h"
+#include "docs/handover.h"
 #include "ui/typed_work.h"
 #include "ui/widgets.h"
 
@@ -15,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,6 +25,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace typed_input {
 
@@ -458,6 +462,31 @@ Move pressing(const QString& name, const QString& button)
     return {name, [button](QWidget* w) { press(w, button); }};
 }
 
+Move clicking(const QString& button, const QStringList& says, bool overwrites)
+{
+    Move m{button, [button](QWidget* w) {
+               auto* b = w->findChild<QAbstractButton*>(button);
+               ASSERT_NE(b, nullptr) << button.toStdString();
+               ASSERT_TRUE(b->isVisible() && b->isEnabled()) << button.toStdString() << " cannot be clicked";
+               // Where the user sees it: the program's window made large
+               // enough to show it, as a user would.
+               const QPoint centre = b->rect().center();
+               QWidget* top = b->window();
+               if (top->childAt(b->mapTo(top, centre)) != b) {
+                   const QPoint corner = b->mapTo(top, b->rect().bottomRight());
+                   top->resize(std::max(top->width(), corner.x() + 40), std::max(top->height(), corner.y() + 40));
+                   QCoreApplication::processEvents();
+               }
+               ASSERT_EQ(top->childAt(b->mapTo(top, centre)), b)
+                   << button.toStdString() << " is covered";
+               QTest::mouseClick(b, Qt::LeftButton, {}, centre);
+           }};
+    m.button = button;
+    m.says = says;
+    m.overwrites = overwrites;
+    return m;
+}
+
 Move searching(const QString& name, const QString& box, const QString& text, const QString& button)
 {
     return {name, [box, text, button](QWidget* w) {
@@ -567,6 +596,60 @@ private:
 
 } // namespace
 
+namespace {
+
+// While it lives, the warnings of the grids about their cell editors (an
+// editor closed twice, or committed after the view let it go) are recorded.
+class ViewWarnings {
+public:
+    ViewWarnings()
+    {
+        active() = this;
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (ViewWarnings* w = active(); w && text.startsWith("QAbstractItemView::")) w->texts_ << text;
+            if (ViewWarnings* w = active(); w && w->previous_) w->previous_(type, context, text);
+        });
+    }
+    ~ViewWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        active() = nullptr;
+    }
+    // The warnings since the last call.
+    QStringList take() { return std::exchange(texts_, {}); }
+
+private:
+    static ViewWarnings*& active()
+    {
+        static ViewWarnings* w = nullptr;
+        return w;
+    }
+    QtMessageHandler previous_ = nullptr;
+    QStringList texts_;
+};
+
+// The push buttons `row`'s screen shows in its state, but those tried elsewhere.
+std::vector<Move> everyButton(ui::ScreenHost& host, const Moves& row, ui::MessageRecorder& messages)
+{
+    std::vector<Move> out;
+    QPointer<QWidget> w = host.open(row.screen.name);
+    if (!w) return out;
+    if (row.screen.reach) row.screen.reach(w);
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && !row.buttonsElsewhere.contains(b->objectName()))
+            out.push_back(clicking(b->objectName(), row.buttonSays.value(b->objectName()),
+                                   row.buttonsOverwriting.contains(b->objectName())));
+    messages.clearAnswers();
+    messages.answerNext(ui::Answer::Yes);
+    if (w) closeWindow(w);
+    messages.clearAnswers();
+    messages.clear();
+    EXPECT_FALSE(out.empty()) << rowName(row) << ": no button to click";
+    return out;
+}
+
+} // namespace
+
 void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<const db::Database*>& databases,
                     ui::MessageRecorder& messages)
 {
@@ -576,8 +659,16 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
     const auto text = [](const QStringList& l) { return l.join(", ").toStdString(); };
     // Each try types other texts than the one before, which it may have stored.
     int number = 0;
+    // Documents a button hands over are recorded, not opened.
+    docs::HandOverRecorder handed;
+    ViewWarnings warnings;
 
-    for (const Move& move : row.moves) {
+    std::vector<Move> moves = row.moves;
+    if (row.everyButton)
+        for (Move& m : everyButton(host, row, messages)) moves.push_back(std::move(m));
+
+    for (const Move& move : moves) {
+        const bool isButton = !move.button.isEmpty();
         // Exactly the question, once, last, after the messages of Save's
         // refusal (none where the move asks before storing anything).
         const auto askedOnce = [&](const std::string& what, const std::vector<ui::Message>& about, bool saveSaidWhy) {
@@ -600,6 +691,15 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             messages.clearAnswers();
             messages.answerNext(toQuestion);
         };
+        // What the move said itself, after the question where it came.
+        const auto saidItself = [&](const std::vector<ui::Message>& all) {
+            QStringList out;
+            size_t from = 0;
+            for (size_t i = 0; i < all.size(); ++i)
+                if (all[i].text == question) from = i + 1;
+            for (size_t i = from; i < all.size(); ++i) out << all[i].text;
+            return out;
+        };
 
         // The typed work Save accepts, then (where the move stores) an edit it refuses.
         for (const bool refusing : {false, true}) {
@@ -615,12 +715,25 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             if (row.screen.reach) row.screen.reach(w);
             messages.clear();
             messages.clearAnswers();
+            warnings.take();
             const std::vector<Snapshot> before = stored();
             const QList<TypedIn> typed =
                 typeAll(w, refusing && !row.refused.isEmpty() ? row.refused : row.typed, row.screen.notTypedWork,
                         number);
             EXPECT_EQ(said(messages), "") << what << ": typing was refused";
             const QString at = standing(w);
+            // A button acted when it was clicked; another move when the
+            // screen stands elsewhere.
+            std::optional<QSignalSpy> clicks;
+            if (isButton) {
+                auto* b = w->findChild<QAbstractButton*>(move.button);
+                if (!b) {
+                    ADD_FAILURE() << what << ": no button " << move.button.toStdString();
+                    continue;
+                }
+                clicks.emplace(b, &QAbstractButton::clicked);
+            }
+            const auto acted = [&] { return isButton ? clicks->count() > 0 : standing(w) != at; };
             std::optional<RefusedWrites> refusedWrites;
             if (refusing && row.refused.isEmpty()) refusedWrites.emplace(databases);
             const auto keptAsTyped = [&](const std::string& when) {
@@ -632,7 +745,12 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
                 }
             };
 
-            queueAnswers(ui::Answer::No);
+            // A button's own questions are answered Yes where no other
+            // question should come.
+            if (isButton && row.moving != Moving::Asks && !refusing)
+                messages.clearAnswers();
+            else
+                queueAnswers(ui::Answer::No);
             move.act(w);
             if (!w) {
                 ADD_FAILURE() << what << ": the window went";
@@ -640,22 +758,26 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             }
             bool wentOn = true;
             if (row.moving == Moving::Stores && !refusing) {
-                EXPECT_EQ(said(messages), "") << what << ": not without a word";
-                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+                EXPECT_EQ(messages.texts(), move.says) << what << ": not without a word: " << said(messages);
+                EXPECT_TRUE(acted()) << what << ": the move did not happen";
                 const QStringList now = changed(before);
-                for (const TypedIn& t : typed)
-                    EXPECT_TRUE(holds(now, t.text))
-                        << what << ": typed " << t.text.toStdString() << " into " << t.what
-                        << ", stored: " << text(now);
+                for (const TypedIn& t : typed) {
+                    if (!move.overwrites) {
+                        EXPECT_TRUE(holds(now, t.text))
+                            << what << ": typed " << t.text.toStdString() << " into " << t.what
+                            << ", stored: " << text(now);
+                    }
+                }
             } else if (row.moving == Moving::Keeps) {
-                EXPECT_EQ(said(messages), "") << what;
-                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+                EXPECT_EQ(messages.texts(), move.says) << what << ": " << said(messages);
+                EXPECT_TRUE(acted()) << what << ": the move did not happen";
                 keptAsTyped("after the move");
                 EXPECT_EQ(text(changed(before)), "") << what << ": nothing is stored";
                 wentOn = false;
             } else {
                 const std::vector<ui::Message> asked = messages.messages();
                 askedOnce(what + ", No", asked, refusing);
+                EXPECT_FALSE(acted()) << what << ": No did not stop it";
                 EXPECT_EQ(standing(w).toStdString(), at.toStdString()) << what << ": No did not keep the row";
                 keptAsTyped("No");
                 EXPECT_EQ(text(changed(before)), "") << what << ": No stored";
@@ -665,23 +787,37 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
                     ADD_FAILURE() << what << ": the window went";
                     continue;
                 }
-                const std::vector<ui::Message> again = messages.messages();
+                std::vector<ui::Message> again = messages.messages();
+                const QStringList itself = saidItself(again);
+                EXPECT_EQ(itself, move.says) << what << ", Yes: " << said(messages);
+                again.resize(again.size() - std::min<size_t>(again.size(), itself.size()));
                 askedOnce(what + ", Yes", again, refusing);
                 EXPECT_EQ(again.size(), asked.size()) << what << ", Yes: " << said(messages);
-                // Yes moves on; a move that lands where it stood (Add on a
-                // new row starts another one there) has dropped what was typed.
-                if (standing(w) == at) {
-                    bool dropped = true;
+                if (isButton) {
+                    EXPECT_TRUE(acted()) << what << ": Yes did not go on";
                     for (const TypedIn& t : typed)
-                        if (t.input && shownNow(t) == t.text) dropped = false;
-                    EXPECT_TRUE(dropped) << what << ": Yes neither moved nor dropped what was typed";
+                        if (t.input) {
+                            EXPECT_NE(shownNow(t), t.text) << what << ": Yes did not drop " << t.what;
+                        }
+                    const QStringList now = changed(before);
+                    for (const TypedIn& t : typed)
+                        EXPECT_FALSE(holds(now, t.text)) << what << ": Yes stored " << t.text.toStdString();
+                } else {
+                    // Yes moves on; a move that lands where it stood (Add on a
+                    // new row starts another one there) has dropped what was typed.
+                    if (standing(w) == at) {
+                        bool dropped = true;
+                        for (const TypedIn& t : typed)
+                            if (t.input && shownNow(t) == t.text) dropped = false;
+                        EXPECT_TRUE(dropped) << what << ": Yes neither moved nor dropped what was typed";
+                    }
+                    EXPECT_EQ(text(changed(before)), "") << what << ": Yes stored";
                 }
-                EXPECT_EQ(text(changed(before)), "") << what << ": Yes stored";
             }
             refusedWrites.reset();
             messages.clear();
             messages.clearAnswers();
-            if (wentOn) {
+            if (wentOn && w) {
                 // Nothing typed is left behind to store or ask about.
                 const std::vector<Snapshot> moved = stored();
                 messages.answerNext(ui::Answer::No);
@@ -689,6 +825,7 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
                 EXPECT_EQ(said(messages), "") << what << ": closing after the move";
                 EXPECT_EQ(text(changed(moved)), "") << what << ": closing after the move stored";
             }
+            EXPECT_EQ(warnings.take(), QStringList()) << what;
             messages.clearAnswers();
             if (w) {
                 messages.answerNext(ui::Answer::Yes);

@@ -121,6 +121,15 @@ using Typing = QList<std::pair<QString, QString>>;
 struct Move {
     QString name;                          // in the test's reports
     std::function<void(QWidget*)> act;     // performs it as a user does
+    // A click on a button: the object name of the button, which acted when
+    // its clicked signal came (where the screen may stand as it stood).
+    QString button = {};
+    // What the move says itself when it goes on, its questions answered Yes
+    // (a button's own "Are you sure" and its report).
+    QStringList says = {};
+    // The move writes over the stored value typed (a clear of every mark):
+    // that it stored it first cannot be read back afterwards.
+    bool overwrites = false;
 };
 
 // A click on the button `button` of `screen` as a user's mouse gives it: the
@@ -129,6 +138,10 @@ struct Move {
 void press(QWidget* screen, const QString& button);
 // The move of a click on `button`.
 Move pressing(const QString& name, const QString& button);
+// The move of a click on the button `button` of the screen with the mouse:
+// pressed and released over it, where the user sees it. It says `says`
+// itself when it goes on (see Move).
+Move clicking(const QString& button, const QStringList& says = {}, bool overwrites = false);
 // The move of `text` put into the box `box` (a Find or Search box), then a
 // click on `button`.
 Move searching(const QString& name, const QString& box, const QString& text, const QString& button);
@@ -155,6 +168,15 @@ struct Moves {
     // Whether the moves are tried with an edit refused too (a screen whose
     // refusals are tried by tests of their own says no).
     bool triesRefused = true;
+    // Every push button the screen shows in its state is clicked with the
+    // mouse as a move of its own too (a new button is not forgotten), but
+    // those of `buttonsElsewhere` (tried by a row that types elsewhere);
+    // what a button says itself, and whether it writes over what was typed,
+    // by its object name.
+    bool everyButton = false;
+    QStringList buttonsElsewhere = {};
+    QMap<QString, QStringList> buttonSays = {};
+    QStringList buttonsOverwriting = {};
 };
 
 std::string rowName(const Moves& m);
@@ -170,9 +192,12 @@ void PrintTo(const Moves& m, std::ostream* os);
 //  - Moving::Asks: the one question at once, No and Yes as above.
 //  - Moving::Keeps: the move happens without a word, nothing is stored, and
 //    the input still shows what was typed.
-// After a move that went on, closing the window has nothing to store or ask
-// about (Keeps excepted). Failures are reported through GoogleTest, naming
-// the move and the input.
+// A click on a button stands for the move where the screen may stand where
+// it stood: the button acted (or did not, after No), and said what it says
+// itself after the question. After a move that went on, closing the window
+// has nothing to store or ask about (Keeps excepted). No move makes a grid
+// warn about its cell editors. Failures are reported through GoogleTest,
+// naming the move and the input.
 void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<const db::Database*>& databases,
                     ui::MessageRecorder& messages);
 
