@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace marks {
@@ -168,6 +169,7 @@ void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     const bool leaving = leaving_ || grid_->currentIndex() != index;
     if (leaving && marks && marks->holds(index)) {
         marks->hold(index, text);
+        e->setProperty(kRefused, false);   // kept, not refused again: the cell may be left
         return;
     }
     // A mark refused (the user may not store the class-section's marks now)
@@ -182,12 +184,15 @@ void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     }
 }
 
-void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how)
+void MarksDelegate::commitAndStep(QWidget* editor, MarksGrid::Step how, bool leaving)
 {
     const QModelIndex from = grid_->currentIndex();
     QPointer<QWidget> guard(editor);
     const quint64 shown = ui::Messages::count();
-    emit commitData(editor);
+    {
+        const QScopedValueRollback<bool> left(leaving_, leaving);
+        emit commitData(editor);
+    }
     if (guard && guard->property(kRefused).toBool()) {
         // Refused and still typed: the cell stays open with the mark.
         guard->setFocus(Qt::OtherFocusReason);
@@ -242,7 +247,9 @@ bool MarksDelegate::eventFilter(QObject* object, QEvent* event)
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            commitAndStep(e, shift ? MarksGrid::Step::Up : MarksGrid::Step::Down);
+            // Enter stores the cell, a mark held there too; the other keys
+            // leave it (a held mark stays held without a second message).
+            commitAndStep(e, shift ? MarksGrid::Step::Up : MarksGrid::Step::Down, false);
             return true;
         case Qt::Key_Tab:
             commitAndStep(e, MarksGrid::Step::NextCell);

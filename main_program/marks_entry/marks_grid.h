@@ -55,9 +55,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    void commitAndStep(QWidget* editor, MarksGrid::Step how);
+    // Commits the cell and steps `how`; `leaving`: the key leaves the cell
+    // (Tab, an arrow), which keeps a mark held there as typed.
+    void commitAndStep(QWidget* editor, MarksGrid::Step how, bool leaving = true);
     MarksGrid* grid_;
-    bool leaving_ = false;   // the cell is being committed because the user left it
+    bool leaving_ = false;   // the cell is being committed because the user left it (a key or the keyboard)
 };
 
 } // namespace marks

@@ -22,6 +22,9 @@
 
 using marks::Form10;
 
+// Texts in failure reports as they read.
+void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
+
 namespace {
 
 // Keys go where the user's keyboard sends them: to the focused widget (the
@@ -496,6 +499,180 @@ TEST_F(MarksFromTheMenu, OpeningAMenuNeitherCommitsNorClosesTheCellBeingTyped)
         messages->answerNext(ui::Answer::Yes);
         testing_support::clickCloseButton(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(main->screens().find("Form10"), nullptr);
+    }
+}
+
+// A mark held in its cell after nobody might store it (the access message
+// said once by Enter), and then what the user does with it.
+class HeldMark : public MarksFromTheMenu {
+protected:
+    void SetUp() override
+    {
+        MarksFromTheMenu::SetUp();
+        addStudents("9-A", 2, "A");
+        addStudents("9-B", 1, "B");
+    }
+    // 9-A's FA-1 English loaded, the user logged out, "4" typed into A1's
+    // first activity (stored 6) and Enter: the one message, the cell still
+    // open with the mark.
+    Form10* holdingFour()
+    {
+        Form10* f = openEnglishOf9A();
+        if (!f) return nullptr;
+        logout();
+        clickCell(f, 0, "FA1Sub1A1");
+        keys("4");
+        key(Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{kNobodysRefusal});
+        EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+        messages->clear();
+        return f;
+    }
+    // Whether any cell of the grid shows a value other than the one its row stores.
+    static QStringList notAsStored(Form10* f)
+    {
+        QStringList out;
+        db::DataControlModel* m = f->gridModel();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex at = m->index(r, c);
+                const QString shown = marks::cellText(at.data(Qt::DisplayRole));
+                if (shown != marks::cellText(m->storedData(at)))
+                    out << QString("row %1 %2: %3").arg(r).arg(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), shown);
+            }
+        return out;
+    }
+    void closeAskingNothing(Form10* f)
+    {
+        const QVariant first = stored("A1", "FA1Sub1A1"), total = stored("A1", "FA1Sub1Total");
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        EXPECT_TRUE(testing_support::clickCloseButton(f));
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_EQ(stored("A1", "FA1Sub1A1"), first);
+        EXPECT_EQ(stored("A1", "FA1Sub1Total"), total);
+        messages->clearAnswers();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Logged in again, "Clear All" answered Yes clears the held mark with the
+// stored ones: the cell shows it no more, and closing has nothing left to
+// store or ask about.
+TEST_F(HeldMark, ClearAllAfterLoggingInDropsItAndClosingStoresAndAsksNothing)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    Form10* f = holdingFour();
+    ASSERT_NE(f, nullptr);
+    clickCell(f, 1, "FA1Sub1A1");
+    ASSERT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+    loginAdmin();
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{"Clear all cells. Are you sure....?"});
+    EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "0");
+    EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 0);
+    EXPECT_EQ(notAsStored(f), QStringList());
+    EXPECT_FALSE(f->gridModel()->holdsAny());
+    closeAskingNothing(f);
+}
+
+// Still logged out: Enter on the held cell tries it again, with its one
+// message; Tab or an arrow key out of it says nothing more, and the cell
+// keeps the mark.
+TEST_F(HeldMark, EnterOnItSaysOnceAndLeavingItByKeySaysNothingMore)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    struct Case {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint to;   // the cell the key goes to: row, and column of the first activity +0/+1
+    };
+    const Case cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, {0, 1}},
+        {"Down", Qt::Key_Down, Qt::NoModifier, {1, 0}},
+        {"Right", Qt::Key_Right, Qt::NoModifier, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const bool editing : {true, false}) {
+            SCOPED_TRACE(std::string(c.how) + (editing ? " from its editor" : " from the cell"));
+            Form10* f = holdingFour();
+            ASSERT_NE(f, nullptr);
+            const int first = f->gridModel()->columnOf("FA1Sub1A1");
+            if (!editing) {
+                // Left and come back to: the cell holds the mark, not being typed in.
+                clickCell(f, 1, "FA1Sub1A1");
+                clickCell(f, 0, "FA1Sub1A1");
+                ASSERT_EQ(cellEditor(f), nullptr);
+                ASSERT_TRUE(f->gridModel()->holds(f->gridModel()->index(0, first)));
+                // Enter on it: the refusal again, once.
+                key(Qt::Key_Return);
+                EXPECT_EQ(messages->texts(), QStringList{kNobodysRefusal});
+                messages->clear();
+                f->DataGrid1->setCurrentIndex(f->gridModel()->index(0, first));
+                ASSERT_EQ(cellEditor(f), nullptr);
+            } else {
+                ASSERT_NE(cellEditor(f), nullptr);
+            }
+            key(c.key, c.modifiers);
+            EXPECT_EQ(messages->texts(), QStringList());
+            EXPECT_EQ(f->DataGrid1->currentIndex(), f->gridModel()->index(c.to.x(), first + c.to.y()));
+            EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
+            EXPECT_TRUE(f->gridModel()->holds(f->gridModel()->index(0, first)));
+            EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
+            messages->answerNext(ui::Answer::Yes);
+            testing_support::clickCloseButton(f);
+            messages->clearAnswers();
+            messages->clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(main->screens().find("Form10"), nullptr);
+        }
+    }
+}
+
+// "Go" reads the rows again: whether the held mark was stored (logged in),
+// or dropped by Yes to the question (a teacher of 9-B going there), no row
+// of the new load shows a held value.
+TEST_F(HeldMark, AfterGoNoRowShowsAHeldValue)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    struct Case {
+        const char* who;
+        const char* classSec;
+        double stored;   // A1's first activity afterwards
+    };
+    const Case cases[] = {{"admin", "9-A", 4}, {"teacher of 9-B", "9-B", 6}};
+    for (const auto& [c, editing] : {std::pair{cases[0], true}, std::pair{cases[0], false},
+                                     std::pair{cases[1], true}, std::pair{cases[1], false}}) {
+        SCOPED_TRACE(std::string(c.who) + (editing ? ", its editor open" : ", the cell left"));
+        Form10* f = holdingFour();
+        ASSERT_NE(f, nullptr);
+        if (!editing) clickCell(f, 1, "FA1Sub1A1");
+        if (QString(c.who) == "admin")
+            loginAdmin();
+        else
+            loginClassTeacher("9-B");
+        messages->clear();
+        messages->answerNext(ui::Answer::Yes);
+        pick(f->Combo1, c.classSec);
+        QTest::mouseClick(f->Command4, Qt::LeftButton);
+        EXPECT_EQ(f->loadedClassSec(), c.classSec);
+        EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), c.stored);
+        EXPECT_FALSE(f->gridModel()->holdsAny());
+        EXPECT_EQ(notAsStored(f), QStringList());
+        EXPECT_EQ(cellEditor(f), nullptr);
+        // Back on 9-A where the teacher of 9-B may look: the mark is the stored one.
+        if (QString(c.classSec) == "9-B") {
+            loginAdmin();
+            pick(f->Combo1, "9-A");
+            QTest::mouseClick(f->Command4, Qt::LeftButton);
+            EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "6");
+            EXPECT_EQ(notAsStored(f), QStringList());
+        }
+        closeAskingNothing(f);
         ASSERT_EQ(main->screens().find("Form10"), nullptr);
     }
 }
