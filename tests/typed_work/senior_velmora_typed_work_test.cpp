@@ -17,6 +17,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -1007,6 +1009,45 @@ TEST_F(EveryScreen, SyncWithClassElevenThatCopiesNothingKeepsWhatWasTypedUnlessA
     kx().exec("DROP TRIGGER \"copy refused\"");
     messages->answerNext(ui::Answer::Yes);
     close(w);
+}
+
+// Opening a menu of the main window is no leaving of an attendance cell
+// being typed in: once the menu is closed with Escape (and the keyboard given
+// back from the menu bar with a second Escape), nothing is stored or said,
+// and the cell is still open with what was typed and has the keyboard.
+TEST_F(EveryScreen, OpeningAMenuNeitherStoresNorClosesAnAttendanceCellBeingTyped)
+{
+    QWidget* w = open(*rowOf(Program::Quellan, "frmAttendance11"));
+    ASSERT_NE(w, nullptr);
+    const QString stored = "SELECT Term2Meetings FROM StudentProfile11 WHERE AdmNo = 'A2'";
+    const QVariant before = kx().scalar(stored);
+    EXPECT_EQ(typeIn(w, "DataGrid1/T2 Meetings", "50"), "50");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(child<QAbstractItemView>(w, "DataGrid1")->isAncestorOf(editor));
+    auto* main = static_cast<senior::MDIForm1*>(windows[Program::Quellan].get());
+    QMenuBar* bar = main->menuBar();
+    QAction* menu = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text().remove('&') == "Class 11") menu = a;
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(kx().scalar(stored).toString(), before.toString());
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "50");
+    EXPECT_TRUE(editor->hasFocus());
+    // The keyboard still types into the cell; closing stores it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(editor->text(), "501");
+    EXPECT_TRUE(close(w));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(kx().scalar(stored).toString(), "501");
 }
 
 // Enter in an attendance cell stores it and stays there: a value the cell
