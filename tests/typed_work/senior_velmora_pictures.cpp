@@ -1,5 +1,6 @@
 // Pictures of typed work on Velmora's settings, Quellan's subject list and
-// Quellan's attendance grid as a user meets them, with the programs' real
+// Quellan's attendance grid (a cell left, and "Clear Term-1" clicked) as a
+// user meets them, with the programs' real
 // message boxes, on the display it runs on (run by hand like
 // scripts/screenshots; not a test):
 //
@@ -156,5 +157,42 @@ int main(int argc, char** argv)
     g_answers = {QMessageBox::Yes};
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bala);
     gallery::snapNext("attendance-moved");
+
+    // "Clear Term-1" with a cell of the second term being typed: "50" typed
+    // as Asha's Term-2 meetings, then a click on the button: the cell is
+    // stored first, then the button's own question (Yes): the first term's
+    // columns cleared, the 50 kept; closing asks nothing. Then "x" typed as
+    // Bala's Term-2 meetings and the button again: the cell's message and the
+    // question; No keeps the cell open as typed and clears nothing.
+    const auto column = [&](const QString& caption) {
+        int c = 0;
+        while (grid->model()->headerData(c, Qt::Horizontal).toString() != caption) ++c;
+        return c;
+    };
+    const auto typeCell = [&](int row, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column("T2 Meetings")));
+        grid->edit(grid->currentIndex());
+        gallery::wait(200);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    auto* clear1 = attendance->findChild<QPushButton*>("Command1");
+    typeCell(0, "50");
+    gallery::snapNext("clear-term-1-typed");
+    g_answers = {QMessageBox::Yes};
+    QTest::mouseClick(clear1, Qt::LeftButton);
+    gallery::wait(300);
+    gallery::snapNext("clear-term-1-stored-then-cleared");
+    typeCell(1, "x");
+    g_answers = {QMessageBox::No};
+    QTest::mouseClick(clear1, Qt::LeftButton);
+    gallery::wait(300);
+    gallery::snapNext("clear-term-1-refused-kept");
+    g_answers = {QMessageBox::Yes};
+    QTest::mouseClick(clear1, Qt::LeftButton);
+    gallery::wait(300);
+    gallery::snapNext("clear-term-1-dropped-and-cleared");
+    closeWindow(attendance);
+    gallery::snapNext("attendance-closed");
     return 0;
 }
