@@ -62,9 +62,11 @@ bool storeOrDiscardWork(QWidget* screen);
 // Guards the typed work of `screen` (the screen host does it for every
 // screen it opens): closing it goes through keepTypedWork, a move of one of
 // its data controls refused by the control's leave check asks
-// discardAndGoOn, and a grid cell being typed in is left for another cell
-// only once it is stored, or dropped after that question (another control
-// taking the keyboard leaves it open as typed).
+// discardAndGoOn, and a grid cell being typed in is left for another cell,
+// and a button of the screen acts, only once the cell is stored, or dropped
+// after that question (No: the cell stays open as typed and the button does
+// nothing). A list, a menu or a message box taking the keyboard leaves the
+// cell open as typed.
 void guardTypedWork(QWidget* screen);
 
 } // namespace ui

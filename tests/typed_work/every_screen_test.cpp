@@ -612,6 +612,8 @@ protected:
     }
 };
 
+class MovesOnEveryScreenTable : public MovesOnEveryScreen {};
+
 TEST_P(MovesOnEveryScreen, EachMoveStoresWhatWasTypedOrAsksOnce)
 {
     loginAdmin();
@@ -627,6 +629,16 @@ TEST_F(EveryScreen, EveryRegisteredScreenIsInTheMovesTable)
     QSet<QString> tabled = kNoMoves;
     for (const Moves& m : kMoves) tabled << m.screen.name;
     for (const QString& name : main->screens().names()) EXPECT_TRUE(tabled.contains(name)) << name.toStdString();
+}
+
+// A screen showing a grid to type into has every button of it clicked with
+// a cell being typed (a new grid screen, or a new button, is not forgotten).
+TEST_F(MovesOnEveryScreenTable, EveryScreenWithAGridHasEveryButtonInTheTable)
+{
+    loginAdmin();
+    const std::vector<Moves> rows(kMoves.begin(), kMoves.end());
+    for (const Moves& m : kMoves)
+        EXPECT_EQ(typed_input::gridWithoutItsButtons(main->screens(), m, rows, *messages).toStdString(), "");
 }
 
 // The questions about typed work never name a screen by a bare form name.

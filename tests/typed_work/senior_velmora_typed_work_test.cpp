@@ -990,6 +990,17 @@ TEST_F(EveryScreen, EveryRegisteredScreenIsInTheMovesTable)
         }
 }
 
+// A screen showing a grid to type into has every button of it clicked with
+// a cell being typed (a new grid screen, or a new button, is not forgotten).
+class MovesTable : public MovesOfEveryScreen {};
+TEST_F(MovesTable, EveryScreenWithAGridHasEveryButtonInTheTable)
+{
+    std::vector<Moves> rows;
+    for (const ProgramMoves& m : allMoves()) rows.push_back(m.moves);
+    for (const ProgramMoves& m : allMoves())
+        EXPECT_EQ(typed_input::gridWithoutItsButtons(host(m.program), m.moves, rows, *messages).toStdString(), "");
+}
+
 // Class 12's maximum marks: "Sync with Class 11" replaces every subject
 // with class 11's. A maximum typed and not yet stored is not dropped without
 // a question when the copy fails: it is still shown, or was stored, or the

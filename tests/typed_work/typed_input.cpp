@@ -650,6 +650,25 @@ std::vector<Move> everyButton(ui::ScreenHost& host, const Moves& row, ui::Messag
 
 } // namespace
 
+QString gridWithoutItsButtons(ui::ScreenHost& host, const Moves& row, const std::vector<Moves>& rows,
+                              ui::MessageRecorder& messages)
+{
+    for (const Moves& m : rows)
+        if (m.screen.name == row.screen.name && m.everyButton) return {};
+    QPointer<QWidget> w = host.open(row.screen.name);
+    if (!w) return {};
+    if (row.screen.reach) row.screen.reach(w);
+    bool grid = false;
+    for (QWidget* input : typable(w, row.screen.notTypedWork))
+        grid = grid || qobject_cast<QAbstractItemView*>(input);
+    messages.clearAnswers();
+    messages.answerNext(ui::Answer::Yes);
+    if (w) closeWindow(w);
+    messages.clearAnswers();
+    messages.clear();
+    return grid ? row.screen.name : QString();
+}
+
 void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<const db::Database*>& databases,
                     ui::MessageRecorder& messages)
 {

@@ -182,6 +182,13 @@ struct Moves {
 std::string rowName(const Moves& m);
 void PrintTo(const Moves& m, std::ostream* os);
 
+// Every screen with a grid a user can type into has a row that clicks every
+// button of it (Moves::everyButton). The name of the screen of `row` where,
+// brought to the row's state, it shows such a grid and no row of `rows` for
+// that screen clicks every button; else an empty string.
+QString gridWithoutItsButtons(ui::ScreenHost& host, const Moves& row, const std::vector<Moves>& rows,
+                              ui::MessageRecorder& messages);
+
 // Tries every move of `row`, each on a fresh opening of the screen from
 // `host` brought to its state, with a value typed:
 //  - Moving::Stores: the move stores the typed value in `databases` and
