@@ -157,8 +157,10 @@ public:
     void enter(int times = 1);           // paragraph ends, like typing "\r"
     // Text typed after the break starts the next page. The break takes no
     // line of the page it ends, wherever it stands (between items, before a
-    // table, at the end), and neither do the empty lines right before it. A
-    // document ending with a break ends on the empty page it opens.
+    // table, at the end), and the empty lines right before it show nothing
+    // and are left out of the saved document. A break typed inside a table
+    // cell stays there as it is. A document ending with a break ends on the
+    // empty page it opens.
     void pageBreak();
     // Inserts a JPEG picture inline at its natural size (its pixel size at the
     // resolution its header states, 96 dpi when it states none). A file that is

@@ -526,8 +526,7 @@ private:
 
     // `breakBefore`: the paragraph starts a new page. `from`: the first run
     // written (1 where a leading break is written as breakBefore instead).
-    // `flat`: the paragraph takes no height (see bodyBlocks).
-    void paragraph(const Paragraph& p, bool breakBefore = false, std::size_t from = 0, bool flat = false) {
+    void paragraph(const Paragraph& p, bool breakBefore = false, std::size_t from = 0) {
         std::string& o = out_;
         o += "<w:p>";
         static const CharFormat kDefaults;
@@ -542,7 +541,7 @@ private:
         const auto runs = std::span(p.runs).subspan(std::min(from, p.runs.size()));
         const bool direct = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.kind != RunKind::Text; });
         const bool formatted = p.align != Align::Left || !(p.mark == kDefaults);
-        if (formatted || breakBefore || flat) {
+        if (formatted || breakBefore) {
             o += "<w:pPr>";
             if (formatted && !direct) {
                 o += "<w:pStyle w:val=\"P";
@@ -551,7 +550,6 @@ private:
                 base = &p.mark;
             }
             if (breakBefore) o += "<w:pageBreakBefore/>";
-            if (flat) o += kNoHeight;
             if (formatted && direct) {
                 if (p.align == Align::Center) o += "<w:jc w:val=\"center\"/>";
                 runProps(o, fonts_, p.mark, kDefaults);
@@ -607,13 +605,14 @@ private:
     // - the break that ends the document as the empty paragraph that opens
     //   the last page.
     // Empty paragraphs right before a break show nothing on the page it
-    // ends; they keep their place but take no height either, so that a full
-    // page cannot spill them onto a page of their own. The document's first
-    // paragraph stays as it is: a first paragraph that starts a new page
-    // opens none.
+    // ends, and are left out: kept, they could spill a full page onto one
+    // of its own, and no height written for them holds in every word
+    // processor (some raise very small exact heights). Empty paragraphs with
+    // text after them before the break stay. The document's first paragraph
+    // stays as it is, empty or holding the break: the first page is the
+    // page it ends, and a first paragraph that starts a new page opens none.
     void bodyBlocks(const std::pmr::vector<Block>& bs) {
         const std::size_t n = bs.size();
-        std::size_t breakAt = 0;   // the first block past the empty paragraphs that follow i
         for (std::size_t i = 0; i < n; ++i) {
             const Block& b = bs[i];
             if (b.table >= 0) {
@@ -621,16 +620,16 @@ private:
                 continue;
             }
             const Paragraph& p = b.para;
-            if (i == 0 || !startsWithBreak(b)) {
-                bool beforeBreak = false;
-                if (i > 0 && isEmpty(b)) {
-                    if (breakAt <= i) {
-                        breakAt = i + 1;
-                        while (breakAt < n && isEmpty(bs[breakAt])) ++breakAt;
-                    }
-                    beforeBreak = breakAt < n && startsWithBreak(bs[breakAt]);
-                }
-                paragraph(p, false, 0, beforeBreak);
+            if (i == 0) {
+                paragraph(p);
+            } else if (isEmpty(b)) {
+                std::size_t end = i + 1;   // past the empty paragraphs from i on
+                while (end < n && isEmpty(bs[end])) ++end;
+                if (end == n || !startsWithBreak(bs[end]))
+                    for (std::size_t k = i; k < end; ++k) paragraph(bs[k].para);
+                i = end - 1;
+            } else if (!startsWithBreak(b)) {
+                paragraph(p);
             } else if (p.runs.size() > 1) {
                 paragraph(p, true, 1);
             } else {
@@ -643,7 +642,10 @@ private:
     // paragraph that starts on a new page: in Word and LibreOffice alike it
     // takes no line of the page before, where a break run alone in its
     // paragraph ends that page with a line of its own. It keeps the
-    // paragraph's alignment and mark; `flat`: it takes no height.
+    // paragraph's alignment and mark; `flat`: it takes (almost) no height.
+    // Whatever height a word processor gives it (some raise very small exact
+    // heights, to 0.7 pt say) stands at the top of the page it opens, never
+    // on the page it ends: what follows moves down by that much at most.
     void pageOpening(const Paragraph& p, bool flat) {
         static const CharFormat kDefaults;
         std::string& o = out_;

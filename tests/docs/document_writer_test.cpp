@@ -183,18 +183,27 @@ TEST_F(DocumentWriter, ADocumentEndingWithAPageBreakEndsOnTheEmptyPageItOpens) {
 TEST_F(DocumentWriter, APageBreakTakesNoLineOfThePageItEnds) {
     // Wherever a break stands, a page filled to its last line ends there: the
     // break's line, or the empty lines right before it, must not spill onto
-    // a page that shows nothing. Each body item below reads as its text,
-    // "[PB]" for a break run, "^" before a paragraph that starts a new page
-    // and "_" after one of (almost) no height; a table as "[table RxC]".
-    const auto shape = [](const office::Document& d) {
+    // a page that shows nothing. The empty lines right before a break are
+    // left out; those with text after them stay, and so do a cell's. Each
+    // body item below reads as its text, "[PB]" for a break run, "^" before
+    // a paragraph that starts a new page and "_" after one of (almost) no
+    // height; a table as "[table RxC: ...]" with its cells' items, "|"
+    // between a cell's items and " / " between cells.
+    std::function<QStringList(const office::Content&)> shape = [&](const office::Content& c) {
         QStringList out;
-        for (const auto& item : d.order) {
+        for (const auto& item : c.order) {
             if (item.table) {
-                const office::Table& t = d.tables.at(std::size_t(item.index));
-                out << QStringLiteral("[table %1x%2]").arg(t.rowCount()).arg(t.rows.front().cells.size());
+                const office::Table& t = c.tables.at(std::size_t(item.index));
+                QStringList cells;
+                for (const auto& row : t.rows)
+                    for (const auto& cell : row.cells) cells << shape(cell).join('|');
+                out << QStringLiteral("[table %1x%2: %3]")
+                           .arg(t.rowCount())
+                           .arg(t.rows.front().cells.size())
+                           .arg(cells.join(" / "));
                 continue;
             }
-            const office::Paragraph& p = d.paragraphs.at(std::size_t(item.index));
+            const office::Paragraph& p = c.paragraphs.at(std::size_t(item.index));
             QString line = p.pageBreakBefore ? "^" : "";
             for (const auto& r : p.runs) line += r.pageBreak ? QStringLiteral("[PB]") : r.text;
             if (p.exactLineHeight > 0 && p.exactLineHeight < 1) line += "_";
@@ -218,14 +227,14 @@ TEST_F(DocumentWriter, APageBreakTakesNoLineOfThePageItEnds) {
              d.pageBreak();
              table(d);
          },
-         {"first", "^_", "[table 1x1]", ""}},
+         {"first", "^_", "[table 1x1: cell]", ""}},
         {"alone between a table and a table",
          [&](Document& d) {
              table(d);
              d.pageBreak();
              table(d);
          },
-         {"[table 1x1]", "^_", "[table 1x1]", ""}},
+         {"[table 1x1: cell]", "^_", "[table 1x1: cell]", ""}},
         {"alone before a paragraph",
          [](Document& d) {
              d.type("first\r");
@@ -246,14 +255,61 @@ TEST_F(DocumentWriter, APageBreakTakesNoLineOfThePageItEnds) {
              d.pageBreak();
              d.type("second\r\rthird");
          },
-         {"first", "_", "_", "^second", "", "third"}},
+         {"first", "^second", "", "third"}},
+        {"alone, after empty lines, before a table",
+         [&](Document& d) {
+             d.type("first");
+             d.enter(5);
+             d.pageBreak();
+             table(d);
+         },
+         {"first", "^_", "[table 1x1: cell]", ""}},
+        {"after empty lines with text after them",
+         [](Document& d) {
+             d.type("first\r\r\rlast");
+             d.pageBreak();
+             d.type("\r\rsecond");
+         },
+         {"first", "", "", "last[PB]", "", "second"}},
         {"at the end, after empty lines",
          [&](Document& d) {
              table(d);
              d.enter(2);
              d.pageBreak();
          },
-         {"[table 1x1]", "_", "_", "^"}},
+         {"[table 1x1: cell]", "^"}},
+        // A break inside a cell breaks the page only where the table lets it:
+        // it stays a run, the empty lines before it stay, and so does a cell
+        // whose only content is an empty line, before the body's break too.
+        {"inside a table cell",
+         [](Document& d) {
+             const docs::Table t = d.addTable(1, 2);
+             d.type("above\r\r\r");
+             d.pageBreak();
+             d.type("below");
+             d.leaveTable(t);
+             d.enter();
+             d.pageBreak();
+             d.type("after");
+         },
+         {"[table 1x2: above|||[PB]below / ]", "^after"}},
+        // The first page is the page the break ends: the document's first
+        // paragraph holds it (a first paragraph that starts a new page opens
+        // none), and only the empty lines after it go.
+        {"opening the document after an empty line",
+         [](Document& d) {
+             d.enter();
+             d.pageBreak();
+             d.type("\rsecond");
+         },
+         {"", "^_", "second"}},
+        {"opening the document after empty lines",
+         [](Document& d) {
+             d.enter(3);
+             d.pageBreak();
+             d.type("second");
+         },
+         {"", "^second"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

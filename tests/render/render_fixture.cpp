@@ -110,9 +110,9 @@ void Printouts::checkAtTallLines()
     // The same files once more, with Tahoma at the line height of a word
     // processor that lays it by its Windows metrics. Its taller lines may
     // run a layout that fills its page over onto another (those are listed),
-    // but a page break takes no line of the page it ends, nor do the empty
-    // lines before it, so no page may hold nothing: none but the empty page
-    // a document's closing break opens.
+    // but a page break takes no line of the page it ends, and the empty
+    // lines before it are left out, so no page may hold nothing: none but
+    // the empty page a document's closing break opens.
     QElapsedTimer timer;
     timer.start();
     QString error;

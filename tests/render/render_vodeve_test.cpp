@@ -213,8 +213,8 @@ TEST_F(RenderVodeve, everyPrintoutKeepsItsPagesAndItsNumbersWhole)
     // out in the word processor's default for a new document (a serif of
     // Times' widths), whose taller lines fill a page with two sheets of this
     // content down to the second signature row. The four empty lines after
-    // it stand right before the page break and take no height there (else
-    // they would fill a page of their own): three students take two pages,
+    // it stand right before the page break and are left out (else they would
+    // fill a page of their own): three students take two pages,
     // two students one and the empty page after its break.
     addClassKind("converted-marks-sheets", 2, [&] { converted->Command1->click(); }, Numbers::Whole);
     // The registers have no print set-up of their own: on paper they take

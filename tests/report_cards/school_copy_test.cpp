@@ -170,9 +170,10 @@ TEST_F(SchoolCopy, pageOneHeadingProfileAttendanceAndPageBreak)
     const office::Table& attendance = tableStarting(doc, "Attendance");
     EXPECT_EQ(attendance.columnWidths, (std::vector<double>{80, 115, 90, 90}));
     EXPECT_EQ(attendance.cell(1, 1).fill, "00CCFF");
-    const QStringList afterAttendance = outlineFrom(doc, "[table 3x4]", 4);
-    EXPECT_EQ(afterAttendance.mid(0, 3), (QStringList{"[table 3x4]", "", ""}));
-    EXPECT_TRUE(afterAttendance.value(3).startsWith("Student Name: sita Rao"));
+    // The empty lines typed after it stand right before the break and are left out.
+    const QStringList afterAttendance = outlineFrom(doc, "[table 3x4]", 2);
+    EXPECT_EQ(afterAttendance.value(0), "[table 3x4]");
+    EXPECT_TRUE(afterAttendance.value(1).startsWith("Student Name: sita Rao"));
     for (const office::Paragraph& p : doc.paragraphs) {
         if (p.hasPageBreak() && !p.runs.empty() && !p.runs.back().pageBreak) {
             EXPECT_TRUE(p.text().startsWith("Student Name: ")) << "page 2 opens with the name line";

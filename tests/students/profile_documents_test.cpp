@@ -146,17 +146,19 @@ TEST_F(ProfileDocuments, TwoProfilesToAPageWithAPageBreakAfterEverySecond)
         const office::Document doc = roundTrip(profileDocument(school, students(c.students), ProfileLayout::TwoToAPage));
         EXPECT_EQ(doc.pageBreakCount(), c.breaks) << c.students;
         EXPECT_EQ(doc.tables.size(), size_t(2 * c.students));
-        // Each profile is followed by three empty lines; the next profile, or
-        // the page break after every second one (the last included), starts
-        // the line after them.
+        // Each profile is followed by three empty lines and the next profile,
+        // but every second one (the last included) by the page break alone:
+        // the empty lines right before it are left out.
         QStringList expected;
-        for (int i = 1; i <= c.students; ++i)
-            expected << profileOutline(QString("Student %1").arg(i), QString::number(i)) << "" << "" << "";
+        for (int i = 1; i <= c.students; ++i) {
+            expected << profileOutline(QString("Student %1").arg(i), QString::number(i));
+            if (i % 2 == 1) expected << "" << "" << "";
+        }
         expected << "";
         EXPECT_EQ(doc.outline().join('/'), expected.join('/')) << c.students;
         // After an even number that line is the empty page the last break opens.
         EXPECT_EQ(doc.paragraphs.back().pageBreakBefore, c.students % 2 == 0) << c.students;
-        // Where the breaks stand: after the three empty lines of every second profile.
+        // Where the breaks stand: after every second profile.
         int seen = 0, profilesBefore = 0;
         for (const office::Paragraph& p : doc.paragraphs) {
             if (p.text() == "STUDENT PROFILE") ++profilesBefore;

@@ -213,11 +213,12 @@ TEST(ViewerSheets, WholeClassPutsTwoSheetsOnAPageAndAnEvenNumberEndsOnAnEmptyPag
 
 TEST(ViewerSheets, TheBreakAfterAFullLastPageTakesNoLineAndOpensOneEmptyPage)
 {
-    // After the last signature row: the empty lines that follow the sheet,
-    // then one empty paragraph that is the last page break's own page (an
-    // even number) or the paragraph the last sheet leaves (an odd number).
-    // No paragraph holds the break alone, which would take a line below the
-    // empty lines of a full page and push the break onto a page of its own.
+    // After the last signature row: one empty paragraph that is the last
+    // page break's own page (an even number: the empty lines that follow the
+    // sheet stand right before the break and are left out), or the empty
+    // lines that follow the sheet and the paragraph the last sheet leaves
+    // (an odd number). No paragraph holds the break alone, which would take
+    // a line of a full page and push the break onto a page of its own.
     for (const SheetLayout& layout : kLayouts) {
         SCOPED_TRACE(layout.title.toStdString());
         for (const int count : {1, 2, 3, 4}) {
@@ -225,7 +226,6 @@ TEST(ViewerSheets, TheBreakAfterAFullLastPageTakesNoLineAndOpensOneEmptyPage)
                                                    student("A", {"English"}, int(layout.heads.size()) - 1));
             const office::Document doc = readBack(wholeClassSheets(layout, school(), sheets));
             const bool even = count % 2 == 0;
-            const int lines = even ? layout.endsAfterSecondOfPage : layout.endsAfterFirstOfPage;
             ASSERT_FALSE(doc.order.empty());
             std::size_t lastTable = doc.order.size();
             while (lastTable > 0 && !doc.order[lastTable - 1].table) --lastTable;
@@ -233,7 +233,7 @@ TEST(ViewerSheets, TheBreakAfterAFullLastPageTakesNoLineAndOpensOneEmptyPage)
             std::vector<office::Paragraph> after;
             for (std::size_t i = lastTable; i < doc.order.size(); ++i)
                 after.push_back(doc.paragraphs.at(std::size_t(doc.order[i].index)));
-            ASSERT_EQ(int(after.size()), lines + 1) << count;
+            ASSERT_EQ(int(after.size()), even ? 1 : layout.endsAfterFirstOfPage + 1) << count;
             for (const office::Paragraph& p : after) {
                 EXPECT_TRUE(p.runs.empty()) << count;
                 EXPECT_EQ(p.pageBreakBefore, even && &p == &after.back()) << count;
