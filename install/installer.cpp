@@ -30,28 +30,16 @@ void createPrivateFile(const QString& path)
 
 } // namespace
 
-std::vector<db::TableDef> tablesOf(const std::vector<Contribution>& parts)
-{
-    std::vector<db::TableDef> all;
-    for (const Contribution& c : parts)
-        if (c.tables) {
-            auto t = c.tables();
-            all.insert(all.end(), t.begin(), t.end());
-        }
-    return db::mergeTables(all);
-}
-
-void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options)
+void createDatabase(const QString& path, const DatabaseContent& content, const Options& options)
 {
     if (QFileInfo::exists(path)) throw db::Error(-1, "The database already exists and is left as it is: " + path);
-    const std::vector<db::TableDef> tables = tablesOf(parts);
     createPrivateFile(path);
     try {
         db::Database d(path, true);
         db::Transaction tx(d);
-        for (const db::TableDef& t : tables) db::createTable(d, t);
-        for (const Contribution& c : parts)
-            if (c.seed) c.seed(d, options);
+        for (const db::TableDef& t : content.tables) db::createTable(d, t);
+        for (const Seed& seed : content.seeds)
+            if (seed) seed(d, options);
         tx.commit();
     } catch (...) {
         // A database that could not be made whole is not left behind, so the
@@ -92,7 +80,7 @@ void createInstallation(const QString& folder, const Options& options)
         throw db::Error(-1, "The installation folder cannot be written: " + folder);
     struct File {
         db::DatabaseFile id;
-        std::vector<Contribution> parts;
+        DatabaseContent content;
     };
     std::vector<File> files = {{db::DatabaseFile::Main, mainDatabase()},
                                {db::DatabaseFile::SeniorSecondary, seniorSecondaryDatabase()},
@@ -103,8 +91,8 @@ void createInstallation(const QString& folder, const Options& options)
             throw db::Error(-1, "The database already exists and is left as it is: " + path);
     }
     for (const File& f : files) {
-        if (f.parts.empty()) continue;
-        createDatabase(root.filePath("Database/" + db::Installation::databaseFileName(f.id)), f.parts, options);
+        if (f.content.tables.empty()) continue;
+        createDatabase(root.filePath("Database/" + db::Installation::databaseFileName(f.id)), f.content, options);
     }
     if (options.withDemoPictures) {
         const std::pair<QString, QByteArray> pics[] = {

@@ -19,30 +19,28 @@ struct Options {
     bool withDemoPictures = true;   // Images/School Logo.jpg and Images/CCE Logo.jpg
 };
 
-// What one area of a program adds to a database: tables (merged by name with
-// other areas' columns of the same table) and the rows that come with the
-// installed database.
-struct Contribution {
-    std::function<std::vector<db::TableDef>()> tables;
-    std::function<void(db::Database&, const Options&)> seed;
+// The rows an area adds to a new database once every table is made.
+using Seed = std::function<void(db::Database&, const Options&)>;
+
+// What one database file is made of: its tables (the schema library of that
+// database, which the programs check their files against) and the rows that
+// come with it, added in order.
+struct DatabaseContent {
+    std::vector<db::TableDef> tables;
+    std::vector<Seed> seeds;
 };
 
-// The areas of each database, in the order their tables and rows are made.
-std::vector<Contribution> mainDatabase();
-std::vector<Contribution> seniorSecondaryDatabase();
-std::vector<Contribution> prePrimaryDatabase();
-
-// The tables of a database as its installation makes them: its areas'
-// tables, merged by name. A program checks its files against them at start.
-std::vector<db::TableDef> tablesOf(const std::vector<Contribution>& parts);
+DatabaseContent mainDatabase();
+DatabaseContent seniorSecondaryDatabase();
+DatabaseContent prePrimaryDatabase();
 
 // Creates `folder`/Database with every database that has tables, and
 // `folder`/Images. Refuses (throws db::Error) when a database file already
 // exists: an installation is never overwritten.
 void createInstallation(const QString& folder, const Options& options);
 
-// Creates one database file from its contributions.
-void createDatabase(const QString& path, const std::vector<Contribution>& parts, const Options& options);
+// Creates one database file: its tables, then its rows.
+void createDatabase(const QString& path, const DatabaseContent& content, const Options& options);
 
 // A plain JPEG picture with a caption, for the demo installation's logos.
 QByteArray makeLogoJpeg(const QString& caption, int width, int height, unsigned rgb);

@@ -6,12 +6,12 @@
 #include "coscholastic/indicator_screen.h"
 #include "coscholastic/self_awareness_screen.h"
 #include "db/installation.h"
-#include "install/installer.h"
 #include "marks_entry/asl_marks_screen.h"
 #include "marks_entry/marks_entry_screen.h"
 #include "marks_entry/misc_marks_screen.h"
 #include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
+#include "schema/main_database.h"
 #include "secondary_cards/report_card_screen.h"
 #include "shell/app_state.h"
 #include "shell/vodeve_context.h"
@@ -55,8 +55,7 @@ void registerVodeveScreens(ui::ScreenHost& host)
 bool startVodeve()
 {
     return ui::runStartUp("Vodeve", [] {
-        db::checkTables(db::Installation::databasePath(db::DatabaseFile::Main),
-                        install::tablesOf(install::mainDatabase()));
+        db::checkTables(db::Installation::databasePath(db::DatabaseFile::Main), schema::mainDatabase());
         shell::loadStartup();
     });
 }

@@ -1,8 +1,9 @@
 #include "screens.h"
 
-#include "install/installer.h"
+#include "db/installation.h"
 #include "primary_cards/primary_card_screen.h"
 #include "primary_entry/grading_screen.h"
+#include "schema/pre_primary_database.h"
 #include "students/program_context.h"
 #include "students/student_profile.h"
 #include "students/student_register.h"
@@ -40,9 +41,9 @@ std::unique_ptr<velmora::MDIMain> startVelmora()
         // Both files are checked before either is opened to be read: opening
         // one for work makes its journal a WAL, and a file refused is left
         // as it was.
-        const QString main = velmora::startUpFile(db::DatabaseFile::Main);
-        const QString own = velmora::startUpFile(db::DatabaseFile::PrePrimary);
-        db::checkTables(own, install::tablesOf(install::prePrimaryDatabase()));
+        const QString main = db::Installation::databasePath(db::DatabaseFile::Main);
+        const QString own = db::Installation::databasePath(db::DatabaseFile::PrePrimary);
+        db::checkTables(own, schema::prePrimaryDatabase());
         db::checkTables(main, velmora::mainDatabaseTables());
         startUp = velmora::readStartUp();
     });

@@ -17,8 +17,9 @@
 // Quellan starts straight in its main window: no start-up screen, no login.
 // Its own database is opened by the first screen that needs it, and the
 // school's particulars are read from the main database when a printout needs
-// them. Start-up only checks that both files hold what it reads and writes
-// there; if not, it says what in one message and ends without a window.
+// them (empty without that file). Start-up only checks that its own file
+// holds what it reads and writes there; if not, it says what in one message
+// and ends without a window.
 int main(int argc, char** argv)
 {
     ui::Application a(argc, argv);

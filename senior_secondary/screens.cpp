@@ -1,7 +1,6 @@
 #include "screens.h"
 
-#include "db/installation.h"
-#include "install/installer.h"
+#include "schema/senior_database.h"
 #include "senior_cards/report_cards.h"
 #include "senior_marks/marks_entry_screen.h"
 #include "senior_marks/misc_marks_screen.h"
@@ -63,8 +62,8 @@ void registerQuellanScreens(ui::ScreenHost& host)
 
 bool startQuellan()
 {
-    return ui::runStartUp("Quellan", [] {
-        db::checkTables(senior::DbPath(), install::tablesOf(install::seniorSecondaryDatabase()));
-        db::checkTables(db::Installation::databasePath(db::DatabaseFile::Main), senior::mainDatabaseTables());
-    });
+    // Only the program's own file is checked. The main file serves the
+    // school's particulars alone, read when a printout needs them: without
+    // it, or from a file that cannot give them, they print empty.
+    return ui::runStartUp("Quellan", [] { db::checkTables(senior::DbPath(), schema::seniorSecondaryDatabase()); });
 }

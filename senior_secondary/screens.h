@@ -5,8 +5,9 @@
 void registerQuellanScreens(ui::ScreenHost& host);
 
 // Quellan's start: checks its own database against the tables its
-// installation makes, and the main database for the school's particulars its
-// printouts read, without writing to either. When something is missing it
-// shows one message, "Quellan cannot start." and what, and returns false:
-// the program ends without a window, the files as they were.
+// installation makes, without writing to it. The main database is not
+// looked at: it serves only the school's particulars of the printouts, which
+// are empty without it. When something is missing it shows one message,
+// "Quellan cannot start." and what, and returns false: the program ends
+// without a window, the file as it was.
 bool startQuellan();

@@ -3,29 +3,11 @@
 #include "db/installation.h"
 #include "velmora_shell/velmora_database.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace velmora {
-
-QString startUpFile(db::DatabaseFile file)
-{
-    const QString path = db::Installation::databasePath(file);
-    if (!QFileInfo(path).isFile()) throw db::Error(-1, QString("The database file %1 is missing.").arg(path));
-    return path;
-}
-
-namespace {
-// Opens a database file that must exist: SQLite would otherwise create an
-// empty file and the start would fail later with a less useful message.
-db::Database& existing(db::DatabaseFile file, db::Database& (*connection)())
-{
-    startUpFile(file);
-    return connection();
-}
-} // namespace
 
 std::vector<db::TableDef> mainDatabaseTables()
 {
@@ -45,9 +27,9 @@ printing::ParticularsRead startUpRead()
 StartUp readStartUp()
 {
     StartUp s;
-    s.SchoolDetails = printing::readSchoolParticulars(existing(db::DatabaseFile::Main, &mainDatabase), startUpRead());
+    s.SchoolDetails = printing::readSchoolParticulars(mainDatabase(), startUpRead());
 
-    QSqlQuery q = existing(db::DatabaseFile::PrePrimary, &database).exec("SELECT * FROM Settings");
+    QSqlQuery q = database().exec("SELECT * FROM Settings");
     if (!q.next()) throw db::Error(-1, "The table Settings holds no row.");
     for (int i = 1; i <= 5; ++i) {
         const QString column = QString("Grade%1").arg(i);

@@ -26,10 +26,6 @@ printing::ParticularsRead startUpRead();
 // provider's logo; checked at start.
 std::vector<db::TableDef> mainDatabaseTables();
 
-// The path of one of the two database files start-up reads; throws db::Error
-// when it is missing.
-QString startUpFile(db::DatabaseFile file);
-
 // Reads them, and the provider's logo the panel shows. Throws db::Error
 // naming what is missing: a database file that cannot be opened, no
 // SchoolInfo, Settings or SoftInfo row, a required value that holds nothing,

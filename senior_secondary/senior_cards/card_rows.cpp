@@ -111,7 +111,7 @@ CardRows readCardRows(int classLevel, const CurrentRows& current)
         if (!name.isNull()) out.maxima[std::size_t(s - 1)] = out.settings.maxima(name.toString());
     }
     out.miscMaxMarks = database().scalar(QStringLiteral("SELECT MiscSubjectMaxMarks FROM Settings11 ORDER BY rowid LIMIT 1"));
-    out.school = printing::readSchoolParticulars(mainDatabase(), printing::seniorSecondaryRead());
+    out.school = schoolParticulars();
     return out;
 }
 

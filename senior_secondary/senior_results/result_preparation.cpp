@@ -147,8 +147,13 @@ PreparedResult prepareResult(db::Database& database, int classLevel, const QStri
         throw StudentsOutOfStep(QString("The rows shown for the student %1 are not all of that student. "
                                         "The result was not prepared.")
                                     .arg(named(marks, marksAdmNo)));
-    if (marksAdmNo.isEmpty() || marks.isEmpty() || rowOf(database, tables.profile, marksAdmNo).isEmpty() ||
-        rowOf(database, tables.results, marksAdmNo).isEmpty())
+    const bool inProfile = !rowOf(database, tables.profile, marksAdmNo).isEmpty();
+    const bool inResults = !rowOf(database, tables.results, marksAdmNo).isEmpty();
+    // Deleted since "GO" (in another window, or by another program): told as
+    // such, not as damage.
+    if (!marksAdmNo.isEmpty() && marks.isEmpty() && !inProfile && !inResults)
+        throw StudentsOutOfStep(shownStudentGone(QStringLiteral("the result was not prepared")));
+    if (marksAdmNo.isEmpty() || marks.isEmpty() || !inProfile || !inResults)
         throw StudentsOutOfStep(QString("The student %1 does not have a row in each of the three tables of class %2.")
                                     .arg(named(marks, marksAdmNo), level));
 

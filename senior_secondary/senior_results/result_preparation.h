@@ -56,7 +56,9 @@ public:
 // Prepares and stores the result of the student whose rows a screen shows:
 // the admission numbers of its profile, raw-marks and results rows. They must
 // be one student with a row in each of the class's three tables (else throws
-// StudentsOutOfStep naming the student, before anything is written). The marks
+// StudentsOutOfStep naming the student, or saying that the student shown is
+// no longer stored when none of the three holds him, before anything is
+// written). The marks
 // are read as stored, the result worked out, and its 50 columns written to the
 // student's results row, found by admission number, in one transaction: all
 // or nothing. Other failures throw db::Error with nothing stored.

@@ -23,9 +23,13 @@ db::Database& database() { return own().get(); }
 
 db::Database& mainDatabase() { return main().get(); }
 
-std::vector<db::TableDef> mainDatabaseTables()
+printing::SchoolParticulars schoolParticulars()
 {
-    return {db::columnsOf("SchoolInfo", printing::seniorSecondaryRead().columns)};
+    try {
+        return printing::readSchoolParticulars(mainDatabase(), printing::seniorSecondaryRead());
+    } catch (const db::Error&) {
+        return {};
+    }
 }
 
 void closeDatabase()
@@ -44,7 +48,9 @@ QStringList classSections(int classLevel)
 
 app::Context classContext(int classLevel)
 {
-    return app::withoutLogin(app::Program::Quellan, &database, &mainDatabase, classSections(classLevel));
+    app::Context c = app::withoutLogin(app::Program::Quellan, &database, &mainDatabase, classSections(classLevel));
+    c.particulars = &schoolParticulars;
+    return c;
 }
 
 } // namespace senior

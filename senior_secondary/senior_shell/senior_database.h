@@ -1,11 +1,9 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/database.h"
-#include "db/schema.h"
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace senior {
 
@@ -22,9 +20,12 @@ db::Database& database();
 // printouts read afresh each time; opened at first use like the own one.
 db::Database& mainDatabase();
 
-// What Quellan reads of the main database: the school's particulars its
-// printouts print (printing::seniorSecondaryRead), checked at start.
-std::vector<db::TableDef> mainDatabaseTables();
+// The school's particulars as a printout prints them: SchoolInfo of the main
+// database as stored now (printing::seniorSecondaryRead). The program works
+// without that file: when it is missing or cannot be read, or holds no
+// SchoolInfo row, every member is empty, and a column it lacks leaves its own
+// member empty; nothing is told.
+printing::SchoolParticulars schoolParticulars();
 
 // Closes both connections (the next use opens them again).
 void closeDatabase();
@@ -33,9 +34,9 @@ void closeDatabase();
 // sections ("11", "11-A" ... "11-F").
 QStringList classSections(int classLevel);
 
-// Quellan's context for the screens of a class: its own database, the main
-// database for the school's particulars (a missing value reads as empty), the
-// class's list, and no login.
+// Quellan's context for the screens of a class: its own database, the
+// school's particulars as schoolParticulars() reads them, the class's list,
+// and no login.
 app::Context classContext(int classLevel);
 
 } // namespace senior

@@ -10,11 +10,13 @@ StudentTables studentTables(int classLevel)
     return {"StudentProfile" + c, "OriginalMarks" + c, "WeightageMarks" + c};
 }
 
-ShownStudentGone::ShownStudentGone()
-    : db::Refusal("The student shown is no longer stored (it was deleted or changed in another window); no report "
-                  "card was printed. Click Go to load the students again.")
+QString shownStudentGone(const QString& notDone)
 {
+    return "The student shown is no longer stored (it was deleted or changed in another window); " + notDone +
+           ". Click Go to load the students again.";
 }
+
+ShownStudentGone::ShownStudentGone(const QString& notDone) : db::Refusal(shownStudentGone(notDone)) {}
 
 void checkShownStudent(const std::optional<QString>& storedAdmNo, const QString& shownAdmNo)
 {

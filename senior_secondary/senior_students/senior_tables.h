@@ -35,8 +35,13 @@ std::vector<db::TableDef> studentTablesSchema();
 // and nothing is printed.
 class ShownStudentGone : public db::Refusal {
 public:
-    ShownStudentGone();
+    // `notDone` says what did not happen ("no report card was printed").
+    explicit ShownStudentGone(const QString& notDone = QStringLiteral("no report card was printed"));
 };
+
+// The words of ShownStudentGone: the student shown is no longer stored,
+// `notDone`, and how to see the students as stored.
+QString shownStudentGone(const QString& notDone);
 
 // Throws ShownStudentGone unless the row read again by its row number still
 // holds the admission number shown (letter case aside). `storedAdmNo` is that

@@ -92,8 +92,10 @@ frmStudentEntry::frmStudentEntry(int classLevel, app::Context context, QWidget* 
     AdoSubjectSettings = new db::DataControl(this);
     AdoSubjectSettings->setObjectName(twelve ? "AdoSubjectSettings12" : "AdoSubjectSettings11");
 
-    // From a new student dropped (standing after the last student), Previous
-    // and Next both show the last student.
+    // From a new student dropped (standing after the last student), Previous,
+    // Next and Last show the last student. Standing after the last student
+    // because the last one was deleted, Previous and First show a student;
+    // Next and Last do nothing.
     connect(Command1, &QPushButton::clicked, this, [this] { if (leaveStudent()) AdoStudentProfile->moveFirst(); });
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (!leaveStudent() || AdoStudentProfile->isEmpty()) return;
@@ -101,11 +103,19 @@ frmStudentEntry::frmStudentEntry(int classLevel, app::Context context, QWidget* 
         else if (AdoStudentProfile->position() > 0) AdoStudentProfile->movePrevious();
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
+        const bool fromNew = adding_;
         if (!leaveStudent() || AdoStudentProfile->isEmpty()) return;
-        if (AdoStudentProfile->eof()) AdoStudentProfile->moveLast();
-        else if (AdoStudentProfile->position() + 1 < AdoStudentProfile->recordCount()) AdoStudentProfile->moveNext();
+        if (AdoStudentProfile->eof()) {
+            if (fromNew) AdoStudentProfile->moveLast();
+        } else if (AdoStudentProfile->position() + 1 < AdoStudentProfile->recordCount()) {
+            AdoStudentProfile->moveNext();
+        }
     });
-    connect(Command4, &QPushButton::clicked, this, [this] { if (leaveStudent()) AdoStudentProfile->moveLast(); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        const bool fromNew = adding_;
+        if (!leaveStudent() || (AdoStudentProfile->eof() && !fromNew)) return;
+        AdoStudentProfile->moveLast();
+    });
     connect(Command5, &QPushButton::clicked, this, &frmStudentEntry::add);
     connect(Command6, &QPushButton::clicked, this, &frmStudentEntry::deleteOne);
     connect(Command7, &QPushButton::clicked, this, [this] { save(); });
@@ -334,6 +344,7 @@ void frmStudentEntry::deleteOne()
         showCount();
         return;
     }
+    const bool wasLast = c.position() + 1 == c.recordCount();
     const bool deleted = ui::guarded(windowTitle() + " : Delete", [&] {
         db::Database& d = context_.db();
         db::Transaction t(d);
@@ -345,6 +356,12 @@ void frmStudentEntry::deleteOne()
     if (deleted) {
         for (db::DataControl* other : {AdoOriginalMarks, AdoWeightageMarks})
             ui::guarded(windowTitle() + " : Delete", [&] { other->refresh(); });
+        // The next student in roll order is shown; after the last one, the
+        // three stand after their last rows and no student is shown.
+        if (wasLast) {
+            for (db::DataControl* d : {AdoStudentProfile, AdoOriginalMarks, AdoWeightageMarks})
+                if (!d->isEmpty() && d->moveLast()) d->moveNext();
+        }
         noteHeldStudent();
         ui::Messages::show("Current record deleted successfully.", "Congratulations");
     } else {

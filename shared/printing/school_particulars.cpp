@@ -46,6 +46,7 @@ SchoolParticulars readSchoolParticulars(db::Database& database, const Particular
         QString* m = member(p, column);
         if (!m) throw db::Error(-1, QString("%1 is not one of the school's particulars.").arg(column));
         const int i = q.record().indexOf(column);
+        if (i < 0 && how.nulls == NullRule::Empty) continue;
         if (i < 0) throw db::Error(-1, QString("The column %1 of SchoolInfo is missing.").arg(column));
         const QVariant v = q.value(i);
         if (v.isNull() && how.nulls == NullRule::Fatal)

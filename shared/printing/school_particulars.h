@@ -16,7 +16,7 @@ struct SchoolParticulars {
 // What a column that holds no value means to the program reading it.
 enum class NullRule {
     Fatal,   // the read fails, naming the column (the main program, the pre-primary program)
-    Empty,   // the member stays empty (the senior-secondary program)
+    Empty,   // the member stays empty, and so does one whose column is missing (the senior-secondary program)
 };
 
 // Which columns a program reads and how it treats a missing value. Members
@@ -39,8 +39,8 @@ ParticularsRead prePrimaryRead();
 const QStringList& particularColumns();
 
 // Reads the first row of SchoolInfo as stored now. Throws db::Error when the
-// table holds no row, a listed column is missing, a listed column is not a
-// member's name, or (NullRule::Fatal) a listed column holds no value.
+// table holds no row, a listed column is not a member's name, or
+// (NullRule::Fatal) a listed column is missing or holds no value.
 SchoolParticulars readSchoolParticulars(db::Database& database, const ParticularsRead& how = mainProgramRead());
 
 } // namespace printing

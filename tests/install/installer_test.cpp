@@ -39,13 +39,13 @@ TEST(Installer, AFailedDatabaseIsNotLeftBehind)
     const QString path = dir.filePath("half.db");
     install::Options o;
     o.adminPassword = "x";
-    std::vector<install::Contribution> parts = {
-        {[] { return std::vector<db::TableDef>{{"T", {db::text("A")}, {}}}; },
-         [](db::Database& d, const install::Options&) { d.exec("INSERT INTO NoSuchTable VALUES (1)"); }}};
-    EXPECT_THROW(install::createDatabase(path, parts, o), db::Error);
+    install::DatabaseContent content = {
+        {{"T", {db::text("A")}, {}}},
+        {[](db::Database& d, const install::Options&) { d.exec("INSERT INTO NoSuchTable VALUES (1)"); }}};
+    EXPECT_THROW(install::createDatabase(path, content, o), db::Error);
     EXPECT_FALSE(QFileInfo::exists(path));
-    parts[0].seed = {};
-    EXPECT_NO_THROW(install::createDatabase(path, parts, o));   // so it can be run again
+    content.seeds.clear();
+    EXPECT_NO_THROW(install::createDatabase(path, content, o));   // so it can be run again
 }
 
 int modeOf(const QString& path)

@@ -66,13 +66,19 @@ TEST_F(SchoolParticularsTest, AMissingValueIsFatalOrEmptyAsTheProgramSays)
     EXPECT_NO_THROW(readSchoolParticulars(*database, prePrimaryRead()));
 }
 
+// A column missing fails where a missing value does; where a missing value
+// reads as empty, so does a missing column, and the others are still read.
 TEST_F(SchoolParticularsTest, NoRowOrAMissingColumnFails)
 {
     EXPECT_THROW(readSchoolParticulars(*database), db::Error);   // no row
     fill();
     EXPECT_THROW(readSchoolParticulars(*database, {{"Nickname"}, NullRule::Empty}), db::Error);
     database->exec("ALTER TABLE SchoolInfo DROP COLUMN Email");
-    EXPECT_THROW(readSchoolParticulars(*database, seniorSecondaryRead()), db::Error);
+    EXPECT_THROW(readSchoolParticulars(*database, mainProgramRead()), db::Error);
+    const SchoolParticulars senior = readSchoolParticulars(*database, seniorSecondaryRead());
+    EXPECT_EQ(senior.Email, "");
+    EXPECT_EQ(senior.SchoolName, "SchoolName value");
+    EXPECT_EQ(senior.SessionY, "SessionY value");
 }
 
 } // namespace

@@ -18,6 +18,7 @@ TEST(Programs, EndCleanlyWhenTheMainWindowIsClosedAfterAScreenReadTheDatabase)
         const char* program;
         const char* built;
         const char* menuItems;
+        bool withoutMainFile = false;
     } cases[] = {
         {"Vodeve", VODEVE_EXE, "mnuschoolinformation"},
         {"Quellan", QUELLAN_EXE, "mnusubjectnameentry11,mnureportcardsandperformance12"},
@@ -25,6 +26,8 @@ TEST(Programs, EndCleanlyWhenTheMainWindowIsClosedAfterAScreenReadTheDatabase)
         // No item chosen, the window closed: the start-up's own reads.
         {"Vodeve", VODEVE_EXE, ","},
         {"Velmora", VELMORA_EXE, ","},
+        // Quellan starts without the main program's file, without a message.
+        {"Quellan", QUELLAN_EXE, "mnustudententry11,mnureportcardsandperformance12", true},
     };
     for (const Case& c : cases) {
         // In the build folder, where the program can be linked rather than copied.
@@ -33,6 +36,9 @@ TEST(Programs, EndCleanlyWhenTheMainWindowIsClosedAfterAScreenReadTheDatabase)
         install::Options options;
         options.adminPassword = "admin";
         install::createInstallation(folder.path(), options);
+        if (c.withoutMainFile) {
+            ASSERT_TRUE(QFile::remove(folder.filePath("Database/CCE Database.db")));
+        }
         // The programs find their installation folder as the folder they run from.
         const QString program = folder.filePath(c.program);
         // (its real path: a symbolic link would lead back to the build folder).

@@ -2,15 +2,18 @@
 // (damaged, or made by another version) is refused when the program starts,
 // through the start each program's main() runs: one message naming the table
 // and the column, no window, and the file byte for byte as it was, whatever
-// its journal mode.
+// its journal mode. Quellan starts whatever the main program's file.
 #include "db/installation.h"
 #include "db/schema.h"
-#include "install/installer.h"
 #include "installation_fixture.h"
 #include "main_program/screens.h"
 #include "pre_primary/screens.h"
+#include "schema/main_database.h"
+#include "schema/pre_primary_database.h"
+#include "schema/senior_database.h"
 #include "senior_secondary/screens.h"
 #include "senior_shell/senior_database.h"
+#include "senior_shell/senior_main_window.h"
 #include "shell/app_state.h"
 #include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <map>
 #include <sqlite3.h>
 
@@ -134,16 +138,12 @@ std::vector<Program> programs()
     using db::DatabaseFile;
     const QStringList particulars = {"SchoolName", "SchoolAddress1", "SchoolAddress2", "SchoolAddress3"};
     return {
-        {"Vodeve", startVodeveGlobals, {{DatabaseFile::Main, install::tablesOf(install::mainDatabase())}}},
-        {"Quellan",
-         startQuellan,
-         {{DatabaseFile::SeniorSecondary, install::tablesOf(install::seniorSecondaryDatabase())},
-          {DatabaseFile::Main,
-           {db::columnsOf("SchoolInfo", particulars + QStringList{"Email", "ExamIncharge", "Principal", "Website",
-                                                                 "AffiliationNo", "SessionY"})}}}},
+        {"Vodeve", startVodeveGlobals, {{DatabaseFile::Main, schema::mainDatabase()}}},
+        // The main file serves Quellan's printouts alone, and it starts without it.
+        {"Quellan", startQuellan, {{DatabaseFile::SeniorSecondary, schema::seniorSecondaryDatabase()}}},
         {"Velmora",
          startVelmoraWindow,
-         {{DatabaseFile::PrePrimary, install::tablesOf(install::prePrimaryDatabase())},
+         {{DatabaseFile::PrePrimary, schema::prePrimaryDatabase()},
           {DatabaseFile::Main,
            {db::columnsOf("SchoolInfo", particulars + QStringList{"Email", "Phone", "Principal", "Website", "SessionY"}),
             db::columnsOf("SoftInfo", {"VendorLogo"})}}}},
@@ -162,9 +162,9 @@ class EachProgram : public StartUpCheck, public ::testing::WithParamInterface<in
 TEST_P(EachProgram, RefusesAFileLackingATableOrAColumnItUsesAndLeavesItAsItWas)
 {
     const std::map<db::DatabaseFile, std::vector<db::TableDef>> installed = {
-        {db::DatabaseFile::Main, install::tablesOf(install::mainDatabase())},
-        {db::DatabaseFile::SeniorSecondary, install::tablesOf(install::seniorSecondaryDatabase())},
-        {db::DatabaseFile::PrePrimary, install::tablesOf(install::prePrimaryDatabase())},
+        {db::DatabaseFile::Main, schema::mainDatabase()},
+        {db::DatabaseFile::SeniorSecondary, schema::seniorSecondaryDatabase()},
+        {db::DatabaseFile::PrePrimary, schema::prePrimaryDatabase()},
     };
     const Program p = programs().at(GetParam());
     int n = 0;
@@ -228,6 +228,138 @@ TEST_F(StartUpCheck, WhatAProgramDoesNotUseOfTheMainFileIsNotAsked)
                 EXPECT_TRUE(p.start());
             }
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file a program needs is missing: the one message names it, quoted, and
+// says what to do, in every program alike; no file is made in its place.
+TEST_F(StartUpCheck, AMissingFileIsToldWithItsPathAndWhatToDo)
+{
+    for (const Program& p : programs())
+        for (const auto& [file, tables] : p.files) {
+            const QString path = db::Installation::databasePath(file);
+            SCOPED_TRACE((p.name + " " + path).toStdString());
+            prepare(file, [](db::Database&) {}, false);
+            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+            messages->clear();
+            EXPECT_FALSE(p.start());
+            EXPECT_EQ(messages->texts(),
+                      QStringList{p.name + " cannot start.\nThe database file \"" + QDir::toNativeSeparators(path) +
+                                  "\" was not found, so it could not be opened. Restore the file from a backup copy "
+                                  "into its folder."});
+            EXPECT_FALSE(QFileInfo::exists(path));
+            for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible());
+        }
+}
+
+// Quellan checks its own file only. Whatever the main program's file (none,
+// one that is no database, one without the school's particulars), it starts
+// without a message, with its title and its three menus, leaves that file as
+// it was (and makes none), and the school's particulars it prints are empty
+// (a column the file lacks leaves its own member empty, the others are read).
+TEST_F(StartUpCheck, QuellanStartsWhateverTheMainFile)
+{
+    const QString path = db::Installation::databasePath(db::DatabaseFile::Main);
+    const auto replaceWith = [&](const QByteArray& bytes) {
+        for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const printing::SchoolParticulars installed = [&] {
+        db::Database d(path + ".installed", db::Database::ReadOnly{});
+        return printing::readSchoolParticulars(d, printing::seniorSecondaryRead());
+    }();
+    ASSERT_FALSE(installed.SchoolName.isEmpty());
+    ASSERT_FALSE(installed.SchoolAddress1.isEmpty());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool addressRead;   // the rest of the particulars are still read
+    } cases[] = {
+        {"no file", [&] { for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix); }, false},
+        {"an empty file", [&] { replaceWith({}); }, false},
+        {"a file that is no database", [&] { replaceWith(QByteArray("This is not a database.\n").repeated(400)); },
+         false},
+        {"no SchoolInfo table", [&] { prepare(db::DatabaseFile::Main, [](db::Database& d) { d.exec("DROP TABLE SchoolInfo"); }, false); },
+         false},
+        {"no SchoolInfo row", [&] { prepare(db::DatabaseFile::Main, [](db::Database& d) { d.exec("DELETE FROM SchoolInfo"); }, true); },
+         false},
+        {"SchoolInfo without SchoolName",
+         [&] {
+             prepare(db::DatabaseFile::Main,
+                     [](db::Database& d) { d.exec("ALTER TABLE SchoolInfo DROP COLUMN SchoolName"); }, false);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare(db::DatabaseFile::SeniorSecondary, [](db::Database&) {}, false);
+        c.make();
+        const bool existed = QFileInfo::exists(path);
+        const QByteArray before = contentOf(path);
+        messages->clear();
+        ASSERT_TRUE(startQuellan());
+        EXPECT_TRUE(contentOf(path) == before) << "the main file changed";
+        {
+            senior::MDIForm1 w(registerQuellanScreens);
+            w.show();
+            EXPECT_EQ(w.windowTitle(), "Result Preparation [Class 11 and 12]");
+            QStringList menus;
+            for (QAction* a : w.menuBar()->actions()) menus << a->text();
+            EXPECT_EQ(menus, (QStringList{"Class 11", "Class 12", "Settings"}));
+            const printing::SchoolParticulars p = senior::schoolParticulars();
+            EXPECT_EQ(p.SchoolName, "");
+            EXPECT_EQ(p.SchoolAddress1, c.addressRead ? installed.SchoolAddress1 : QString());
+            if (!c.addressRead) {
+                EXPECT_EQ(p.SchoolAddress2 + p.SchoolAddress3 + p.Email + p.ExamIncharge + p.Principal + p.Website +
+                              p.AffiliationNo + p.SessionY,
+                          "");
+            }
+        }
+        senior::closeDatabase();
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+    }
+}
+
+// A program killed while it ran leaves committed rows in the WAL, not yet
+// copied into the file. The check only reads: a file refused keeps both the
+// file and its WAL byte for byte, the rows still waiting there.
+TEST_F(StartUpCheck, ARefusedFileWithCommittedRowsInItsWalKeepsBoth)
+{
+    for (const Program& p : programs()) {
+        const auto& [file, tables] = p.files.front();
+        const QString path = db::Installation::databasePath(file);
+        const QString dropped = tables.back().name;
+        SCOPED_TRACE((p.name + " " + dropped).toStdString());
+        prepare(file, [](db::Database&) {}, false);
+        // Rows committed and the table dropped, both in the WAL alone, as a
+        // kill leaves them: the engine neither copies the WAL back nor
+        // removes it when this connection closes.
+        sqlite3* engine = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &engine, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const QString sql = "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                            "CREATE TABLE Kept (Value TEXT); INSERT INTO Kept VALUES ('one'), ('two'); "
+                            "DROP TABLE \"" + dropped + "\";";
+        EXPECT_EQ(sqlite3_exec(engine, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(engine);
+        sqlite3_close(engine);
+        const QByteArray fileBefore = contentOf(path), walBefore = contentOf(path + "-wal");
+        ASSERT_GT(walBefore.size(), 0);
+
+        messages->clear();
+        EXPECT_FALSE(p.start());
+        EXPECT_EQ(messages->texts(), QStringList{kSentence.arg(p.name, QDir::toNativeSeparators(path),
+                                                               "the table " + dropped)});
+        EXPECT_TRUE(contentOf(path) == fileBefore) << "the file changed";
+        EXPECT_TRUE(contentOf(path + "-wal") == walBefore) << "the WAL changed";
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(OutsideChangesTest, ResultScreenWhoseStudentsWereRemovedElsewhereSaysSo)
     for (QPushButton* b : {s->Command7, s->Command5, s->Command6}) b->click();
     s->Command8->click();
     EXPECT_EQ(messages->texts(),
-              QStringList{"The student Z1 does not have a row in each of the three tables of class 12."});
+              QStringList{"The student shown is no longer stored (it was deleted or changed in another window); the "
+                          "result was not prepared. Click Go to load the students again."});
     messages->clear();
     s->Command3->click();
     EXPECT_EQ(messages->texts(), QStringList{"There is no record for selected class and stream."});

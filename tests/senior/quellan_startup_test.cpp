@@ -1,7 +1,14 @@
 #include "db/installation.h"
+#include "handover_capture.h"
 #include "screens.h"
+#include "senior_marks/marks_entry_screen.h"
+#include "senior_marks/misc_marks_screen.h"
+#include "senior_results/result_preparation.h"
+#include "senior_results/results_screen.h"
 #include "senior_shell/senior_main_window.h"
+#include "senior_students/profile_screen.h"
 #include "senior_support.h"
+#include "shell/app_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +17,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <functional>
 
 using testing_support::SeniorTest;
 
@@ -134,6 +142,91 @@ TEST_F(QuellanStartupTest, AFileWithoutATableAScreenReadsIsToldInOneSentence)
     for (const QString& shown : messages->texts()) {
         EXPECT_TRUE(shown.endsWith("Error Description: " + sentence)) << shown.toStdString();
         EXPECT_FALSE(shown.contains("no such table")) << shown.toStdString();
+    }
+}
+
+// Every text of a document, its tables' cells included.
+QString allText(const office::Content& c)
+{
+    QString out = c.text();
+    for (const office::Table& t : c.tables)
+        for (const office::Row& r : t.rows)
+            for (const office::Cell& cell : r.cells) out += "\n" + allText(cell);
+    return out;
+}
+
+QString allText(const office::Sheet& sheet)
+{
+    QString out;
+    for (const auto& [at, cell] : sheet.cells) out += cell.text + "\n";
+    return out;
+}
+
+// The program works without the main database: every printout of every
+// screen goes out with the school's particulars empty, without a message,
+// and the file is not made. Put back, it is read again at the next printout.
+TEST_F(QuellanStartupTest, EveryPrintoutGoesOutWithoutTheMainFileWithItsParticularsEmpty)
+{
+    addMainSubjects();
+    addStudents({"A1"});
+    kx().exec("UPDATE Settings11 SET MiscSub1 = 'Yoga'");
+    kx().exec("UPDATE StudentProfile11 SET MiscSubName1 = 'Yoga', MiscSub1T1 = 12, TotalMiscSubjects = 1");
+    senior::prepareResult(kx(), 11, "A1", "A1", "A1");
+    mainDb().exec("UPDATE SchoolInfo SET SchoolName = 'Hill View School', SchoolAddress1 = 'Lake Road'");
+
+    // The result screen as its menu item opens it, with its card buttons.
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    w.menuAction("mnuresultandreportcard11")->trigger();
+    auto* shown = qobject_cast<senior::frmReportCards*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(shown, nullptr);
+    senior::frmReportCards& results = *shown;
+    testing_support::go(results, "11-A", "");
+    senior::frmOriginalMarksEntry marks(11);
+    testing_support::go(marks, "11-A", "", "FA-1");
+    senior::frmMiscSubjectMarksEntry11 misc;
+    misc.Combo4->setEditText("11-A");
+    misc.Command3->click();
+    senior::frmStudentProfile profile(11);
+    profile.Combo1->setEditText("11-A");
+    profile.Command3->click();
+    const struct Print {
+        const char* what;
+        std::function<QString()> run;
+    } prints[] = {
+        {"Term-1 card", [&] { return allText(testing_support::printedDocument([&] { results.Command2->click(); })); }},
+        {"Term-2 card", [&] { return allText(testing_support::printedDocument([&] { results.Command9->click(); })); }},
+        {"exam card", [&] { return allText(testing_support::printedDocument([&] { marks.Command9->click(); })); }},
+        {"marks sheet", [&] { return allText(testing_support::exportedSheet([&] { marks.Command8->click(); })); }},
+        {"misc marks list", [&] { return allText(testing_support::printedDocument([&] { misc.Command2->click(); })); }},
+        {"profile sheet", [&] { return allText(testing_support::exportedSheet([&] { profile.Command2->click(); })); }},
+    };
+    ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+
+    const QString path = db::Installation::databasePath(db::DatabaseFile::Main);
+    shell::app().database.reset();
+    senior::closeDatabase();
+    ASSERT_TRUE(QFile::rename(path, path + ".away"));
+    for (const Print& p : prints) {
+        SCOPED_TRACE(p.what);
+        messages->clear();
+        const QString text = p.run();
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+        EXPECT_FALSE(text.contains("Hill View School")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Lake Road")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Arun")) << text.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    const printing::SchoolParticulars none = senior::schoolParticulars();
+    EXPECT_EQ(none.SchoolName + none.SchoolAddress1 + none.SessionY, "");
+
+    ASSERT_TRUE(QFile::rename(path + ".away", path));
+    for (const Print& p : prints) {
+        SCOPED_TRACE(p.what);
+        messages->clear();
+        const QString text = p.run();
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
+        EXPECT_TRUE(text.contains("Hill View School")) << text.toStdString();
     }
 }
 

@@ -172,6 +172,17 @@ TEST_F(ResultPreparationTest, NothingIsStoredUnlessTheRowsAreOneStudentAndEveryS
     addStudent(11, "C1", "Chitra", "11-A", 3);
     kx().exec("DELETE FROM OriginalMarks11 WHERE AdmNo = 'C1'");
     EXPECT_THROW(prepare(11, "C1"), senior::StudentsOutOfStep);
+    // A student deleted since he was shown has a row in none of the three:
+    // told as such, not as damage.
+    for (const char* table : {"StudentProfile11", "WeightageMarks11"})
+        kx().exec(QString("DELETE FROM %1 WHERE AdmNo = 'C1'").arg(table));
+    try {
+        prepare(11, "C1");
+        ADD_FAILURE() << "prepared";
+    } catch (const senior::StudentsOutOfStep& e) {
+        EXPECT_EQ(e.description(), "The student shown is no longer stored (it was deleted or changed in another "
+                                   "window); the result was not prepared. Click Go to load the students again.");
+    }
     // The database refuses the write half-way: the whole run is undone.
     kx().exec("INSERT INTO StudentProfile11 (AdmNo, StudentName, ClassNo) VALUES ('A1', 'Arun', '11-A')");
     kx().exec("CREATE TRIGGER refuse BEFORE UPDATE OF Term2Remarks ON WeightageMarks11 "

@@ -600,8 +600,9 @@ TEST_F(SeniorCardsTest, ResultScreensPrintOnlyTheStudentShown)
             // Prepare Result finds the rows by the admission number shown.
             messages->clear();
             s->Command8->click();
-            EXPECT_EQ(messages->texts().size(), 1);
-            EXPECT_NE(messages->texts().value(0), "Result prepared and saved successfully.");
+            EXPECT_EQ(messages->texts(),
+                      QStringList{"The student shown is no longer stored (it was deleted or changed in another "
+                                  "window); the result was not prepared. Click Go to load the students again."});
             EXPECT_EQ(testing_support::tableSnapshot(kx(), t.results), results);
 
             if (all) continue;

@@ -198,6 +198,58 @@ TEST_F(StudentEntryTest, DeletingOneOrAll)
     EXPECT_FALSE(s.Text1->isEnabled());
 }
 
+// Deleting the last student in roll order shows no student: the three data
+// controls stand after their last rows. Previous and First then show the new
+// last and first students; Next and Last do nothing until one of them has run.
+// Deleting the only student leaves the register empty.
+TEST_F(StudentEntryTest, DeletingTheLastStudentShowsNoStudent)
+{
+    for (int c : {11, 12}) {
+        SCOPED_TRACE(c);
+        const QString cls = QString::number(c);
+        for (int i = 1; i <= 3; ++i) addStudent(c, QString("A%1").arg(i), QString("S%1").arg(i), cls + "-A", i);
+        frmStudentEntry s(c);
+        auto noStudentShown = [&] {
+            for (const db::DataControl* d : {s.AdoStudentProfile, s.AdoOriginalMarks, s.AdoWeightageMarks})
+                EXPECT_TRUE(d->eof() && (d->isEmpty() || !d->bof())) << d->objectName().toStdString();
+            EXPECT_EQ(s.Text1->text() + s.Text2->text() + s.Text4->text(), "");
+        };
+        s.Command4->click();   // Last: A3
+        ASSERT_EQ(s.Text1->text(), "A3");
+        messages->clear();
+        s.Command6->click();
+        EXPECT_EQ(messages->texts(),
+                  (QStringList{"Delete current record. Are you sure....?", "Current record deleted successfully."}));
+        EXPECT_EQ(admNos("StudentProfile" + cls), (QStringList{"A1", "A2"}));
+        expectInStep(c);
+        noStudentShown();
+        EXPECT_EQ(s.Label16->text(), "2");
+        EXPECT_TRUE(s.Text1->isEnabled());   // the register still holds students
+        for (QPushButton* b : {s.Command3, s.Command4, s.Command3}) {
+            b->click();   // Next, Last: nothing
+            noStudentShown();
+        }
+        s.Command2->click();   // Previous: the new last
+        EXPECT_EQ(s.Text1->text(), "A2");
+        expectOnShownStudent(s);
+
+        s.Command6->click();   // the last again
+        noStudentShown();
+        s.Command1->click();   // First
+        EXPECT_EQ(s.Text1->text(), "A1");
+        expectOnShownStudent(s);
+
+        messages->clear();
+        s.Command6->click();   // the only one
+        EXPECT_EQ(messages->texts(),
+                  (QStringList{"Delete current record. Are you sure....?", "Current record deleted successfully."}));
+        for (const char* t : {"StudentProfile", "OriginalMarks", "WeightageMarks"}) EXPECT_EQ(count(t + cls), 0);
+        noStudentShown();
+        EXPECT_EQ(s.Label16->text(), "0");
+        EXPECT_FALSE(s.Text1->isEnabled());
+    }
+}
+
 TEST_F(StudentEntryTest, StudentMissingFromATableIsNamedAtOpening)
 {
     addStudent(11, "A1", "Asha", "11-A", 1);

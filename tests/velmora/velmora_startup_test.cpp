@@ -72,7 +72,9 @@ TEST_F(VelmoraStartupTest, AFailedStartShowsOneMessageAndNoWindow)
         QVariantList params;
         const char* message;
     } cases[] = {
-        {"pre-primary file missing", RemoveFile, "", {}, "ZW Database.db is missing"},
+        {"pre-primary file missing", RemoveFile, "", {},
+         "ZW Database.db\" was not found, so it could not be opened. Restore the file from a backup copy into its "
+         "folder."},
         {"no Settings row", PrePrimary, "DELETE FROM Settings", {}, "Settings holds no row"},
         {"no Settings table", PrePrimary, "DROP TABLE Settings", {},
          "ZW Database.db\" lacks the table Settings that this program needs: the file is damaged or comes from "
