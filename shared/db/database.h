@@ -12,6 +12,8 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -82,11 +84,15 @@ public:
     QStringList columns(const QString& table) const;
 
     bool inTransaction() const { return depth_ > 0; }
-    // The number of the outermost transaction begun last, and whether the
-    // one numbered `number` was rolled back: a data control that wrote in a
-    // transaction then knows whether what it holds was stored.
-    quint64 transactionNumber() const { return transactions_; }
-    bool wasRolledBack(quint64 number) const { return rolledBack_.contains(number); }
+    // Has `ended` called once the outermost transaction now open ends, with
+    // true when it committed and false when it was rolled back (a failed
+    // write, or a commit the file refused): a data control that wrote in it
+    // then knows whether what it holds was stored. `owner` names the call
+    // for forgetTransactionEnd (an owner that goes before the transaction
+    // ends); a second call for the same owner replaces the first. Outside a
+    // transaction it does nothing.
+    void atTransactionEnd(const void* owner, std::function<void(bool committed)> ended);
+    void forgetTransactionEnd(const void* owner);
 
     // How many statements exec() has run, and how many statements this
     // connection has compiled, since it was opened; a statement taken from
@@ -109,9 +115,10 @@ private:
 
     QString path_;
     QString connectionName_;
+    void endTransaction(bool committed);
+
     int depth_ = 0;
-    quint64 transactions_ = 0;
-    QSet<quint64> rolledBack_;
+    std::vector<std::pair<const void*, std::function<void(bool)>>> atEnd_;
     bool opening_ = false;
     mutable long long run_ = 0;
     mutable long long prepared_ = 0;
