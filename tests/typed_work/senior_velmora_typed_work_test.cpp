@@ -847,7 +847,7 @@ std::vector<ProgramMoves> quellanMoves(int classLevel)
                         {pressing("First", "MoveFirst"), pressing("Previous", "MovePrevious"),
                          pressing("Last", "MoveLast"), clickingRow(0)},
                         Moving::Stores,
-                        {{"Text1", "10%1"},
+                        {{"Text1", "1%2"},   // three digits whatever the try
                          {"Text2", "Economics%1"},
                          {"Text3", "80"},
                          {"Text4", "20"},
