@@ -24,11 +24,15 @@ namespace db {
 enum class Access { Open, Read, Write };
 
 // The failure `e` of a step on the database file `path` as the user is told
-// it: the engine's error number, and one sentence naming the file and what to
-// do (the file is read-only, damaged or not a database, missing, in use by
-// another program, or lacks a table or a column the program needs). The
-// statement `sql` that failed, when given, tells which table a missing column
-// belongs to; the statement itself is never part of it.
+// it: the engine's error number, and one sentence in plain words naming the
+// file, what happened, what was not done and what to do (the file is
+// read-only, damaged or not a database, missing, in use by another program,
+// its disk is full or failing, it refused the change, or it lacks a table or
+// a column the program needs; any other failure is told as unexpected). The
+// engine's own words never show, except the names they give (a table and
+// column a duplicate is refused in). The statement `sql` that failed, when
+// given, tells which table a missing column belongs to; the statement itself
+// is never part of it.
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql = {});
 
 // A column the program reads or writes that the file at `path` lacks (of
