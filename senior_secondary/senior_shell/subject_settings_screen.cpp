@@ -274,12 +274,25 @@ bool frmSubjectSettings11::save(bool confirm)
                              {"TotalMarks", *theory + *practical}, {"PRPassNeeded", Combo1->currentText()}};
     bool stored;
     if (mode_ == Mode::Adding) {
+        const QModelIndex gridAt = DataGrid1->currentIndex();
         stored = ui::guarded(kSaveHeading, [&] {
             if (c.database() == nullptr) throw db::Error(-1, "The subject settings could not be opened.");
             db::Transaction t(*c.database());
             c.addRow(values);
             t.commit();
         });
+        // A new subject the file did not take (its commit refused) is still
+        // being added: the row shown for it while it was written is gone
+        // again, and the grid stands where it stood.
+        if (!stored && mode_ != Mode::Adding) {
+            mode_ = Mode::Adding;
+            Command2->setEnabled(false);
+            Command3->setEnabled(true);
+            setBoxesEnabled(true);
+            if (gridAt.isValid() && DataGrid1->selectionModel())
+                DataGrid1->selectionModel()->setCurrentIndex(model_->index(gridAt.row(), gridAt.column()),
+                                                             QItemSelectionModel::NoUpdate);
+        }
     } else {
         stored = ui::storeRow(c, kSaveHeading, [&] {
             for (auto it = values.begin(); it != values.end(); ++it) c.setField(it.key(), it.value());

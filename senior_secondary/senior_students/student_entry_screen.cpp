@@ -293,6 +293,14 @@ bool frmStudentEntry::save(bool confirm)
     for (int i = 0; i < 6; ++i) s.subjects << subjectBox(i)->currentText();
     db::DataControl& c = *AdoStudentProfile;
     const QVariantMap profile = profileColumns(s);
+    // A new student the file did not take (its commit refused) is still
+    // being added: the row shown for it while it was written is gone again.
+    const bool wasAdding = adding_;
+    const auto stillAdding = [&] {
+        if (!wasAdding || adding_) return;
+        adding_ = true;
+        noteHeldStudent();
+    };
     try {
         db::Database& d = context_.db();
         db::Transaction t(d);
@@ -307,9 +315,11 @@ bool frmStudentEntry::save(bool confirm)
         }
         t.commit();
     } catch (const db::RowChanged& e) {
+        stillAdding();
         ui::Messages::show(e.description(), "Sorry");   // another window stored this student meanwhile
         return false;
     } catch (const db::Error& e) {
+        stillAdding();
         ui::Messages::show(isDuplicateAdmNo(e) ? "The admission number entered already exist. Two students cannot "
                                                  "have same admission number."
                                                : "Some unexpected error found.",

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -11,6 +12,20 @@ const char* kRowid = "__rowid";
 }
 
 DataControl::DataControl(QObject* parent) : QObject(parent) {}
+
+DataControl::~DataControl()
+{
+    if (waiting_) waiting_->forgetTransactionEnd(this);
+}
+
+void DataControl::setDatabase(Database* database)
+{
+    if (database == db_) return;
+    if (waiting_) waiting_->forgetTransactionEnd(this);
+    waiting_ = nullptr;
+    written_.clear();
+    db_ = database;
+}
 
 void DataControl::setTable(const QString& table, const QString& where, const QVariantList& params,
                            const QString& orderBy)
@@ -176,27 +191,85 @@ QStringList DataControl::dirtyFields() const
 
 void DataControl::cancelUpdate()
 {
+    // Edits dropped are not given back by a rollback of what they wrote.
+    if (!bof() && !eof() && rowidCol_ >= 0) forgetWritten(rows_[pos_][rowidCol_].toLongLong());
     if (dirty_.isEmpty()) return;
     dirty_.clear();
     emit currentChanged();
 }
 
-void DataControl::settleWritten()
+void DataControl::forgetWritten(qint64 rowid)
 {
-    for (auto w = written_.begin(); w != written_.end();) {
-        const bool undone = db_->wasRolledBack(w->transaction);
-        if (!undone && db_->inTransaction() && db_->transactionNumber() == w->transaction) {
-            ++w;   // its transaction is still open
-            continue;
-        }
-        if (undone)
-            for (auto& row : rows_) {
-                if (row[rowidCol_].toLongLong() != w->rowid) continue;
+    for (Written& w : written_)
+        if (w.kind == Written::Updated && w.rowid == rowid) w.giveBack = false;
+}
+
+void DataControl::noteWritten(Written w)
+{
+    if (!db_ || !db_->inTransaction()) return;
+    written_.push_back(std::move(w));
+    if (waiting_) return;
+    waiting_ = db_;
+    db_->atTransactionEnd(this, [this](bool committed) { transactionEnded(committed); });
+}
+
+void DataControl::transactionEnded(bool committed)
+{
+    waiting_ = nullptr;
+    const std::vector<Written> done = std::exchange(written_, {});
+    if (committed || done.empty() || rowidCol_ < 0) return;
+    const auto rowidAt = [this](int p) {
+        return p >= 0 && p < int(rows_.size()) ? rows_[p][rowidCol_].toLongLong() : qint64(-1);
+    };
+    const auto indexOf = [this](qint64 rowid) {
+        for (int i = 0; i < int(rows_.size()); ++i)
+            if (rows_[i][rowidCol_].toLongLong() == rowid) return i;
+        return -1;
+    };
+    const qint64 shown = rowidAt(pos_);
+    bool rowsAltered = false, currentAltered = false;
+    // Undone last first, as the file undid it.
+    for (auto w = done.rbegin(); w != done.rend(); ++w) {
+        switch (w->kind) {
+        case Written::Updated:
+            if (const int i = indexOf(w->rowid); i >= 0)
                 for (auto it = w->before.constBegin(); it != w->before.constEnd(); ++it)
-                    if (row[it.key()] == w->after.value(it.key())) row[it.key()] = it.value();
-                break;
+                    if (rows_[i][it.key()] == w->after.value(it.key())) rows_[i][it.key()] = it.value();
+            break;
+        case Written::Added:
+            if (const int i = indexOf(w->rowid); i >= 0) {
+                rows_.erase(rows_.begin() + i);
+                if (pos_ == i) pos_ = std::clamp(w->position, -1, int(rows_.size()));
+                else if (pos_ > i) --pos_;
+                rowsAltered = true;
             }
-        w = written_.erase(w);
+            break;
+        case Written::Deleted: {
+            const int i = std::min(w->position, int(rows_.size()));
+            if (pos_ == w->cursor) pos_ = i;
+            else if (pos_ >= i) ++pos_;
+            rows_.insert(rows_.begin() + i, w->row);
+            rowsAltered = currentAltered = true;
+            break;
+        }
+        }
+    }
+    // The edits written to the row now shown are the user's again, under
+    // those made since.
+    const qint64 now = rowidAt(pos_);
+    QHash<int, QVariant> edits;
+    for (const Written& w : done)
+        if (w.kind == Written::Updated && w.giveBack && w.rowid == now && now >= 0)
+            for (auto it = w.edits.constBegin(); it != w.edits.constEnd(); ++it) edits.insert(it.key(), it.value());
+    if (now == shown)
+        for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it) edits.insert(it.key(), it.value());
+    dirty_ = std::move(edits);
+    // Called as the transaction ends, an exception unwinding perhaps: what
+    // is shown follows, and nothing of it may throw from here.
+    try {
+        if (rowsAltered) emit rowsChanged();
+        if (currentAltered) emit currentChanged();
+    } catch (...) {
     }
 }
 
@@ -204,7 +277,6 @@ void DataControl::update()
 {
     if (dirty_.isEmpty()) return;
     requireTable();
-    settleWritten();
     if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
     QStringList sets;
     QVariantList params;
@@ -241,7 +313,10 @@ void DataControl::update()
     // "5" in a number column becomes 5), as a fresh query would show them.
     QSqlQuery q = db_->exec(QString("SELECT * FROM %1 WHERE rowid=?").arg(quoteIdent(table_)),
                             {rows_[pos_][rowidCol_]});
-    Written w{db_->transactionNumber(), rows_[pos_][rowidCol_].toLongLong(), {}, {}};
+    Written w;
+    w.kind = Written::Updated;
+    w.rowid = rows_[pos_][rowidCol_].toLongLong();
+    w.edits = dirty_;
     for (int c : cols) w.before.insert(c, rows_[pos_][c]);
     if (q.next()) {
         QSqlRecord rec = q.record();
@@ -251,7 +326,7 @@ void DataControl::update()
         }
     }
     for (int c : cols) w.after.insert(c, rows_[pos_][c]);
-    if (db_->inTransaction()) written_.push_back(std::move(w));
+    noteWritten(std::move(w));
     dirty_.clear();
 }
 
@@ -260,6 +335,9 @@ void DataControl::reloadCurrent()
     requireTable();
     dirty_.clear();
     if (bof() || eof()) return;
+    // The row as stored now replaces what this transaction wrote to it: its
+    // edits are dropped for good.
+    forgetWritten(rows_[pos_][rowidCol_].toLongLong());
     // Only the row read at first: a rowid now carried by another student's
     // row is not this row.
     QString where = "rowid=?";
@@ -309,6 +387,11 @@ void DataControl::addRow(const QVariantMap& values)
             if (i >= 0) row[c] = q.value(i);
         }
     }
+    Written w;
+    w.kind = Written::Added;
+    w.rowid = id.toLongLong();
+    w.position = pos_;
+    noteWritten(std::move(w));
     rows_.push_back(std::move(row));
     dirty_.clear();
     pos_ = int(rows_.size()) - 1;
@@ -325,9 +408,16 @@ void DataControl::deleteCurrent()
     addRowGuard(where, params);
     QSqlQuery del = db_->exec(QString("DELETE FROM %1 WHERE %2").arg(quoteIdent(table_), where), params);
     if (del.numRowsAffected() != 1) throw RowGone();
+    Written w;
+    w.kind = Written::Deleted;
+    w.rowid = rows_[pos_][rowidCol_].toLongLong();
+    w.position = pos_;
+    w.row = rows_[pos_];
     rows_.erase(rows_.begin() + pos_);
     dirty_.clear();
     if (pos_ >= int(rows_.size())) pos_ = std::max(0, int(rows_.size()) - 1);
+    w.cursor = pos_;
+    noteWritten(std::move(w));
     emit rowsChanged();
     emit currentChanged();
 }

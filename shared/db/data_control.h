@@ -21,11 +21,12 @@ class DataControl : public QObject {
     Q_OBJECT
 public:
     explicit DataControl(QObject* parent = nullptr);
+    ~DataControl() override;
 
     // The database and the query. For a control that writes, use setTable():
     // it selects `*` and the rowid of `table`, filtered by `where` (with `?`
     // placeholders for `params`) and ordered by `orderBy`.
-    void setDatabase(Database* database) { db_ = database; }
+    void setDatabase(Database* database);
     Database* database() const { return db_; }
     void setTable(const QString& table, const QString& where = {}, const QVariantList& params = {},
                   const QString& orderBy = {});
@@ -75,6 +76,12 @@ public:
     // is no longer stored as it was read (another window stored it meanwhile),
     // nothing is written, the row is read again (its edits dropped) and
     // RowChanged is thrown.
+    // Inside a transaction the edits are stored only when it commits: until
+    // then the row shows them as written, and a rollback (a later write that
+    // failed, or a commit the file refused) puts the row back as it was read
+    // and gives the edits back, still to be stored. The same goes for a row
+    // added or deleted inside a transaction: a rollback takes the added row
+    // away and puts the deleted one back.
     void update();
     // Writes `values` into the current row at once (setField + update).
     void updateFields(const QVariantMap& values);
@@ -120,7 +127,10 @@ private:
     bool leaveRow();
     void addRowGuard(QString& where, QVariantList& params) const;
     QList<int> basisOf(const QList<int>& written) const;
-    void settleWritten();
+    struct Written;
+    void noteWritten(Written w);
+    void transactionEnded(bool committed);
+    void forgetWritten(qint64 rowid);
     void setPos(int p);
     void requireTable() const;
 
@@ -137,15 +147,22 @@ private:
     std::function<bool()> leaveCheck_;
     std::function<bool()> discardCheck_;
     QHash<QString, QStringList> derivations_;   // by the derived column's lower-case name
-    // What update() wrote inside a transaction that may still be rolled
-    // back, with what the row held before: a rollback puts that back, so the
-    // row held shows, and the next write rests on, what is stored.
+    // What update(), addRow() and deleteCurrent() did inside a transaction
+    // that may still be rolled back, in order: a rollback undoes it in the
+    // rows held, so they show, and the next write rests on, what is stored,
+    // and gives back the edits it wrote.
     struct Written {
-        quint64 transaction;
-        qint64 rowid;
-        QHash<int, QVariant> before, after;
+        enum Kind { Updated, Added, Deleted } kind = Updated;
+        qint64 rowid = -1;
+        QHash<int, QVariant> before, after;   // Updated: the row's values before and after the write
+        QHash<int, QVariant> edits;           // Updated: the edits it wrote, as they were set
+        bool giveBack = true;                 // Updated: the edits are still the user's (not dropped since)
+        int position = -1;                    // Added: the cursor before; Deleted: the row's index
+        int cursor = -1;                      // Deleted: the cursor after
+        QVector<QVariant> row;                // Deleted: the row as held
     };
     std::vector<Written> written_;
+    Database* waiting_ = nullptr;   // whose open transaction written_ waits on
 };
 
 // A write or delete refused because the row shown is no longer stored as it

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -20,13 +21,24 @@ std::atomic<int> g_counter{0};
 
 // The engine's primary result codes (an extended code carries one in its low
 // byte) that the user can do something about.
+constexpr int kPerm = 3;       // the operating system refused access
 constexpr int kBusy = 5;       // another connection holds the lock past the wait
 constexpr int kLocked = 6;     // a table is locked by another statement
 constexpr int kReadOnly = 8;   // the file (or its folder) cannot be written
 constexpr int kCorrupt = 11;   // "database disk image is malformed"
+constexpr int kNoMem = 7;      // out of memory
+constexpr int kIoErr = 10;     // the disk failed to read or write (or refused: a file made unchangeable)
 constexpr int kFull = 13;      // the disk is full
 constexpr int kCantOpen = 14;  // the file cannot be opened
+constexpr int kSchema = 17;    // the file's tables were changed meanwhile
+constexpr int kTooBig = 18;    // a value too large to store
+constexpr int kConstraint = 19;   // a rule of the file refused the change
+constexpr int kNoLfs = 22;     // the file grew past what the disk can hold
 constexpr int kNotADb = 26;    // "file is not a database"
+// Extended codes of a refused change that name what refused it.
+constexpr int kConstraintTrigger = 1811;     // a trigger of the file, with its own words
+constexpr int kConstraintPrimaryKey = 1555;  // a duplicate key
+constexpr int kConstraintUnique = 2067;      // a duplicate in a unique column
 
 // The engine handle of a connection of the SQLite driver, or null.
 sqlite3* engineOf(const QSqlDatabase& db)
@@ -191,6 +203,34 @@ QString tableOfColumn(const QString& qualifier, const QString& sql)
     return tables.size() == 1 ? tables.front() : QString();
 }
 
+// A change a rule of the file refused: a duplicate named by its table and
+// column, a trigger's refusal in the trigger's own words (they are the
+// file's, not the engine's), any other rule in general.
+Error refusedChange(const QSqlError& e, const QString& path, int number, Access access)
+{
+    const QString engineText = e.databaseText().trimmed();
+    if (number == kConstraintUnique || number == kConstraintPrimaryKey) {
+        // "UNIQUE constraint failed: Table.Column[, Table.Column]"
+        static const QRegularExpression duplicate(QStringLiteral("failed: ([A-Za-z_][A-Za-z0-9_]*)\\.(.+)$"));
+        if (const QRegularExpressionMatch m = duplicate.match(engineText); m.hasMatch()) {
+            QStringList columns;
+            for (const QString& c : m.captured(2).split(u','))
+                columns << c.trimmed().section(u'.', -1);
+            const QString which = columns.join(" and ");
+            return Error(number, "The table " + m.captured(1) + " of the " + named(path) +
+                                     " already holds a row with this " + which + ", " + notDone(access) +
+                                     ". Two rows cannot have the same " + which + ": change it, then try again.");
+        }
+    }
+    const QString file = "The " + named(path);
+    if (number == kConstraintTrigger && !engineText.isEmpty())
+        return Error(number, file + " refused the change (\"" + engineText + "\"), " + notDone(access) +
+                                 ". Ask whoever looks after this computer why the file refuses it.");
+    return Error(number, file + " refused the change, " + notDone(access) +
+                             ". Check what was typed and try again; if it is refused again, tell whoever looks "
+                             "after this computer.");
+}
+
 } // namespace
 
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql)
@@ -220,6 +260,32 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
     case kFull:
         return Error(number, "The disk that holds the " + named(path) + " is full, " + notDone(access) +
                                  ". Make room on the disk, then try again.");
+    case kIoErr:
+        return Error(number, "The disk could not read or write the " + named(path) +
+                                 " (the file or its folder may have been made unchangeable, or the disk may be "
+                                 "failing or gone), " +
+                                 notDone(access) +
+                                 ". Check that the disk is there and that the file and its folder may be changed, "
+                                 "then try again; if it happens again, copy the file to a sound disk or restore it "
+                                 "from a backup copy.");
+    case kPerm:
+        return Error(number, file + " may not be used by this user account, " + notDone(access) +
+                                 ". Ask whoever looks after this computer to let this account read and change "
+                                 "the file and the folder it is in.");
+    case kNoMem:
+        return Error(number, "The computer ran out of memory while using the " + named(path) + ", " +
+                                 notDone(access) + ". Close other programs, then try again.");
+    case kSchema:
+        return Error(number, file + " was changed by another program while this one was using it, " +
+                                 notDone(access) + ". Try again.");
+    case kTooBig:
+        return Error(number, "A value is too large for the " + named(path) + ", " + notDone(access) +
+                                 ". Shorten what was typed, then try again.");
+    case kNoLfs:
+        return Error(number, "The disk that holds the " + named(path) + " cannot hold a file that large, " +
+                                 notDone(access) + ". Move the installation to another disk, then try again.");
+    case kConstraint:
+        return refusedChange(e, path, number, access);
     default: break;
     }
     // A table the program reads or writes is not in the file: the file is
@@ -244,11 +310,10 @@ Error failure(const QSqlError& e, const QString& path, Access access, const QStr
         column = n.captured(2);
     }
     if (!column.isEmpty()) return missingColumn(path, table, column, number);
-    // Anything else in the engine's own words (a refused duplicate names its
-    // table and column), without the driver's step or the statement.
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty()) text = e.text().trimmed();
-    return Error(number, text + " (" + QDir::toNativeSeparators(path) + ")");
+    // Anything else: what did not happen and what to do, never the engine's
+    // words (its error number tells the rest to whoever looks into it).
+    return Error(number, file + " could not be used because of an unexpected failure, " + notDone(access) +
+                             ". Try again; if it happens again, tell whoever looks after this computer.");
 }
 
 Error missingColumn(const QString& path, const QString& table, const QString& column, int number)
@@ -652,12 +717,33 @@ QStringList Database::columns(const QString& table) const
     return out;
 }
 
+void Database::atTransactionEnd(const void* owner, std::function<void(bool committed)> ended)
+{
+    if (!inTransaction()) return;
+    for (auto& [who, call] : atEnd_)
+        if (who == owner) {
+            call = std::move(ended);
+            return;
+        }
+    atEnd_.emplace_back(owner, std::move(ended));
+}
+
+void Database::forgetTransactionEnd(const void* owner)
+{
+    atEnd_.erase(std::remove_if(atEnd_.begin(), atEnd_.end(), [owner](const auto& a) { return a.first == owner; }),
+                 atEnd_.end());
+}
+
+void Database::endTransaction(bool committed)
+{
+    // Taken first: a call may register for a transaction begun after this one.
+    const auto calls = std::exchange(atEnd_, {});
+    for (const auto& [who, call] : calls) call(committed);
+}
+
 Transaction::Transaction(Database& db) : db_(db), outer_(db.depth_ == 0)
 {
-    if (outer_) {
-        db_.exec("BEGIN IMMEDIATE");
-        ++db_.transactions_;
-    }
+    if (outer_) db_.exec("BEGIN IMMEDIATE");
     ++db_.depth_;
 }
 
@@ -665,17 +751,24 @@ Transaction::~Transaction()
 {
     --db_.depth_;
     if (outer_ && !done_) {
-        db_.rolledBack_.insert(db_.transactions_);
+        // A commit the file refused has mostly rolled back already; a
+        // ROLLBACK then finds nothing to undo.
         try {
             db_.exec("ROLLBACK");
         } catch (...) {
         }
+        db_.endTransaction(false);
     }
 }
 
 void Transaction::commit()
 {
-    if (outer_ && !done_) db_.exec("COMMIT");
+    if (done_) return;
+    if (outer_) {
+        db_.exec("COMMIT");
+        done_ = true;
+        db_.endTransaction(true);
+    }
     done_ = true;
 }
 

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -22,11 +24,15 @@ namespace db {
 enum class Access { Open, Read, Write };
 
 // The failure `e` of a step on the database file `path` as the user is told
-// it: the engine's error number, and one sentence naming the file and what to
-// do (the file is read-only, damaged or not a database, missing, in use by
-// another program, or lacks a table or a column the program needs). The
-// statement `sql` that failed, when given, tells which table a missing column
-// belongs to; the statement itself is never part of it.
+// it: the engine's error number, and one sentence in plain words naming the
+// file, what happened, what was not done and what to do (the file is
+// read-only, damaged or not a database, missing, in use by another program,
+// its disk is full or failing, it refused the change, or it lacks a table or
+// a column the program needs; any other failure is told as unexpected). The
+// engine's own words never show, except the names they give (a table and
+// column a duplicate is refused in). The statement `sql` that failed, when
+// given, tells which table a missing column belongs to; the statement itself
+// is never part of it.
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql = {});
 
 // A column the program reads or writes that the file at `path` lacks (of
@@ -82,11 +88,15 @@ public:
     QStringList columns(const QString& table) const;
 
     bool inTransaction() const { return depth_ > 0; }
-    // The number of the outermost transaction begun last, and whether the
-    // one numbered `number` was rolled back: a data control that wrote in a
-    // transaction then knows whether what it holds was stored.
-    quint64 transactionNumber() const { return transactions_; }
-    bool wasRolledBack(quint64 number) const { return rolledBack_.contains(number); }
+    // Has `ended` called once the outermost transaction now open ends, with
+    // true when it committed and false when it was rolled back (a failed
+    // write, or a commit the file refused): a data control that wrote in it
+    // then knows whether what it holds was stored. `owner` names the call
+    // for forgetTransactionEnd (an owner that goes before the transaction
+    // ends); a second call for the same owner replaces the first. Outside a
+    // transaction it does nothing.
+    void atTransactionEnd(const void* owner, std::function<void(bool committed)> ended);
+    void forgetTransactionEnd(const void* owner);
 
     // How many statements exec() has run, and how many statements this
     // connection has compiled, since it was opened; a statement taken from
@@ -109,9 +119,10 @@ private:
 
     QString path_;
     QString connectionName_;
+    void endTransaction(bool committed);
+
     int depth_ = 0;
-    quint64 transactions_ = 0;
-    QSet<quint64> rolledBack_;
+    std::vector<std::pair<const void*, std::function<void(bool)>>> atEnd_;
     bool opening_ = false;
     mutable long long run_ = 0;
     mutable long long prepared_ = 0;

@@ -89,6 +89,11 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
             ok = false;
         }
     }
+    // A cell the commit refused is held by the grid (its editor, or held
+    // here), not by the row: what the commit set on the row is dropped, so
+    // the row shows what is stored (a store whose commit failed gives its
+    // edits back to the row) and the cell, stored again, is compared with it.
+    if (!ok && control_->position() == index.row() && control_->isDirty()) control_->cancelUpdate();
     if (ok) ++storedEdits_;
     // A refused edit shows the row as stored where another window changed
     // it (the row was read again); otherwise the row is as it was, and a

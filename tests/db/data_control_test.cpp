@@ -1,6 +1,7 @@
 #include "db/data_control.h"
 #include "db/schema.h"
 #include "db/table_model.h"
+#include "refused_commits.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -226,6 +227,163 @@ TEST_F(DataControlTest, TransactionRollbackLeavesNothingWritten)
         tx.commit();
     }
     EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE Mark=42").toInt(), 1);
+}
+
+// A click's store rolled back, wherever the rollback comes from: the file
+// refuses the commit (a full disk, a file made unchangeable), or a later
+// write of the same click fails after the row's own write went through.
+struct Rollback {
+    const char* what;
+    // Runs `write` (the row's write) and the rest of the click in one
+    // transaction that is rolled back; throws as the click would.
+    std::function<void(db::Database&, const std::function<void()>&)> click;
+};
+const Rollback kRollbacks[] = {
+    {"the commit refused",
+     [](db::Database& d, const std::function<void()>& write) {
+         testing_support::RefusedCommits refused(d);
+         ASSERT_TRUE(refused.active(1));
+         db::Transaction t(d);
+         write();
+         t.commit();
+     }},
+    {"a later write failed",
+     [](db::Database& d, const std::function<void()>& write) {
+         db::Transaction t(d);
+         write();
+         d.exec("INSERT INTO NoSuchTable VALUES (1)");
+         t.commit();
+     }},
+};
+
+// What update() wrote is stored only when the transaction commits: rolled
+// back, the row shows again what is stored, its edits are pending again as
+// typed (a leave check that stores through the same transaction refuses,
+// and the move asks), and once the trouble is gone they are stored.
+TEST_F(DataControlTest, ARolledBackStoreGivesTheEditsBack)
+{
+    for (const Rollback& r : kRollbacks) {
+        SCOPED_TRACE(r.what);
+        dc.refresh();
+        ASSERT_TRUE(dc.moveTo(1));   // Dev, mark 3
+        dc.setField("Mark", "8");
+        dc.setField("Note", "late");
+        EXPECT_THROW(r.click(*database, [&] { dc.update(); }), db::Error);
+        EXPECT_EQ(database->scalar("SELECT Mark || '/' || ifnull(Note, '-') FROM Marks WHERE AdmNo = 'A4'").toString(),
+                  "3/-");
+        EXPECT_TRUE(dc.isDirty());
+        EXPECT_EQ(dc.dirtyFields(), (QStringList{"Mark", "Note"}));
+        EXPECT_EQ(dc.text("Mark"), "8");   // as typed, not as the column stored it
+        EXPECT_EQ(dc.text("Note"), "late");
+        EXPECT_EQ(dc.position(), 1);
+
+        // A move whose store is rolled back so asks before anything is lost.
+        int asked = 0;
+        dc.setLeaveCheck([&] {
+            try {
+                r.click(*database, [&] { dc.update(); });
+            } catch (const db::Error&) {
+                return false;
+            }
+            return true;
+        });
+        dc.setDiscardCheck([&] {
+            ++asked;
+            return false;
+        });
+        EXPECT_FALSE(dc.moveNext());
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dc.position(), 1);
+        EXPECT_EQ(dc.text("Mark"), "8");
+
+        // The row held is the row as stored: Cancel shows it.
+        dc.setLeaveCheck({});
+        dc.setDiscardCheck({});
+        dc.cancelUpdate();
+        EXPECT_EQ(dc.text("Mark"), "3");
+        EXPECT_TRUE(dc.field("Note").isNull());
+
+        // With the trouble gone, the next store stores what was typed.
+        dc.setField("Mark", "8");
+        {
+            db::Transaction t(*database);
+            dc.update();
+            t.commit();
+        }
+        EXPECT_FALSE(dc.isDirty());
+        EXPECT_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo = 'A4'").toInt(), 8);
+        database->exec("UPDATE Marks SET Mark = 3 WHERE AdmNo = 'A4'");
+    }
+}
+
+// Edits dropped after their write (the user discarded them, or the row was
+// read again) are not given back by the rollback; the row shows what is
+// stored.
+TEST_F(DataControlTest, ARollbackGivesBackNoEditDroppedSince)
+{
+    for (const Rollback& r : kRollbacks)
+        for (const bool reread : {false, true}) {
+            SCOPED_TRACE(std::string(r.what) + (reread ? ", the row read again" : ", the edits cancelled"));
+            dc.refresh();
+            dc.setField("Mark", 8);
+            EXPECT_THROW(r.click(*database,
+                                 [&] {
+                                     dc.update();
+                                     if (reread) dc.reloadCurrent();
+                                     else dc.cancelUpdate();
+                                 }),
+                         db::Error);
+            EXPECT_FALSE(dc.isDirty());
+            EXPECT_EQ(dc.text("Mark"), "7");   // Bela's as stored
+        }
+}
+
+// A row added or deleted in a transaction rolled back is not held either:
+// the added row goes, the deleted one comes back where it stood, shown.
+TEST_F(DataControlTest, ARollbackTakesBackRowsAddedAndDeleted)
+{
+    for (const Rollback& r : kRollbacks) {
+        SCOPED_TRACE(r.what);
+        dc.refresh();
+        ASSERT_TRUE(dc.moveTo(1));
+        EXPECT_THROW(r.click(*database,
+                             [&] {
+                                 dc.addRow({{"StudentName", "Eli"}, {"ClassSec", "9-A"}, {"AdmNo", "A5"}, {"Roll", 20}});
+                             }),
+                     db::Error);
+        EXPECT_EQ(names(), (QStringList{"Bela", "Dev", "Asha"}));
+        EXPECT_EQ(dc.position(), 1);
+        EXPECT_FALSE(dc.isDirty());
+
+        int shown = 0;
+        const auto counting = QObject::connect(&dc, &db::DataControl::currentChanged, [&] { ++shown; });
+        EXPECT_THROW(r.click(*database, [&] { dc.deleteCurrent(); }), db::Error);
+        QObject::disconnect(counting);
+        EXPECT_EQ(names(), (QStringList{"Bela", "Dev", "Asha"}));
+        EXPECT_EQ(dc.text("StudentName"), "Dev");
+        EXPECT_EQ(shown, 2);   // the next row, then Dev again
+        EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks").toInt(), 4);
+        // The row put back is written as any other.
+        dc.updateFields({{"Mark", 4}});
+        EXPECT_EQ(database->scalar("SELECT Mark FROM Marks WHERE AdmNo = 'A4'").toInt(), 4);
+        database->exec("UPDATE Marks SET Mark = 3 WHERE AdmNo = 'A4'");
+    }
+}
+
+// A control gone before the transaction ends is not called back.
+TEST_F(DataControlTest, AControlGoneBeforeTheRollbackIsLeftAlone)
+{
+    {
+        db::Transaction t(*database);
+        {
+            db::DataControl other;
+            other.setDatabase(database.get());
+            other.setTable("Marks");
+            other.refresh();
+            other.updateFields({{"Mark", 1}});
+        }
+    }
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM Marks WHERE Mark = 1").toInt(), 0);
 }
 
 TEST_F(DataControlTest, ReadOnlyQueryRefusesRowOperations)

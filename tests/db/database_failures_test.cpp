@@ -1,6 +1,7 @@
 #include "db/data_control.h"
 #include "db/database.h"
 #include "db/row_update.h"
+#include "refused_commits.h"
 #include "ui/messages.h"
 
 #include <QDir>
@@ -215,20 +216,73 @@ TEST_P(DatabaseFailures, AreToldInOneSentenceNamingTheFileWithTheErrorNumber)
 INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseFailures, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<Failure>& i) { return std::to_string(i.index); });
 
-// Any other failure keeps the engine's own words (a refused duplicate names
-// its table and column, which the screens look for) and the file, never the
-// statement or the driver's step.
-TEST_F(DatabaseFailures, OtherFailuresKeepTheEnginesWordsWithoutTheStatement)
+// A change a rule of the file refuses is told in plain words naming the
+// file: a duplicate names its table and column (the screens look for the
+// column), a trigger's refusal quotes the trigger's own words, a commit the
+// file refuses says that nothing was stored; never the engine's words or the
+// statement.
+TEST_F(DatabaseFailures, RefusedChangesAreToldInPlainWordsNamingTheFile)
 {
-    db::Database d(path);
-    d.exec("CREATE UNIQUE INDEX MarksAdmNo ON Marks (AdmNo)");
-    try {
-        d.exec("INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)", {"A1", 5});
-        ADD_FAILURE() << "the duplicate was stored";
-    } catch (const db::Error& e) {
-        EXPECT_EQ(e.code(), 2067);
-        EXPECT_EQ(e.description(),
-                  "UNIQUE constraint failed: Marks.AdmNo (" + QDir::toNativeSeparators(path) + ")");
+    const QString file = "The database file \"" + QDir::toNativeSeparators(path) + "\"";
+    const struct {
+        const char* what;
+        std::function<void(db::Database&)> step;
+        int code;
+        QString sentence;
+    } cases[] = {
+        {"a duplicate",
+         [](db::Database& d) {
+             d.exec("CREATE UNIQUE INDEX MarksAdmNo ON Marks (AdmNo)");
+             d.exec("INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)", {"A1", 5});
+         },
+         2067,
+         "The table Marks of the " + file.mid(4) +
+             " already holds a row with this AdmNo, so nothing was stored. Two rows cannot have the same AdmNo: "
+             "change it, then try again."},
+        {"a duplicate of two columns",
+         [](db::Database& d) {
+             d.exec("CREATE UNIQUE INDEX MarksAdmNoMark ON Marks (AdmNo, Mark)");
+             d.exec("INSERT INTO Marks (AdmNo, Mark) VALUES (?, ?)", {"A1", 10});
+         },
+         2067,
+         "The table Marks of the " + file.mid(4) +
+             " already holds a row with this AdmNo and Mark, so nothing was stored. Two rows cannot have the same "
+             "AdmNo and Mark: change it, then try again."},
+        {"a trigger of the file",
+         [](db::Database& d) {
+             d.exec("CREATE TRIGGER NoMarks BEFORE UPDATE ON Marks BEGIN SELECT RAISE(ABORT, 'marks are closed'); END");
+             d.exec("UPDATE Marks SET Mark = 1");
+         },
+         1811,
+         file + " refused the change (\"marks are closed\"), so nothing was stored. Ask whoever looks after this "
+                "computer why the file refuses it."},
+        {"a commit refused",
+         [](db::Database& d) {
+             testing_support::RefusedCommits refused(d);
+             db::Transaction t(d);
+             d.exec("UPDATE Marks SET Mark = 1");
+             t.commit();
+         },
+         531,
+         file + " refused the change, so nothing was stored. Check what was typed and try again; if it is refused "
+                "again, tell whoever looks after this computer."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Database d(path);
+        try {
+            c.step(d);
+            ADD_FAILURE() << "stored";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.description(), c.sentence);
+            for (const char* words : {"constraint", "UNIQUE", "INSERT", "UPDATE", "COMMIT"})
+                EXPECT_FALSE(e.description().contains(words)) << words;
+        }
+        EXPECT_EQ(d.scalar("SELECT group_concat(Mark) FROM Marks").toString(), "10,20,30");
+        d.exec("DROP INDEX IF EXISTS MarksAdmNo");
+        d.exec("DROP INDEX IF EXISTS MarksAdmNoMark");
+        d.exec("DROP TRIGGER IF EXISTS NoMarks");
     }
 }
 
@@ -340,7 +394,8 @@ TEST_F(DatabaseFailures, AMissingColumnIsToldInOneSentenceAndNothingIsChanged)
 }
 
 // Extended codes are told by their primary code; what did not happen follows
-// the step: a read, a write, or opening the file.
+// the step: a read, a write, or opening the file. Every code is told in plain
+// words naming the file, one without a sentence of its own too.
 TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)
 {
     const struct {
@@ -367,7 +422,55 @@ TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)
         {"13", db::Access::Write,
          "The disk that holds the database file \"/s/CCE Database.db\" is full, so nothing was stored. Make room "
          "on the disk, then try again."},
-        {"", db::Access::Read, "Driver not loaded (/s/CCE Database.db)"},
+        // A failing disk, or a file or folder made unchangeable while the
+        // program runs: every kind of I/O error the engine tells.
+        {"778", db::Access::Write,
+         "The disk could not read or write the database file \"/s/CCE Database.db\" (the file or its folder may "
+         "have been made unchangeable, or the disk may be failing or gone), so nothing was stored. Check that the "
+         "disk is there and that the file and its folder may be changed, then try again; if it happens again, copy "
+         "the file to a sound disk or restore it from a backup copy."},
+        {"266", db::Access::Read,
+         "The disk could not read or write the database file \"/s/CCE Database.db\" (the file or its folder may "
+         "have been made unchangeable, or the disk may be failing or gone), so it could not be read. Check that "
+         "the disk is there and that the file and its folder may be changed, then try again; if it happens again, "
+         "copy the file to a sound disk or restore it from a backup copy."},
+        {"10", db::Access::Open,
+         "The disk could not read or write the database file \"/s/CCE Database.db\" (the file or its folder may "
+         "have been made unchangeable, or the disk may be failing or gone), so it could not be opened. Check that "
+         "the disk is there and that the file and its folder may be changed, then try again; if it happens again, "
+         "copy the file to a sound disk or restore it from a backup copy."},
+        {"3", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" may not be used by this user account, so nothing was stored. "
+         "Ask whoever looks after this computer to let this account read and change the file and the folder it is "
+         "in."},
+        {"7", db::Access::Read,
+         "The computer ran out of memory while using the database file \"/s/CCE Database.db\", so it could not be "
+         "read. Close other programs, then try again."},
+        {"17", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" was changed by another program while this one was using it, "
+         "so nothing was stored. Try again."},
+        {"18", db::Access::Write,
+         "A value is too large for the database file \"/s/CCE Database.db\", so nothing was stored. Shorten what "
+         "was typed, then try again."},
+        {"22", db::Access::Write,
+         "The disk that holds the database file \"/s/CCE Database.db\" cannot hold a file that large, so nothing "
+         "was stored. Move the installation to another disk, then try again."},
+        {"1299", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" refused the change, so nothing was stored. Check what was typed "
+         "and try again; if it is refused again, tell whoever looks after this computer."},
+        // Codes without a sentence of their own, and a failure without one.
+        {"1", db::Access::Write,
+         "The database file \"/s/CCE Database.db\" could not be used because of an unexpected failure, so nothing "
+         "was stored. Try again; if it happens again, tell whoever looks after this computer."},
+        {"4", db::Access::Read,
+         "The database file \"/s/CCE Database.db\" could not be used because of an unexpected failure, so it could "
+         "not be read. Try again; if it happens again, tell whoever looks after this computer."},
+        {"21", db::Access::Open,
+         "The database file \"/s/CCE Database.db\" could not be used because of an unexpected failure, so it could "
+         "not be opened. Try again; if it happens again, tell whoever looks after this computer."},
+        {"", db::Access::Read,
+         "The database file \"/s/CCE Database.db\" could not be used because of an unexpected failure, so it could "
+         "not be read. Try again; if it happens again, tell whoever looks after this computer."},
     };
     for (const auto& c : cases) {
         const QSqlError e(QStringLiteral("Unable to fetch row"), c.code[0] ? QStringLiteral("engine words") : QString(),
@@ -376,6 +479,8 @@ TEST(DatabaseFailureWords, ExtendedCodesAndTheStepDecideTheSentence)
                                             QStringLiteral("/s/CCE Database.db"), c.access);
         EXPECT_EQ(shown.description(), c.sentence) << c.code;
         EXPECT_EQ(shown.code(), c.code[0] ? QString(c.code).toInt() : -1);
+        for (const char* words : {"engine words", "Driver not loaded", "Unable to"})
+            EXPECT_FALSE(shown.description().contains(words)) << c.code;
     }
 }
 

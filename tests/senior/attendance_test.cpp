@@ -1,6 +1,10 @@
 #include "senior_students/attendance_rules.h"
 #include "senior_students/attendance_screen.h"
 #include "senior_support.h"
+#include "refused_commits.h"
+
+#include <QDir>
+#include <optional>
 
 using testing_support::SeniorTest;
 using senior::frmAttendance;
@@ -127,6 +131,46 @@ TEST_F(AttendanceScreenTest, ClearTermTouchesOnlyTheListedStudentsAndTerm)
     // After the clearing, typed attendance takes the default again.
     EXPECT_TRUE(type(s, 1, 5, "8"));
     EXPECT_EQ(stored("C2", "Term1Meetings").toDouble(), 16);
+}
+
+// A typed cell whose store fails, at the write or at the commit (a full disk,
+// a file made unchangeable), is told in one box headed "<screen heading> :
+// Save", in plain words naming the file; nothing is stored, and once the
+// file takes the store again the cell typed again is stored.
+TEST_F(AttendanceScreenTest, AFailedStoreIsHeadedByTheScreenAndItsSave)
+{
+    for (const bool atCommit : {false, true}) {
+        SCOPED_TRACE(atCommit ? "the commit refused" : "the write refused");
+        frmAttendance s(11);
+        s.Combo2->setEditText("Science");
+        s.Command3->click();
+        messages->clear();
+        {
+            std::optional<testing_support::RefusedCommits> refused;
+            if (atCommit) refused.emplace(kx());
+            else
+                kx().exec("CREATE TRIGGER refuse BEFORE UPDATE ON StudentProfile11 BEGIN "
+                          "SELECT RAISE(ABORT, 'the disk refused the write'); END");
+            EXPECT_FALSE(type(s, 0, 5, "12"));
+            if (!atCommit) kx().exec("DROP TRIGGER refuse");
+        }
+        ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+        const QStringList lines = messages->last().text.split('\n');
+        ASSERT_EQ(lines.size(), 3) << messages->last().text.toStdString();
+        EXPECT_EQ(lines[0], "Attendance Class 11 : Save");
+        EXPECT_TRUE(lines[1].startsWith("Error No: ")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].contains(QDir::toNativeSeparators(kx().path()))) << lines[2].toStdString();
+        for (const char* engine : {"constraint", "UPDATE", "StudentProfile11"})
+            EXPECT_FALSE(lines[2].contains(engine)) << lines[2].toStdString();
+        EXPECT_TRUE(stored("A1", "Term1Attendance").isNull() || stored("A1", "Term1Attendance").toDouble() == 0);
+
+        messages->clear();
+        EXPECT_TRUE(type(s, 0, 5, "12"));
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_EQ(stored("A1", "Term1Attendance").toDouble(), 12);
+        kx().exec("UPDATE StudentProfile11 SET Term1Meetings = NULL, Term1Attendance = NULL, "
+                  "Term1AttendancePercent = NULL WHERE AdmNo = 'A1'");
+    }
 }
 
 TEST_F(AttendanceScreenTest, ClassTwelveUsesItsOwnDefaults)

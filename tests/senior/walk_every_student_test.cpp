@@ -3,6 +3,7 @@
 // particular typed for him, the typed value is stored as leaving him stores
 // it, and the screen shows the first student afterwards.
 #include "handover_capture.h"
+#include "refused_commits.h"
 #include "screen_fixture.h"
 #include "senior_marks/marks_entry_screen.h"
 #include "senior_marks/misc_marks_screen.h"
@@ -157,5 +158,50 @@ TEST_F(WalkEveryStudent, AWalkRefusedBecauseAnotherWindowChangedTheRowStopsOnceA
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         EXPECT_EQ(c.shown(s), "S1");
         EXPECT_EQ(stored(c.table, "S2", c.column).toString(), other);
+    }
+}
+
+// The value typed cannot be stored because the file refuses the commit (a
+// full disk, a file made unchangeable): the failure, no success, then
+// "Discard the changes and go on?"; No stops the walk with nothing handed
+// over, the student shown with what was typed. Once the file takes commits
+// again, the next click stores it and walks.
+TEST_F(WalkEveryStudent, AWalkWhoseCommitIsRefusedAsksAndKeepsWhatWasTyped)
+{
+    for (const ScreenCase& c : cases()) {
+        SCOPED_TRACE(c.screen.toStdString());
+        QLineEdit* typed = nullptr;
+        QWidget* s = c.open(typed);
+        ASSERT_EQ(c.shown(s), "S2");
+        const QString value = typed->text();
+        const QVariant before = stored(c.table, "S2", c.column);
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        {
+            testing_support::RefusedCommits refused(kx());
+            docs::HandOverRecorder handed;
+            s->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(handed.entries().size(), 0u);
+        }
+        const std::vector<ui::Message>& told = messages->messages();
+        ASSERT_GE(told.size(), 2u) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(told.back().text, "Discard the changes and go on?");
+        for (size_t i = 0; i + 1 < told.size(); ++i) {
+            EXPECT_EQ(told[i].buttons, ui::Buttons::Ok) << told[i].text.toStdString();
+            EXPECT_FALSE(told[i].text.contains("success", Qt::CaseInsensitive)) << told[i].text.toStdString();
+        }
+        EXPECT_EQ(c.shown(s), "S2");
+        EXPECT_EQ(typed->text(), value);
+        EXPECT_EQ(stored(c.table, "S2", c.column), before);
+
+        messages->clear();
+        {
+            docs::HandOverRecorder handed;
+            s->findChild<QPushButton*>(c.button)->click();
+            EXPECT_EQ(handed.entries().size(), 1u);
+        }
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(stored(c.table, "S2", c.column).toString(), value);
+        EXPECT_EQ(c.shown(s), "S1");
     }
 }

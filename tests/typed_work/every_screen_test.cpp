@@ -13,6 +13,7 @@
 #include "students/student_records.h"
 #include "students/student_register.h"
 #include "typed_input.h"
+#include "refused_commits.h"
 #include "docs/handover.h"
 #include "shell/class_details.h"
 #include "ui/typed_work.h"
@@ -461,6 +462,73 @@ TEST_P(ChangedRowOnLeaving, StopsOnceAndAsksNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vodeve, ChangedRowOnLeaving, ::testing::ValuesIn(kLeaving),
+                         [](const ::testing::TestParamInfo<Leaving>& p) {
+                             return (p.param.screen + p.param.how).toStdString();
+                         });
+
+// A move, "Go" or a walk over every student whose store the file refuses at
+// the commit (a full disk, a file made unchangeable) loses nothing: the
+// store's failure box, no success, then "Discard the changes and go on?";
+// No leaves the screen where it was with what was typed, nothing stored or
+// printed. Once the file takes commits again, the same click stores it and
+// goes on without a word.
+class CommitRefusedOnLeaving : public Leave, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(CommitRefusedOnLeaving, AsksAfterTheFailureAndStoresOnceTheFileTakesIt)
+{
+    const Leaving& leaving = GetParam();
+    const Screen& row = tableRow(leaving.screen);
+    // Enter in the marks grid stores its cell and stays on it: refused, the
+    // cell stays open as typed, without a question.
+    const bool asks = leaving.how != "Enter";
+    QPointer<QWidget> w;
+    QString typed;
+    QWidget* input = typedOn(row, w, typed);
+    ASSERT_NE(input, nullptr);
+    const QString at = standing(w);
+    const typed_input::Snapshot before = typed_input::snapshot(mainDb());
+    {
+        testing_support::RefusedCommits refused(mainDb());
+        messages->answerNext(ui::Answer::No);
+        docs::HandOverRecorder handed;
+        leaving.act(w);
+        EXPECT_EQ(handed.entries().size(), 0u);
+        EXPECT_GT(refused.refused(), 0) << "no commit was tried";
+    }
+    ASSERT_TRUE(w);
+    const std::vector<ui::Message> told = messages->messages();
+    ASSERT_GE(told.size(), asks ? 2u : 1u) << said(*messages);
+    for (size_t i = 0; i < told.size(); ++i) {
+        const bool last = i + 1 == told.size();
+        EXPECT_FALSE(typed_input::tellsSuccess(told[i])) << said(*messages);
+        if (asks && last) {
+            EXPECT_EQ(told[i].text, "Discard the changes and go on?") << said(*messages);
+            EXPECT_EQ(told[i].defaultAnswer, ui::Answer::No);
+        } else {
+            EXPECT_EQ(told[i].buttons, ui::Buttons::Ok) << said(*messages);
+        }
+    }
+    EXPECT_EQ(standing(w).toStdString(), at.toStdString());
+    EXPECT_EQ(typed_input::shown(input), typed) << typed_input::describe(input).toStdString();
+    EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(mainDb())).join(", ").toStdString(), "");
+
+    messages->clear();
+    messages->clearAnswers();
+    {
+        docs::HandOverRecorder handed;
+        leaving.act(w);
+        EXPECT_EQ(handed.entries().size(), leaving.walk ? 1u : 0u);
+    }
+    EXPECT_EQ(said(*messages), "");
+    const QStringList now = typed_input::changes(before, typed_input::snapshot(mainDb()));
+    EXPECT_TRUE(typed_input::holds(now, typed)) << typed.toStdString() << ": " << now.join(", ").toStdString();
+    if (!leaving.walk && w) {
+        EXPECT_NE(standing(w).toStdString(), at.toStdString());
+    }
+    closeDiscarding(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vodeve, CommitRefusedOnLeaving, ::testing::ValuesIn(kLeaving),
                          [](const ::testing::TestParamInfo<Leaving>& p) {
                              return (p.param.screen + p.param.how).toStdString();
                          });

@@ -10,6 +10,7 @@
 #include "senior_support.h"
 #include "students/student_records.h"
 #include "typed_input.h"
+#include "refused_commits.h"
 #include "ui/typed_work.h"
 #include "velmora_shell/velmora_database.h"
 #include "velmora_shell/velmora_main_window.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -528,6 +530,67 @@ TEST_P(TypedWorkOfEveryScreen, AFailedStoreAsksOnceAndNoKeepsTheWindowWithWhatWa
     EXPECT_EQ(stored(row), before);
 }
 
+// A store whose commit the file refuses (a full disk, a file made
+// unchangeable while the program runs) loses nothing: Save shows its failure
+// alone, no success, and keeps what was typed; closing shows the failure,
+// then the one question, and No keeps the window with what was typed and
+// nothing stored. Once the file takes commits again, Save (or, without one,
+// closing) stores it, and the window closes without a word.
+TEST_P(TypedWorkOfEveryScreen, ACommitRefusedKeepsWhatWasTypedUntilItIsStored)
+{
+    const ScreenRow& row = GetParam();
+    QPointer<QWidget> w = open(row);
+    ASSERT_NE(w, nullptr);
+    typeAll(w);
+    const QStringList typed = shownAll(w);
+    const QStringList before = stored(row);
+    const auto told = [&] { return messages->texts().join(" / ").toStdString(); };
+    QPointer<QAbstractButton> save = typed_input::saveButton(w);
+    {
+        testing_support::RefusedCommits refused(database(row.program));
+        ASSERT_TRUE(refused.active(1));
+        if (save) {
+            messages->clear();
+            save->click();
+            int boxes = 0;
+            for (const ui::Message& m : messages->messages()) {
+                boxes += m.buttons == ui::Buttons::Ok;
+                EXPECT_FALSE(typed_input::tellsSuccess(m)) << told();
+            }
+            EXPECT_EQ(boxes, 1) << "Save: not its failure alone: " << told();
+            EXPECT_EQ(shownAll(w), typed);
+            EXPECT_EQ(stored(row), before);
+        }
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        ASSERT_FALSE(close(w)) << "closed, what was typed lost: " << told();
+        EXPECT_GT(refused.refused(), 0);
+    }
+    ASSERT_GE(messages->messages().size(), 2u) << told();
+    EXPECT_EQ(messages->last().text, question(w));
+    EXPECT_EQ(messages->last().defaultAnswer, ui::Answer::No);
+    for (size_t i = 0; i + 1 < messages->messages().size(); ++i) {
+        EXPECT_EQ(messages->messages()[i].buttons, ui::Buttons::Ok) << told();
+        EXPECT_FALSE(typed_input::tellsSuccess(messages->messages()[i])) << told();
+    }
+    EXPECT_EQ(host(row.program).find(row.name), w.data());
+    EXPECT_EQ(shownAll(w), typed);
+    EXPECT_EQ(stored(row), before);
+
+    // The file takes commits again.
+    messages->clear();
+    if (save) {
+        save->click();
+        for (const ui::Message& m : messages->messages()) EXPECT_EQ(m.buttons, ui::Buttons::Ok) << told();
+        EXPECT_EQ(stored(row), typedTexts(row));
+        messages->clear();
+    }
+    EXPECT_TRUE(close(w)) << told();
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(host(row.program).find(row.name), nullptr);
+    EXPECT_EQ(stored(row), typedTexts(row));
+}
+
 // Closing a program closes each of its screens as their close buttons do:
 // Velmora's settings with "Ruby" typed as House 1 store it; a subject of
 // Quellan refused by Save's checks asks, and No keeps the program open with
@@ -877,7 +940,7 @@ std::vector<ProgramMoves> quellanMoves(int classLevel)
                         {pressing("First", "MoveFirst"), pressing("Previous", "MovePrevious"),
                          pressing("Last", "MoveLast"), clickingRow(0)},
                         Moving::Stores,
-                        {{"Text1", "10%1"},
+                        {{"Text1", "1%2"},   // three digits whatever the try
                          {"Text2", "Economics%1"},
                          {"Text3", "80"},
                          {"Text4", "20"},

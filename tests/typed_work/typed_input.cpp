@@ -3,6 +3,7 @@
 #include "db/data_control.h"
 #include "db/table_model.h"
 #include "docs/handover.h"
+#include "refused_commits.h"
 #include "ui/typed_work.h"
 #include "ui/widgets.h"
 
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,7 +86,38 @@ std::string said(const ui::MessageRecorder& messages) { return messages.texts().
 
 QString question(const QString& caption) { return caption + ": the changes were not saved. Close and discard them?"; }
 
+// The store's failure, then the question `asked` last, once: every message
+// before it tells (an OK box), none of them a success.
+void failedThenAsked(const std::string& what, const std::vector<ui::Message>& about, const QString& asked,
+                     const ui::MessageRecorder& messages)
+{
+    ASSERT_GE(about.size(), 2u) << what << ": not the failure, then the question: " << said(messages);
+    EXPECT_EQ(about.back().text.toStdString(), asked.toStdString()) << what << ": " << said(messages);
+    EXPECT_EQ(about.back().buttons, ui::Buttons::YesNo) << what;
+    EXPECT_EQ(about.back().defaultAnswer, ui::Answer::No) << what;
+    for (size_t i = 0; i + 1 < about.size(); ++i) {
+        EXPECT_EQ(about[i].buttons, ui::Buttons::Ok) << what << ": asked " << about[i].text.toStdString();
+        EXPECT_FALSE(tellsSuccess(about[i])) << what << ": " << said(messages);
+    }
+}
+
 } // namespace
+
+QAbstractButton* saveButton(QWidget* screen)
+{
+    static const QRegularExpression save(QStringLiteral("^save\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && save.match(b->text().remove('&').trimmed()).hasMatch()) return b;
+    return nullptr;
+}
+
+bool tellsSuccess(const ui::Message& m)
+{
+    for (const QString& t : {m.text, m.title})
+        if (t.contains("success", Qt::CaseInsensitive) || t.contains("Congratulation", Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 QList<QWidget*> typable(QWidget* screen, const QStringList& notTypedWork)
 {
@@ -347,6 +380,43 @@ void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<
         EXPECT_EQ(host.find(row.name), nullptr) << what;
         messages.clear();
     }
+
+    // A store whose commit the file refuses keeps what was typed, as typed
+    // work still to be stored.
+    if (row.closing != Closing::Stores || count == 0) return;
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    QWidget* input = typable(w, row.notTypedWork).value(0);
+    ASSERT_NE(input, nullptr);
+    const std::string what = describe(input).toStdString() + " with the commit refused";
+    const QString caption = ui::screenName(w);
+    QPointer<QWidget> guard(w);
+    const std::vector<Snapshot> before = stored();
+    const QString typed = typeInto(input);
+    messages.clear();
+    {
+        testing_support::RefusedCommits refused(databases);
+        ASSERT_TRUE(refused.active(databases.size()));
+        messages.answerNext(ui::Answer::No);
+        EXPECT_FALSE(closeWindow(w)) << what << ": closed, the typed " << typed.toStdString() << " lost";
+        failedThenAsked(what, messages.messages(), question(caption), messages);
+        EXPECT_GT(refused.refused(), 0) << what << ": no commit was tried";
+        ASSERT_TRUE(guard) << what;
+        EXPECT_EQ(shown(input), typed) << what << ": No kept the window but not what was typed";
+        EXPECT_EQ(changed(before).join(", ").toStdString(), "") << what;
+    }
+    // The file takes commits again: closing stores what was typed.
+    messages.clear();
+    messages.clearAnswers();
+    messages.answerNext(ui::Answer::No);
+    EXPECT_TRUE(closeWindow(w)) << what << ", the commit taken again: " << said(messages);
+    for (const ui::Message& m : messages.messages())
+        EXPECT_EQ(m.buttons, ui::Buttons::Ok) << what << ": asked " << m.text.toStdString();
+    const QStringList now = changed(before);
+    EXPECT_TRUE(holds(now, typed)) << what << ": typed " << typed.toStdString()
+                                   << ", stored: " << now.join(", ").toStdString();
+    if (guard) closeDiscarding(w);
+    messages.clear();
 }
 
 void checkChangedRowOnClose(ui::ScreenHost& host, const Screen& row, const db::Database& database,
@@ -519,7 +589,8 @@ int columnCaptioned(QAbstractItemView* grid, const QString& caption)
 }
 
 // Types each of `typing` into `screen` (the first typable input, where no
-// input is named), "%1" in a text replaced by `number`; returns what was
+// input is named), "%1" in a text replaced by `number` ("%2" by `number` in
+// two digits); returns what was
 // typed where.
 QList<TypedIn> typeAll(QWidget* screen, const Typing& typing, const QStringList& notTypedWork, int number)
 {
@@ -547,7 +618,9 @@ QList<TypedIn> typeAll(QWidget* screen, const Typing& typing, const QStringList&
             t.what += " " + name.mid(slash + 1).toStdString();
         }
         t.text = text.isEmpty() ? typeInto(t.input)
-                                : typeInto(t.input, QString(text).replace("%1", QString::number(number)));
+                                : typeInto(t.input, QString(text)
+                                                        .replace("%1", QString::number(number))
+                                                        .replace("%2", QString::number(number).rightJustified(2, '0')));
         out << t;
     }
     return out;
@@ -853,6 +926,105 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             }
             messages.clear();
         }
+
+        // The typed work Save accepts, while the file refuses every commit.
+        if (row.moving != Moving::Stores || !row.triesRefused) continue;
+        ++number;
+        const std::string what = rowName(row) + " " + move.name.toStdString() + " with the commit refused";
+        QPointer<QWidget> w = host.open(row.screen.name);
+        if (!w) {
+            ADD_FAILURE() << row.screen.name.toStdString() << " does not open";
+            return;
+        }
+        if (row.screen.reach) row.screen.reach(w);
+        messages.clear();
+        messages.clearAnswers();
+        const std::vector<Snapshot> before = stored();
+        const QList<TypedIn> typed = typeAll(w, row.typed, row.screen.notTypedWork, number);
+        EXPECT_EQ(said(messages), "") << what << ": typing was refused";
+        const QString at = standing(w);
+        const auto keptAsTyped = [&](const std::string& when) {
+            for (const TypedIn& t : typed) {
+                if (t.input) {
+                    EXPECT_EQ(shownNow(t).toStdString(), t.text.toStdString()) << what << ", " << when << ": " << t.what;
+                }
+            }
+        };
+        QPointer<QAbstractButton> save;
+        {
+            testing_support::RefusedCommits refused(databases);
+            ASSERT_TRUE(refused.active(databases.size()));
+            queueAnswers(ui::Answer::No);
+            move.act(w);
+            if (!w) {
+                ADD_FAILURE() << what << ": the window went";
+                continue;
+            }
+            failedThenAsked(what + ", No", messages.messages(), question, messages);
+            EXPECT_GT(refused.refused(), 0) << what << ": no commit was tried";
+            EXPECT_EQ(standing(w).toStdString(), at.toStdString()) << what << ": No did not keep the row";
+            keptAsTyped("No");
+            EXPECT_EQ(text(changed(before)), "") << what << ": No stored";
+            // Save, refused again: its failure alone, what was typed kept.
+            save = saveButton(w);
+            if (save) {
+                messages.clear();
+                messages.clearAnswers();
+                press(w, save->objectName());
+                int told = 0;
+                for (const ui::Message& m : messages.messages()) {
+                    told += m.buttons == ui::Buttons::Ok;
+                    EXPECT_FALSE(tellsSuccess(m)) << what << ", Save: " << said(messages);
+                    EXPECT_NE(m.text, question) << what << ", Save: " << said(messages);
+                }
+                EXPECT_EQ(told, 1) << what << ", Save: not its failure alone: " << said(messages);
+                keptAsTyped("Save refused");
+                EXPECT_EQ(text(changed(before)), "") << what << ": Save stored";
+            }
+        }
+        // The file takes commits again: Save stores what was typed, or
+        // without a Save the move does; then the move goes on.
+        if (save && w) {
+            messages.clear();
+            messages.clearAnswers();
+            press(w, save->objectName());
+            for (const ui::Message& m : messages.messages())
+                EXPECT_NE(m.text, question) << what << ", Save again: " << said(messages);
+            const QStringList now = changed(before);
+            for (const TypedIn& t : typed)
+                EXPECT_TRUE(holds(now, t.text)) << what << ", Save again: typed " << t.text.toStdString() << " into "
+                                                << t.what << ", stored: " << text(now);
+        }
+        if (!w) {
+            ADD_FAILURE() << what << ": the window went";
+            continue;
+        }
+        queueAnswers(ui::Answer::No);
+        move.act(w);
+        EXPECT_EQ(said(messages), "") << what << ", the commit taken again: not without a word";
+        if (w) {
+            EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+        }
+        const QStringList now = changed(before);
+        for (const TypedIn& t : typed)
+            EXPECT_TRUE(holds(now, t.text)) << what << ": typed " << t.text.toStdString() << " into " << t.what
+                                            << ", stored: " << text(now);
+        messages.clear();
+        messages.clearAnswers();
+        if (w) {
+            const std::vector<Snapshot> moved = stored();
+            messages.answerNext(ui::Answer::No);
+            EXPECT_TRUE(closeWindow(w)) << what << ": closing after the move: " << said(messages);
+            EXPECT_EQ(said(messages), "") << what << ": closing after the move";
+            EXPECT_EQ(text(changed(moved)), "") << what << ": closing after the move stored";
+        }
+        messages.clearAnswers();
+        if (w) {
+            messages.answerNext(ui::Answer::Yes);
+            closeWindow(w);
+            messages.clearAnswers();
+        }
+        messages.clear();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace typed_input {
@@ -88,7 +89,12 @@ void PrintTo(const Screen& s, std::ostream* os);
 // typed value (Closing::Stores), or the one question "<caption>: the changes
 // were not saved. Close and discard them?" (default No) came, after the
 // row's `saidFirst` messages, No kept the window with what was typed, and Yes
-// then closed it with nothing stored (Closing::Asks). Reports failures through GoogleTest, naming the input.
+// then closed it with nothing stored (Closing::Asks). On a Closing::Stores
+// screen its first input is tried once more while the file refuses every
+// commit: closing shows the store's failure, no success, then the question;
+// No keeps the window with what was typed and nothing stored, and once the
+// file takes commits again closing stores it without a word.
+// Reports failures through GoogleTest, naming the input.
 // Fails too when the screen has no typable input. `messages` records and
 // answers the messages (the test fixture's recorder).
 void checkEveryInput(ui::ScreenHost& host, const Screen& row, const std::vector<const db::Database*>& databases,
@@ -161,12 +167,13 @@ struct Moves {
     // What is typed: texts Save accepts (empty: a value the first typable
     // input does not show), and texts Save's checks refuse (empty: Save's
     // write itself fails, as on a disk that refuses it). "%1" in a text
-    // stands for the number of the try (1, 2, ...), so that no try types
-    // what an earlier one stored.
+    // stands for the number of the try (1, 2, ...), "%2" for it in two
+    // digits (01, 02, ...), so that no try types what an earlier one stored.
     Typing typed = {};
     Typing refused = {};
-    // Whether the moves are tried with an edit refused too (a screen whose
-    // refusals are tried by tests of their own says no).
+    // Whether the moves are tried with an edit refused too, and with the
+    // commit refused (a screen whose refusals are tried by tests of their own
+    // says no).
     bool triesRefused = true;
     // Every push button the screen shows in its state is clicked with the
     // mouse as a move of its own too (a new button is not forgotten), but
@@ -189,6 +196,13 @@ void PrintTo(const Moves& m, std::ostream* os);
 QString gridWithoutItsButtons(ui::ScreenHost& host, const Moves& row, const std::vector<Moves>& rows,
                               ui::MessageRecorder& messages);
 
+// The screen's Save button ("Save", "Save Marks", ...) where it shows one
+// that can be clicked now, else null.
+QAbstractButton* saveButton(QWidget* screen);
+
+// Whether `m` tells of success ("... saved successfully", "Congratulation").
+bool tellsSuccess(const ui::Message& m);
+
 // Tries every move of `row`, each on a fresh opening of the screen from
 // `host` brought to its state, with a value typed:
 //  - Moving::Stores: the move stores the typed value in `databases` and
@@ -196,6 +210,13 @@ QString gridWithoutItsButtons(ui::ScreenHost& host, const Moves& row, const std:
 //    messages, then the one question "Discard the changes and go on?"
 //    (default No); No leaves the screen where it was, showing what was typed,
 //    nothing stored; Yes drops it, the move happens and nothing is stored.
+//    Then again with the typed work Save accepts, while the file refuses
+//    every commit (a full disk, a file made unchangeable): the store's
+//    failure box, no success, then the question; No leaves the screen where
+//    it was, showing what was typed, nothing stored; Save (where the screen
+//    has one) shows its failure box alone and keeps it; once the file takes
+//    commits again, Save (or, without one, the move) stores it, and the move
+//    goes on without a word.
 //  - Moving::Asks: the one question at once, No and Yes as above.
 //  - Moving::Keeps: the move happens without a word, nothing is stored, and
 //    the input still shows what was typed.

@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "typed_input.h"
+#include "refused_commits.h"
 #include "ui/typed_work.h"
 #include "ui/message_box.h"
 
@@ -386,6 +387,51 @@ TEST_F(TypedWorkOfTheProgram, AMarkRefusedForAccessStaysInItsCellUntilItCanBeSto
     EXPECT_EQ(storedMark(), before);
 
     loginAdmin();
+    messages->clear();
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(storedMark(), "4");
+    EXPECT_EQ(gridEditor(f), nullptr);
+    EXPECT_TRUE(testing_support::clickCloseButton(f));
+}
+
+// The same for a mark whose commit the file refuses (a full disk, a file made
+// unchangeable): the failure once, the mark kept in its cell as typed and
+// asked about on closing; once the file takes commits again, it is stored.
+TEST_F(TypedWorkOfTheProgram, AMarkWhoseCommitIsRefusedStaysInItsCellUntilItCanBeStored)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    const auto activity = marks::activityColumns(cce::Exam::FA1, 1);
+    const auto storedMark = [&] {
+        return mainDb().scalar("SELECT " + activity[0] + " FROM OriginalMarks WHERE AdmNo = 'N1'").toString();
+    };
+    const QString before = storedMark();
+    auto* f = static_cast<marks::Form10*>(open(kMarksGrid));
+    QApplication::setActiveWindow(main.get());
+    QLineEdit* e = typeMark(f, activity[0], "4");
+    ASSERT_NE(e, nullptr);
+    const QModelIndex cell = f->DataGrid1->currentIndex();
+    messages->clear();
+    {
+        testing_support::RefusedCommits refused(mainDb());
+        QTest::keyClick(e, Qt::Key_Return);
+        ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
+        EXPECT_TRUE(messages->last().text.contains("nothing was stored")) << messages->last().text.toStdString();
+        ASSERT_EQ(gridEditor(f), e);
+        EXPECT_EQ(e->text(), "4");
+        EXPECT_EQ(f->DataGrid1->currentIndex(), cell);
+        EXPECT_EQ(storedMark(), before);
+
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        EXPECT_FALSE(testing_support::clickCloseButton(f));
+        ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" / ").toStdString();
+        EXPECT_EQ(messages->last().text, question(f));
+        ASSERT_EQ(gridEditor(f), e);
+        EXPECT_EQ(e->text(), "4");
+        EXPECT_EQ(storedMark(), before);
+    }
     messages->clear();
     e->setFocus();
     QTest::keyClick(e, Qt::Key_Return);
