@@ -27,7 +27,6 @@
 #include "velmora_shell/velmora_main_window.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -414,7 +413,7 @@ std::vector<ScreenRow> quellanRows()
     }
     for (int classLevel : {11, 12}) {
         const QString c = QString::number(classLevel), classSec = c + "-A";
-        const QString science = classLevel == 11 ? "Science" : "Science";
+        const QString science = "Science";
         // Maximum marks of the first subject: every maximum goes into the
         // three sums, so two windows' maxima always meet.
         {
@@ -492,10 +491,11 @@ const std::vector<ScreenRow>& kRows()
 
 // The screens that save no row: logins, runs, printouts and viewers.
 const QSet<QString> kNoRowSaved = {
-    "Vodeve/Form1",  "Vodeve/Form2",  "Vodeve/Form3",                                    // logins, passwords
-    "Vodeve/Form5",  "Vodeve/Form9",  "Vodeve/Form21", "Vodeve/Form23", "Vodeve/Form25", // runs and printouts
-    "Vodeve/Form41", "Vodeve/Form44", "Vodeve/Form38", "Vodeve/Form39", "Vodeve/Form40", // viewers
-    "Quellan/frmReportcards11", "Quellan/frmReportCards12",                              // results and cards
+    "Vodeve/Form1", "Vodeve/Form2", "Vodeve/Form3",   // logins, passwords
+    "Vodeve/Form5", "Vodeve/Form9", "Vodeve/Form21", "Vodeve/Form23", "Vodeve/Form25", "Vodeve/Form41",
+    "Vodeve/Form44",                                  // runs and printouts
+    "Vodeve/Form38", "Vodeve/Form39", "Vodeve/Form40", // viewers
+    "Quellan/frmReportcards11", "Quellan/frmReportCards12",   // result runs and cards
 };
 
 QString programName(Program p)
@@ -723,11 +723,11 @@ protected:
 };
 
 class EveryScreen : public TwoWindows, public ::testing::WithParamInterface<ScreenRow> {};
+class SharedDerivedFields : public TwoWindows, public ::testing::WithParamInterface<ScreenRow> {};
 
 TEST_P(EveryScreen, EachWindowStoresItsOwnFieldAndTheSameFieldIsRefusedOnce)
 {
     const ScreenRow& row = GetParam();
-    if (!row.apart) GTEST_SKIP() << "no two fields of this screen are apart: its clashes are tried";
     const auto& [a, b] = *row.apart;
     QPointer<QWidget> wa = open(row.program, 0, row.screen, row.reach);
     QPointer<QWidget> wb = open(row.program, 1, row.screen, row.reach);
@@ -772,10 +772,9 @@ TEST_P(EveryScreen, EachWindowStoresItsOwnFieldAndTheSameFieldIsRefusedOnce)
     expectShowsStored(row, wb, {{a, cellA}, {b, cellB}}, "B after its second save");
 }
 
-TEST_P(EveryScreen, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOnceThenInStep)
+TEST_P(SharedDerivedFields, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOnceThenInStep)
 {
     const ScreenRow& row = GetParam();
-    if (row.clashes.empty()) GTEST_SKIP() << "no derived field is shared by two inputs";
     for (const Clash& clash : row.clashes) {
         SCOPED_TRACE(clash.name.toStdString());
         const QString firstOn = clash.firstOn.isEmpty() ? row.screen : clash.firstOn;
@@ -820,14 +819,32 @@ TEST_P(EveryScreen, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOnceThenIn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreePrograms, EveryScreen, ::testing::ValuesIn(kRows()),
-                         [](const ::testing::TestParamInfo<ScreenRow>& p) {
-                             return (programName(p.param.program) + p.param.screen).toStdString();
-                         });
+std::vector<ScreenRow> rowsWhere(const std::function<bool(const ScreenRow&)>& keep)
+{
+    std::vector<ScreenRow> out;
+    for (const ScreenRow& r : kRows())
+        if (keep(r)) out.push_back(r);
+    return out;
+}
+
+std::string rowName(const ::testing::TestParamInfo<ScreenRow>& p)
+{
+    return (programName(p.param.program) + p.param.screen).toStdString();
+}
+
+// Screens where every two inputs share a derived field (an assessment's
+// maxima all go into the three sums) have clashes only.
+INSTANTIATE_TEST_SUITE_P(ThreePrograms, EveryScreen,
+                         ::testing::ValuesIn(rowsWhere([](const ScreenRow& r) { return r.apart.has_value(); })),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(ThreePrograms, SharedDerivedFields,
+                         ::testing::ValuesIn(rowsWhere([](const ScreenRow& r) { return !r.clashes.empty(); })),
+                         rowName);
 
 // A new screen must be put in the table, or among those that save no row.
 TEST_F(TwoWindows, EveryRegisteredScreenIsInTheTable)
 {
+    for (const ScreenRow& r : kRows()) EXPECT_TRUE(r.apart || !r.clashes.empty()) << r.screen.toStdString();
     QSet<QString> tabled = kNoRowSaved;
     for (const ScreenRow& r : kRows()) tabled << programName(r.program) + "/" + r.screen;
     for (Program p : {Program::Vodeve, Program::Quellan, Program::Velmora})
