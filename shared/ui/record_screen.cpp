@@ -119,9 +119,8 @@ void dropUnchangedEdits(db::DataControl& control)
         dropped = false;
         for (auto it = edits.begin(); it != edits.end();) {
             const QStringList sources = control.sourcesOf(it->first);
-            const bool follows = sources.isEmpty() || std::any_of(sources.begin(), sources.end(), [&](const QString& s) {
-                                     return edits.contains(s.toLower());
-                                 });
+            const auto edited = [&](const QString& s) { return edits.contains(s.toLower()); };
+            const bool follows = sources.isEmpty() || std::any_of(sources.begin(), sources.end(), edited);
             if (follows) {
                 ++it;
             } else {

@@ -258,7 +258,8 @@ std::vector<ScreenRow> vodeveRows()
     // Class details of 9-A: the four formative totals, the count of subjects
     // and of misc subjects.
     {
-        ScreenRow r{Program::Vodeve, "Form62", goOn({"9-A"}), std::pair{Edit{"Text15", "85", "86"}, Edit{"Text16", "90"}}};
+        ScreenRow r{Program::Vodeve, "Form62", goOn({"9-A"}),
+                    std::pair{Edit{"Text15", "85", "86"}, Edit{"Text16", "90"}}};
         for (int n = 1; n <= 4; ++n) {
             QStringList maxima;
             for (int a = 1; a <= 5; ++a) maxima << QString("FA%1%2MM").arg(n).arg(a);
@@ -296,7 +297,8 @@ std::vector<ScreenRow> vodeveRows()
     // The profile of Nita: each term's meetings (the school's working days)
     // and percent go with its attendance.
     {
-        ScreenRow r{Program::Vodeve, "Form4", goOn({"9-A"}), std::pair{Edit{"Text22", "40", "41"}, Edit{"Text25", "45"}}};
+        ScreenRow r{Program::Vodeve, "Form4", goOn({"9-A"}),
+                    std::pair{Edit{"Text22", "40", "41"}, Edit{"Text25", "45"}}};
         for (const QString t : {"1", "2"}) {
             const QString attended = "Term" + t + "TotalAttendance", meetings = "Term" + t + "TotalMeeting";
             r.derived.push_back({meetings, {attended}, [t](const Row&) { return QVariant(t == "1" ? 50 : 60); }});
@@ -319,7 +321,8 @@ std::vector<ScreenRow> vodeveRows()
     }
     // Misc subjects of 9-A (Art, Music, Yoga): a total is the mean of its terms.
     {
-        ScreenRow r{Program::Vodeve, "Form13", goOn({"9-A"}), std::pair{Edit{"Text2", "40", "41"}, Edit{"Text8", "30"}}};
+        ScreenRow r{Program::Vodeve, "Form13", goOn({"9-A"}),
+                    std::pair{Edit{"Text2", "40", "41"}, Edit{"Text8", "30"}}};
         for (int m = 1; m <= 3; ++m)
             r.derived.push_back({marks::misc::totalColumn(m),
                                  {marks::misc::termColumn(m, 1), marks::misc::termColumn(m, 2)},
@@ -345,7 +348,8 @@ std::vector<ScreenRow> vodeveRows()
     }
     // Co-scholastic marks of Esha (8-A): points and grades, and their total.
     {
-        ScreenRow r{Program::Vodeve, "Form24", goOn({"8-A"}), std::pair{Edit{"Text4(1)", "7", "8"}, Edit{"Combo2", "?"}}};
+        ScreenRow r{Program::Vodeve, "Form24", goOn({"8-A"}),
+                    std::pair{Edit{"Text4(1)", "7", "8"}, Edit{"Combo2", "?"}}};
         QStringList all;
         for (int i = 1; i <= 20; ++i) {
             const QString m1 = QString("LS%1M1").arg(i), m2 = QString("LS%1M2").arg(i);
@@ -377,7 +381,8 @@ std::vector<ScreenRow> vodeveRows()
     }
     rows.push_back({Program::Vodeve, "Form36", goOn({"9-A"}), std::pair{Edit{"Text1(1)", "Kind", "Gentle"},
                                                                        Edit{"Text1(3)", "Music"}}});
-    rows.push_back({Program::Vodeve, "Form37", goOn({"8-A"}), std::pair{Edit{"Combo1(1)", "?", "?"}, Edit{"Combo1(2)", "?"}}});
+    rows.push_back(
+        {Program::Vodeve, "Form37", goOn({"8-A"}), std::pair{Edit{"Combo1(1)", "?", "?"}, Edit{"Combo1(2)", "?"}}});
     return rows;
 }
 
@@ -396,7 +401,8 @@ std::vector<ScreenRow> quellanRows()
         };
         rows.push_back(r);
     }
-    rows.push_back({Program::Quellan, "frmOtherSettings11", {}, std::pair{Edit{"Text1", "90", "91"}, Edit{"Text3", "Chess"}}});
+    rows.push_back(
+        {Program::Quellan, "frmOtherSettings11", {}, std::pair{Edit{"Text1", "90", "91"}, Edit{"Text3", "Chess"}}});
     {
         ScreenRow r{Program::Quellan, "frmMiscSubjectMarksEntry11",
                     choosing({{"Combo4", "11-A"}, {"Combo5", "Science"}}, {"Command3"}),
@@ -436,7 +442,10 @@ std::vector<ScreenRow> quellanRows()
         // count of main subjects; the same fields in the student's raw-marks
         // and result rows.
         {
-            ScreenRow r{Program::Quellan, "frmStudentEntry" + c, {}, std::pair{Edit{"Text2", "Neha", "Nisha"}, Edit{"Text4", "7"}}};
+            ScreenRow r{Program::Quellan,
+                        "frmStudentEntry" + c,
+                        {},
+                        std::pair{Edit{"Text2", "Neha", "Nisha"}, Edit{"Text4", "7"}}};
             r.derived.push_back({"TotalMainSubjects", {"Subject6"}});
             r.mirrored = {"SubName_Sub6"};
             rows.push_back(r);
@@ -450,7 +459,8 @@ std::vector<ScreenRow> quellanRows()
                         std::pair{Edit{"DataGrid1/T1 Meetings", "120", "121"}, Edit{"DataGrid1/T2 Meetings", "80"}}};
             for (const QString t : {"Term1", "Term2"})
                 r.derived.push_back({t + "AttendancePercent", {t + "Meetings", t + "Attendance"}});
-            r.clashes.push_back({"a term's percent", {"DataGrid1/T1 Attendance", "40"}, {"DataGrid1/T1 Meetings", "90"}});
+            r.clashes.push_back(
+                {"a term's percent", {"DataGrid1/T1 Attendance", "40"}, {"DataGrid1/T1 Meetings", "90"}});
             r.save = enterInGrid;
             rows.push_back(r);
         }
@@ -674,8 +684,9 @@ protected:
             if (!moved) continue;
             if (d.value) {
                 EXPECT_TRUE(alike(now.value(d.column), d.value(now)))
-                    << when << ": " << d.column.toStdString() << " holds " << now.value(d.column).toString().toStdString()
-                    << ", its sources give " << d.value(now).toString().toStdString();
+                    << when << ": " << d.column.toStdString() << " holds "
+                    << now.value(d.column).toString().toStdString() << ", its sources give "
+                    << d.value(now).toString().toStdString();
             }
             bool sourceMoved = false;
             for (const QString& s : d.sources) sourceMoved = sourceMoved || !alike(before.value(s), now.value(s));
@@ -795,8 +806,9 @@ TEST_P(SharedDerivedFields, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOn
         store(row, wa, clash.second, clash.second.text);
         if (clash.refused) {
             EXPECT_EQ(refusals(), 1) << said(*messages);
-            EXPECT_EQ(typed_input::changes(afterB, typed_input::snapshot(database(row.program))).join(", ").toStdString(),
-                      "");
+            EXPECT_EQ(
+                typed_input::changes(afterB, typed_input::snapshot(database(row.program))).join(", ").toStdString(),
+                "");
             ASSERT_TRUE(wa);
             expectShowsStored(row, wa, {{clash.first, cellB}}, "A after the refusal");
             store(row, wa, clash.second, clash.second.text);
