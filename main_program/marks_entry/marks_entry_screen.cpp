@@ -383,9 +383,14 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
         if (check.refused) ui::Messages::show(maxMarksMessage(check.maximum), kMaxMarksTitle);
         writes.insert(field, check.mark ? QVariant(*check.mark) : QVariant());
     }
+    // Stored through the shared row store: the row then shows as stored, the
+    // marks another window stored in its other cells included.
     const bool stored = ui::guarded(kSaveHeading, [&] {
         if (!AdoOriginalMarks->moveTo(row)) throw db::Error(-1, "The student's row is no longer loaded.");
-        AdoOriginalMarks->updateFields(writes);
+        ui::writeRow(*AdoOriginalMarks, [&] {
+            for (auto it = writes.constBegin(); it != writes.constEnd(); ++it)
+                AdoOriginalMarks->setField(it.key(), it.value());
+        });
     });
     // The grid shows what is stored: a row that could not be written keeps
     // its stored values.

@@ -1,6 +1,7 @@
 #include "marks_entry/marks_grid.h"
 
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/widgets.h"
 
 #include "marks_entry/marks_rules.h"
@@ -158,7 +159,9 @@ void MarksDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
     e->setProperty(kCommitted, true);
     auto* marks = qobject_cast<db::DataControlModel*>(model);
     const QString text = e->text();
-    if (text == e->property(kOriginal).toString()) {   // the stored mark: nothing to store
+    // The stored mark, typed again or written another way ("7.0", "07" over
+    // 7): nothing to store.
+    if (ui::sameAsHeld(marks ? marks->storedData(index) : e->property(kOriginal), text)) {
         if (marks) marks->drop(index);
         return;
     }

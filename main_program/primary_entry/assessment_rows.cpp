@@ -94,6 +94,14 @@ void AssessmentRows::store()
         restoreEdits(edits, -1);
         throw;
     }
+    // The rows as stored now, what another window stored in them included.
+    for (db::DataControl* c : controls_) {
+        try {
+            c->reloadCurrent();
+        } catch (const db::Error&) {
+            // Stored: the row keeps what its own write read back.
+        }
+    }
 }
 
 void AssessmentRows::restoreEdits(const std::array<QVariantMap, kAssessments>& edits, int changed)

@@ -10,6 +10,7 @@
 #include "shell/passwords.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 #include "ui/widgets.h"
@@ -359,7 +360,16 @@ bool Form6::store(bool pressed)
     // A write that fails is reported and the screen stays open: nothing was saved.
     if (!ui::guarded("Change password - Class Teacher", [&] {
             Adodc1->moveTo(confirmedRow_);
-            storePassword(*Adodc1, {{"ClassTeacher", Text2->text()}, {"Password", HashPassword(Text3->text())}});
+            // The teacher's name is written only when it was edited: one
+            // stored meanwhile by the class details screen stays.
+            ui::writeRow(*Adodc1, [&] {
+                Adodc1->setField("ClassTeacher", Text2->text());
+                Adodc1->setField("Password", HashPassword(Text3->text()));
+            });
+            Adodc1->database()->checkpoint();
+            // The name as stored now: one Class Details stored meanwhile is
+            // no typed name.
+            Text2->setText(Adodc1->text("ClassTeacher"));
         }))
         return false;
     if (pressed) {

@@ -1,6 +1,7 @@
 #include "students/student_records.h"
 
 #include "db/class_rows.h"
+#include "db/data_control.h"
 #include "cce/numbers.h"
 #include "cce/rounding.h"
 
@@ -73,6 +74,37 @@ void renameStudent(db::Database& db, Program program, const QString& admNo, cons
         db.exec(QString("UPDATE %1 SET StudentName = ?, ClassSec = ?, AdmNo = ?, Roll = ? WHERE AdmNo = ?")
                     .arg(db::quoteIdent(table)),
                 values);
+    t.commit();
+}
+
+void renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now)
+{
+    if (now.AdmNo.isEmpty()) throw db::Error(0, "A student needs an admission number.");
+    const QString admNo = shown.value("AdmNo").toString();
+    db::Transaction t(db);
+    if (db.scalar("SELECT count(*) FROM StudentProfile WHERE AdmNo = ?", {admNo}).toInt() == 0)
+        throw db::Error(0, "No student has the admission number " + admNo + ".");
+    QStringList sets, guards;
+    QVariantList values, was;
+    auto write = [&](const char* column, const QVariant& value, bool changed) {
+        if (!changed) return;
+        sets << QString("%1 = ?").arg(column);
+        values << value;
+        guards << QString("%1 IS ?").arg(column);
+        was << shown.value(column);
+    };
+    write("StudentName", now.StudentName, now.StudentName != shown.value("StudentName").toString());
+    write("ClassSec", now.ClassSec, now.ClassSec != shown.value("ClassSec").toString());
+    write("AdmNo", now.AdmNo.toUpper(), now.AdmNo.toUpper() != admNo);
+    const std::optional<double> roll = cce::strictNumber(shown.value("Roll").toString());
+    write("Roll", storedRoll(now.Roll), !roll || *roll != now.Roll);
+    if (sets.isEmpty()) return;
+    for (const QString& table : StudentTables(program)) {
+        QSqlQuery q = db.exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ? AND %3")
+                                  .arg(db::quoteIdent(table), sets.join(", "), guards.join(" AND ")),
+                              values + QVariantList{admNo} + was);
+        if (table == "StudentProfile" && q.numRowsAffected() != 1) throw db::RowChanged();
+    }
     t.commit();
 }
 

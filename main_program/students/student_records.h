@@ -39,6 +39,12 @@ void addStudent(db::Database& db, Program program, const StudentIdentity& studen
 // Writes the new identity into every row of the student whose admission
 // number is `admNo`, in every table. Throws when no such student exists.
 void renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now);
+// The same for an edit of the student as a screen showed him: `shown` holds
+// his StudentName, ClassSec, AdmNo and Roll as read. Only the fields `now`
+// changes are written (the roll compared as a number), so that what another
+// window stored in the others stays; refused (db::RowChanged, nothing
+// written) when a field it overwrites is no longer stored as shown.
+void renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now);
 
 // Deletes every row of these students from every table. Returns the number
 // of students deleted (their StudentProfile rows).

@@ -457,6 +457,11 @@ void Form12::edit()
     // typed into the open panel: only when the user agrees to drop it.
     if (editPanelHoldsTypedText() && !ui::discardAndGoOn()) return;
     setEditPanelOpen(true);
+    fillEditPanel();
+}
+
+void Form12::fillEditPanel()
+{
     Text12->setText(Text7->text());
     Combo4->setEditText(Combo3->currentText());
     Text11->setText(Text9->text());
@@ -529,7 +534,22 @@ void Form12::saveEdit()
         return;
     }
     const StudentIdentity now{Text12->text(), cls, adm, *roll};
-    if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), tablesProgram(context_), stored, now); })) return;
+    // Only what was edited is written: a field another window stored since
+    // the student was found stays as stored.
+    db::DataControl* master = element(1);
+    QVariantMap shown;
+    for (const char* column : {"StudentName", "ClassSec", "AdmNo", "Roll"})
+        shown.insert(column, master->bof() || master->eof() ? QVariant() : master->field(column));
+    if (shown.value("AdmNo").toString().isEmpty()) shown.insert("AdmNo", stored);
+    const quint64 changedBefore = db::RowChanged::count();
+    if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), tablesProgram(context_), shown, now); })) {
+        if (db::RowChanged::count() != changedBefore) {
+            // The student as stored now, in the list and in the panel.
+            reopenElements(master->position(), kSaveHeading);
+            fillEditPanel();
+        }
+        return;
+    }
 
     const int pos = element(1)->position();
     const QString newAdm = adm.toUpper();

@@ -77,6 +77,8 @@ private:
     void edit();                // Command13
     void saveEdit();            // Command14
     void hideEditPanel();       // Command19
+    // The edit panel shows the found student as the list shows him.
+    void fillEditPanel();
     void deleteCurrent();       // Command15
     void deleteAll();           // Command16
 

@@ -149,6 +149,9 @@ bool Form1::save(bool confirm)
         if (db::RowChanged::count() != changedBefore) showRow();
         return false;
     }
+    // The row as stored now: what another window stored in the fields this
+    // save left alone shows too.
+    showRow();
     if (confirm) ui::Messages::show("Settings saved successfully.", "Congratulation");
     return true;
 }

@@ -189,20 +189,18 @@ bool frmOriginalMarksEntry::storeChecked()
     if (passed) {
         passed = false;
         try {
-            db::Transaction t(*AdoOriginalMarks->database());
             // Marks are stored as numbers; an empty box stores no value.
-            for (int s = 0; s < 6; ++s)
-                for (int p = 0; p < 2; ++p) {
-                    const QString col = markColumn(examPrefix_, p == 0 ? "TH" : "PR", s + 1);
-                    const QString text = markBoxes[3 * s + p]->text();
-                    const std::optional<double> value = cce::strictNumber(text);
-                    AdoOriginalMarks->setField(col, value ? QVariant(*value) : QVariant());
-                }
-            // Only the marks (and totals) that differ from what was shown are
-            // written: a mark another window stored meanwhile stays as stored.
-            ui::dropUnchangedEdits(*AdoOriginalMarks);
-            AdoOriginalMarks->update();
-            t.commit();
+            // Only the marks that differ from what was shown are written,
+            // with the totals of their own subjects: a mark another window
+            // stored meanwhile stays as stored.
+            ui::writeRow(*AdoOriginalMarks, [&] {
+                for (int s = 0; s < 6; ++s)
+                    for (int p = 0; p < 2; ++p) {
+                        const QString col = markColumn(examPrefix_, p == 0 ? "TH" : "PR", s + 1);
+                        const std::optional<double> value = cce::strictNumber(markBoxes[3 * s + p]->text());
+                        AdoOriginalMarks->setField(col, value ? QVariant(*value) : QVariant());
+                    }
+            });
             passed = true;
         } catch (const db::RowChanged& e) {
             // Another window stored this student's marks meanwhile: the row

@@ -101,6 +101,20 @@ frmMoreSettings::frmMoreSettings(int classLevel, QWidget* parent)
     binder_->show();
     // Leaving a subject with edits goes through Save's checks and totals.
     AdoSubjectSettings->setLeaveCheck([this] { return save(false); });
+    // An assessment's total and the three sums are worked out from the
+    // maxima: a save writes those of the maxima it edits.
+    {
+        QStringList theory, practical, totals;
+        for (const QString& e : kExams) {
+            AdoSubjectSettings->setDerivation(e + "TTMM", {e + "THMM", e + "PRMM"});
+            theory << e + "THMM";
+            practical << e + "PRMM";
+            totals << e + "TTMM";
+        }
+        AdoSubjectSettings->setDerivation("TheoryTotal", theory);
+        AdoSubjectSettings->setDerivation("PracTotal", practical);
+        AdoSubjectSettings->setDerivation("TotalTotal", totals);
+    }
 
     connect(Command1, &QPushButton::clicked, this, [this] { save(); });
     connect(Command3, &QPushButton::clicked, this, &frmMoreSettings::sync);

@@ -145,6 +145,8 @@ void frmSubjectSettings11::open()
     // Leaving a subject with edits runs Save's checks; a refused check keeps
     // the subject shown. A new subject is left through leaveNewSubject.
     AdoSubjectSettings11->setLeaveCheck([this] { return save(false); });
+    // The total maximum is the theory and practical maxima summed.
+    AdoSubjectSettings11->setDerivation("TotalMarks", {"TheoryMarks", "PracticalMarks"});
     connect(AdoSubjectSettings11, &db::DataControl::currentChanged, this, [this] {
         if (mode_ == Mode::Adding && !AdoSubjectSettings11->eof()) {
             mode_ = Mode::Browsing;

@@ -86,6 +86,9 @@ frmAttendance::frmAttendance(int classLevel, app::Context context, QWidget* pare
     model_->setCommit([this](int row, const QString& field, const QVariant& value) {
         return commitCell(row, field, value);
     });
+    // A term's percent is worked out from its meetings and attendance.
+    for (const QString t : {"Term1", "Term2"})
+        AdoStudentProfile->setDerivation(t + "AttendancePercent", {t + "Meetings", t + "Attendance"});
     Command1 = ui::button(w, "Command1", "Clear Term-1", 8880, 6540, 2160, 420);
     Command2 = ui::button(w, "Command2", "Clear Term-2", 11400, 6540, 2160, 420);
     if (classLevel_ == 12) {

@@ -55,15 +55,12 @@ QVariantMap perStudentColumns(const SeniorStudent& s)
     return m;
 }
 
-void writeMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const SeniorStudent& student)
+namespace {
+
+void updateByAdmNo(db::Database& db, int classLevel, const QString& admNo, const QVariantMap& values)
 {
     const StudentTables t = studentTables(classLevel);
-    const QVariantMap values = perStudentColumns(student);
     for (const QString& table : {t.marks, t.results}) {
-        if (admNo.isEmpty()) {
-            insert(db, table, values);
-            continue;
-        }
         QStringList sets;
         for (const QString& k : values.keys()) sets << db::quoteIdent(k) + " = ?";
         QVariantList params = values.values();
@@ -76,6 +73,32 @@ void writeMarksAndResults(db::Database& db, int classLevel, const QString& admNo
                                     .arg(q.numRowsAffected())
                                     .arg(admNo));
     }
+}
+
+} // namespace
+
+void writeMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const SeniorStudent& student)
+{
+    const QVariantMap values = perStudentColumns(student);
+    if (!admNo.isEmpty()) {
+        updateByAdmNo(db, classLevel, admNo, values);
+        return;
+    }
+    const StudentTables t = studentTables(classLevel);
+    for (const QString& table : {t.marks, t.results}) insert(db, table, values);
+}
+
+void updateMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const QVariantMap& profileEdits)
+{
+    QVariantMap values;
+    for (auto it = profileEdits.constBegin(); it != profileEdits.constEnd(); ++it) {
+        const QString& column = it.key();
+        if (column.startsWith("Subject", Qt::CaseInsensitive) && column.size() == 8)
+            values.insert("SubName_Sub" + column.right(1), it.value());
+        else if (identityColumns({}).contains(column))
+            values.insert(column, it.value());
+    }
+    if (!values.isEmpty()) updateByAdmNo(db, classLevel, admNo, values);
 }
 
 void deleteMarksAndResults(db::Database& db, int classLevel, const QString& admNo)

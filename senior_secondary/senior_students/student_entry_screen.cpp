@@ -7,6 +7,7 @@
 #include "ui/binder.h"
 #include "ui/controls.h"
 #include "ui/messages.h"
+#include "ui/record_screen.h"
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 
@@ -164,6 +165,8 @@ void frmStudentEntry::load()
     for (int s = 0; s < 6; ++s) binder_->bind(subjectBox(s), QString("Subject%1").arg(s + 1));
     binder_->show();
     AdoStudentProfile->setLeaveCheck([this] { return save(false); });
+    // The count of main subjects follows the sixth: it is written with it.
+    AdoStudentProfile->setDerivation("TotalMainSubjects", {"Subject6"});
     // Closing stores a student being added or edited as Save does; a new
     // student with nothing typed yet is only dropped.
     ui::setTypedWork(
@@ -303,17 +306,24 @@ bool frmStudentEntry::save(bool confirm)
     };
     try {
         db::Database& d = context_.db();
-        db::Transaction t(d);
         if (adding_) {
+            db::Transaction t(d);
             writeMarksAndResults(d, classLevel_, {}, s);
             c.addRow(profile);   // last, so a refusal leaves the rows held as they were
+            t.commit();
         } else {
             if (c.bof() || c.eof()) throw db::Error(3021, "There is no student to save.");
-            writeMarksAndResults(d, classLevel_, heldAdmNo_, s);
-            for (auto it = profile.begin(); it != profile.end(); ++it) c.setField(it.key(), it.value());
-            c.update();
+            // Only what was edited is written, to the profile and to the
+            // student's other two rows alike: a field another window stored
+            // meanwhile (a new name) stays as stored.
+            ui::writeRow(c, [&] {
+                for (auto it = profile.begin(); it != profile.end(); ++it) c.setField(it.key(), it.value());
+                ui::dropUnchangedEdits(c);
+                QVariantMap edited;
+                for (const QString& f : c.dirtyFields()) edited.insert(f, c.field(f));
+                updateMarksAndResults(d, classLevel_, heldAdmNo_, edited);
+            });
         }
-        t.commit();
     } catch (const db::RowChanged& e) {
         stillAdding();
         ui::Messages::show(e.description(), "Sorry");   // another window stored this student meanwhile

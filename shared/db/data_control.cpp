@@ -157,6 +157,14 @@ void DataControl::setDerivation(const QString& derived, const QStringList& sourc
     derivations_.insert(derived.toLower(), sources);
 }
 
+QStringList DataControl::sourcesOf(const QString& derived) const
+{
+    QStringList out;
+    for (const QString& source : derivations_.value(derived.toLower()))
+        if (index_.contains(source.toLower())) out << source;
+    return out;
+}
+
 QList<int> DataControl::basisOf(const QList<int>& written) const
 {
     QList<int> basis = written;

@@ -103,6 +103,9 @@ public:
     // stored as the row showed it, so a stored total always sums the stored
     // marks. Names the table lacks are passed over.
     void setDerivation(const QString& derived, const QStringList& sources);
+    // The sources declared for `derived` that the table has (none when it is
+    // not declared derived).
+    QStringList sourcesOf(const QString& derived) const;
 
     // Called before the cursor leaves a row with unsaved edits. Returns true to
     // let the move happen (after storing or discarding the edits itself), false

@@ -8,9 +8,12 @@
 #include "ui/typed_work.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -43,11 +46,11 @@ bool loadClassRows(db::DataControl& control, db::Database& database, const QStri
     return loaded && !control.isEmpty();
 }
 
-bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
+void writeRow(db::DataControl& control, const std::function<void()>& write)
 {
-    return guarded(heading, [&] {
-        if (control.bof() || control.eof())
-            throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (control.bof() || control.eof())
+        throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    {
         db::Transaction t(*control.database());
         if (write) write();
         // Only what differs from what the screen showed is written: a field
@@ -56,7 +59,21 @@ bool storeRow(db::DataControl& control, const QString& heading, const std::funct
         dropUnchangedEdits(control);
         control.update();
         t.commit();
-    });
+    }
+    // The screen shows the row as it is stored now: what this write stored,
+    // and what another window stored in the fields it left alone, so that
+    // what the screen goes on with (a copy, the next write) is the stored row.
+    // The write is stored: a failure to read it back leaves the row as
+    // update() read back its own fields.
+    try {
+        control.reloadCurrent();
+    } catch (const db::Error&) {
+    }
+}
+
+bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
+{
+    return guarded(heading, [&] { writeRow(control, write); });
 }
 
 namespace {
@@ -73,9 +90,8 @@ bool isNumber(const QVariant& v)
     }
 }
 
-// Whether an edit leaves the field as it was held: the same text shown, or,
-// where the field holds a number, the same number ("85", "85.0" and "085" are
-// the 85 held; the column would store any of them as 85).
+} // namespace
+
 bool sameAsHeld(const QVariant& held, const QVariant& edit)
 {
     if (displayText(held) == displayText(edit)) return true;
@@ -84,17 +100,36 @@ bool sameAsHeld(const QVariant& held, const QVariant& edit)
     return typed && *typed == held.toDouble();
 }
 
-} // namespace
-
 void dropUnchangedEdits(db::DataControl& control)
 {
     if (!control.isDirty() || control.bof() || control.eof()) return;
-    QVariantMap edits;
-    for (const QString& name : control.dirtyFields()) edits.insert(name, control.field(name));
+    // The edits by the lower-case name of their field.
+    QHash<QString, std::pair<QString, QVariant>> edits;
+    for (const QString& name : control.dirtyFields()) edits.insert(name.toLower(), {name, control.field(name)});
     // Back to the values held, then again only the edits that show otherwise.
     control.cancelUpdate();
-    for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
-        if (!sameAsHeld(control.field(it.key()), it.value())) control.setField(it.key(), it.value());
+    for (auto it = edits.begin(); it != edits.end();)
+        it = sameAsHeld(control.field(it->first), it->second) ? edits.erase(it) : std::next(it);
+    // A derived value (a total, a count, a percent) goes with an edit of one
+    // of its sources only: one the screen worked out for parts nobody
+    // touched (an empty total shown as 0) is no edit, and writing it would
+    // rest this write on those parts. A derived value that is itself a
+    // source goes when one of its own sources does.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = edits.begin(); it != edits.end();) {
+            const QStringList sources = control.sourcesOf(it->first);
+            const auto edited = [&](const QString& s) { return edits.contains(s.toLower()); };
+            const bool follows = sources.isEmpty() || std::any_of(sources.begin(), sources.end(), edited);
+            if (follows) {
+                ++it;
+            } else {
+                it = edits.erase(it);
+                dropped = true;
+            }
+        }
+    }
+    for (const auto& [name, value] : std::as_const(edits)) control.setField(name, value);
 }
 
 bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store)

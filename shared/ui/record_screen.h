@@ -25,16 +25,30 @@ bool loadClassRows(db::DataControl& control, db::Database& database, const QStri
 
 // Runs `write` (which may set fields of the current row) and stores the row's
 // edits in one transaction: only those that leave a field other than it was
-// shown (see dropUnchangedEdits). A failure rolls back, shows the error box headed
-// `heading` and returns false; the edits stay pending on the row. Without a
-// current row it fails the same way.
+// shown, and derived values only with their sources (see dropUnchangedEdits).
+// Stored, the row is read again: the screen shows it as stored now, fields
+// another window stored included. A failure rolls back, shows the error box
+// headed `heading` and returns false; the edits stay pending on the row.
+// Without a current row it fails the same way.
 bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write = {});
+// storeRow for a screen that reports failures in words of its own: throws
+// db::Error (db::RowChanged when another window changed what the write rests
+// on) instead of showing the error box.
+void writeRow(db::DataControl& control, const std::function<void()>& write = {});
 
 // Drops the edits of the current row that leave a field showing what it
 // showed before (a list entry chosen again, a text typed and typed back), so
 // that storing the row never writes back a value the screen only showed: one
-// another screen has changed since stays as that screen stored it.
+// another screen has changed since stays as that screen stored it. A derived
+// value (see db::DataControl::setDerivation) is dropped too unless one of its
+// sources is still edited: a save writes the totals of the parts it edits,
+// never those of parts left alone (empty ones included).
 void dropUnchangedEdits(db::DataControl& control);
+
+// Whether `edit` leaves a field holding `held` as it was: the same text
+// shown, or, where the field holds a number, the same number ("85", "85.0"
+// and "085" are the 85 held; the column would store any of them as 85).
+bool sameAsHeld(const QVariant& held, const QVariant& edit);
 
 // Stores the edits pending on the current row of `rows` as leaving the row
 // stores them: through `store` (the screen's own routine), or without it

@@ -53,6 +53,20 @@ const ItemCase kBandCases[] = {
     {"HPE1", "0.1", "", 0, "--"},   {"HPE2", "10", "9", 4.8, "A"},
 };
 
+// Puts marks into the screen's boxes as typed edits (rows hidden for the
+// class group included): `marks` by column, <X>M1 or <X>M2.
+void typeMarks(Form24& f, const QVariantMap& marks)
+{
+    for (auto it = marks.constBegin(); it != marks.constEnd(); ++it)
+        for (int i = 0; i < coscholastic::kItemCount; ++i)
+            for (int term = 1; term <= 2; ++term)
+                if (coscholastic::termMarkColumn(i, term) == it.key()) {
+                    QLineEdit* box = term == 1 ? f.Text4[i + 1] : f.Text5[i + 1];
+                    box->setText(it.value().toString());
+                    emit box->textEdited(box->text());
+                }
+}
+
 } // namespace
 
 TEST_F(MarksScreenTest, goWithoutStudentsKeepsOnlyTheTopBand)
@@ -95,9 +109,10 @@ TEST_F(MarksScreenTest, lifeSkillRowsFollowTheLoadedClassGroup)
 
 TEST_F(MarksScreenTest, saveMakesPointsGradesAndTheTotalOfTheClassGroup)
 {
-    // The same marks for a class 8 and a class 9 student: every item gets its
-    // points and grade; the class 8 total counts all twenty items, the class 9
-    // total thirteen (not the life skills 4 to 10).
+    // The same marks typed for a class 8 and a class 9 student: every item
+    // with a mark typed gets its points and grade (one without marks is left
+    // alone); the class 8 total counts all twenty items, the class 9 total
+    // thirteen (not the life skills 4 to 10).
     const struct {
         const char* cls;
         double total;
@@ -107,17 +122,22 @@ TEST_F(MarksScreenTest, saveMakesPointsGradesAndTheTotalOfTheClassGroup)
         addStudent(mainDb(), c.cls, 1, adm, "Asha");
         QVariantMap marks;
         for (const ItemCase& k : kBandCases) {
-            marks[QString(k.item) + "M1"] = k.m1;
-            marks[QString(k.item) + "M2"] = k.m2;
+            if (*k.m1) marks[QString(k.item) + "M1"] = k.m1;
+            if (*k.m2) marks[QString(k.item) + "M2"] = k.m2;
         }
-        setRow(mainDb(), adm, marks);
         auto f = openOn(c.cls);
+        typeMarks(*f, marks);
         messages->clear();
         f->Command4->click();
         ASSERT_EQ(messages->texts(), QStringList{"Current record saved successfully."}) << c.cls;
         EXPECT_EQ(messages->last().title, "Congratulation!");
         const QVariantMap row = rowOf(mainDb(), adm);
         for (const ItemCase& k : kBandCases) {
+            if (!*k.m1 && !*k.m2) {
+                EXPECT_TRUE(row.value(QString(k.item) + "P").isNull()) << c.cls << " " << k.item;
+                EXPECT_TRUE(row.value(QString(k.item) + "G").isNull()) << c.cls << " " << k.item;
+                continue;
+            }
             EXPECT_DOUBLE_EQ(row.value(QString(k.item) + "P").toDouble(), k.points) << c.cls << " " << k.item;
             EXPECT_EQ(row.value(QString(k.item) + "G").toString(), k.grade) << c.cls << " " << k.item;
         }
@@ -132,20 +152,22 @@ TEST_F(MarksScreenTest, pointsFollowTheSectionsMaximumAndAMaximumOfZeroGivesNoPo
     setClassDetails(mainDb(), "10-A", {{"MaxMarkCoScholastic", 25}});
     setClassDetails(mainDb(), "10-B", {{"MaxMarkCoScholastic", 0}});
     // 18 and 21 average to 19.5 = 3.9 points; a single 21 stands whole = 4.2;
-    // a stored 30 above the maximum gives 6 points, graded "--".
-    setRow(mainDb(), "T1", {{"LS1M1", 18}, {"LS1M2", 21}, {"LS2M2", 21}, {"LS3M1", 30}, {"WE1M1", 25}});
+    // a stored 30 above the maximum, not typed here, keeps its points and
+    // grade as they were (none).
+    setRow(mainDb(), "T1", {{"LS3M1", 30}});
     setRow(mainDb(), "U1", {{"LS1M1", 8}, {"LS1M2", 6}, {"LS1P", 3.5}});
 
     auto f = openOn("10-A");
     EXPECT_EQ(f->Label9->text(), "25");
+    typeMarks(*f, {{"LS1M1", 18}, {"LS1M2", 21}, {"LS2M2", 21}, {"WE1M1", 25}});
     f->Command4->click();
     QVariantMap row = rowOf(mainDb(), "T1");
     EXPECT_DOUBLE_EQ(row["LS1P"].toDouble(), 3.9);
     EXPECT_EQ(row["LS1G"], "B");
     EXPECT_DOUBLE_EQ(row["LS2P"].toDouble(), 4.2);
     EXPECT_EQ(row["LS2G"], "A");
-    EXPECT_DOUBLE_EQ(row["LS3P"].toDouble(), 6);
-    EXPECT_EQ(row["LS3G"], "--");
+    EXPECT_TRUE(row["LS3P"].isNull());
+    EXPECT_TRUE(row["LS3G"].isNull());
     EXPECT_DOUBLE_EQ(row["WE1P"].toDouble(), 5);
     EXPECT_EQ(row["TotalCoScholasticPoints"].toDouble(), 5 + 4 + 0 + 5);
 
@@ -154,10 +176,12 @@ TEST_F(MarksScreenTest, pointsFollowTheSectionsMaximumAndAMaximumOfZeroGivesNoPo
     f->Command6->click();
     EXPECT_EQ(f->Label9->text(), "0");
     f->Command4->click();
+    // Nothing can be typed over a maximum of 0: the stored marks' points,
+    // grade and total stay as they were.
     row = rowOf(mainDb(), "U1");
-    EXPECT_TRUE(row["LS1P"].isNull()) << "no number can stand for points over a maximum of 0";
-    EXPECT_EQ(row["LS1G"], "--");
-    EXPECT_EQ(row["TotalCoScholasticPoints"].toDouble(), 0);
+    EXPECT_EQ(row["LS1P"].toDouble(), 3.5);
+    EXPECT_TRUE(row["LS1G"].isNull());
+    EXPECT_TRUE(row["TotalCoScholasticPoints"].isNull());
     ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" | ").toStdString();
     EXPECT_TRUE(messages->texts()[0].startsWith("Function Get5 : Calculating co-scholastic marks out of 5.\nError No: "));
     EXPECT_EQ(messages->texts()[1], "Current record saved successfully.");
@@ -295,8 +319,8 @@ TEST_F(MarksScreenTest, theTotalFollowsTheLoadedClassSectionNotTheListText)
     addStudent(mainDb(), "8-A", 1, "E1", "Eshan");
     QVariantMap marks;
     for (int i = 0; i < coscholastic::kItemCount; ++i) marks[coscholastic::termMarkColumn(i, 1)] = 10;
-    setRow(mainDb(), "E1", marks);
     auto f = openOn("8-A");
+    typeMarks(*f, marks);
     f->Combo6->setEditText("9-A");   // changed without "Go"
     f->Command4->click();
     EXPECT_EQ(stored("E1", "TotalCoScholasticPoints").toDouble(), 100);
@@ -436,12 +460,17 @@ TEST_F(MarksScreenTest, leavingAStudentStoresWhatChangedAndKeepsAnActivityChosen
     EXPECT_TRUE(row["TotalCoScholasticPoints"].isNull());
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
 
-    // "Save" stores the points whatever changed, and the activities only as
-    // changed in their lists.
+    // "Save" stores the activities only as changed in their lists, and the
+    // screen then shows the row as stored.
     f->Command4->click();
     EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
-    // A new activity chosen over the one the other screen stored unseen is
+    EXPECT_EQ(f->Combo2->currentText(), "Eco Club");
+    // A new activity chosen over one another screen stored unseen is
     // refused, and the row shows what is stored; chosen again, it is stored.
+    setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}});
+    f->Command4->click();   // nothing changed here: stores nothing, shows the row as stored
+    EXPECT_EQ(f->Combo2->currentText(), "ICT");
+    setRow(mainDb(), "N1", {{"CSA1Name", "Eco Club"}});
     pick(f->Combo2, "Scientific Skill");
     messages->clear();
     f->Command4->click();
@@ -536,15 +565,16 @@ TEST_F(MarksScreenTest, aMaximumOf12Point5Counts12ForTypedMarksAndForPoints)
     EXPECT_DOUBLE_EQ(row["LS2P"].toDouble(), 2.5);   // 6 of 12
     EXPECT_EQ(row["LS2G"], "C");
 
-    // Stored marks of 12.5 are above the maximum in force: flagged, and
-    // saved as 12.5 / 12 x 5 = 5.2 points, graded "--".
+    // Stored marks of 12.5 are above the maximum in force: flagged; a save
+    // with nothing typed leaves them, their points and grade as stored.
     f->AdoCoScholasticGradesBar->MoveNext->click();
     EXPECT_TRUE(Form24::isFlagged(f->Text4[1]));
     EXPECT_EQ(f->Text4[1]->toolTip(), "Marks cannot be greater than 12");
     f->Command4->click();
     row = rowOf(mainDb(), "N2");
-    EXPECT_DOUBLE_EQ(row["LS1P"].toDouble(), 5.2);
-    EXPECT_EQ(row["LS1G"], "--");
+    EXPECT_EQ(row["LS1M1"].toDouble(), 12.5);
+    EXPECT_TRUE(row["LS1P"].isNull());
+    EXPECT_TRUE(row["LS1G"].isNull());
 }
 
 TEST(CoScholasticRules, theMaximumInForceIsTheSettingAsAWholeNumber)

@@ -301,9 +301,10 @@ TEST_F(IndicatorScreenTest, leavingAStudentStoresOnlyTheChangedBoxesAndKeepsActi
     }
 
     // "Save" writes only the boxes changed here: with none changed, the
-    // activities another screen stored since they were shown stay as stored.
-    // An activity chosen here over one stored since is refused, the row shows
-    // what is stored, and "Save" then stores what is chosen on it.
+    // activities another screen stored since they were shown stay as stored,
+    // and the screen shows them. An activity chosen here over one stored
+    // since is refused, the row shows what is stored, and "Save" then stores
+    // what is chosen on it.
     setRow(mainDb(), "N1", {{"CSA1Name", "ICT"}, {"HPE1Name", "Yoga"}});
     auto f = openOn("9-A");
     chooseActivitiesOnTheMarksScreen("Eco Club", "Sports");
@@ -313,19 +314,22 @@ TEST_F(IndicatorScreenTest, leavingAStudentStoresOnlyTheChangedBoxesAndKeepsActi
         << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
     EXPECT_EQ(stored("N1", "HPE1Name"), "Sports");
-    pick(f->Combo2, "Eco Club");
+    EXPECT_EQ(f->Combo2->currentText(), "Eco Club");
+    EXPECT_EQ(f->Combo1[23]->currentText(), "Sports");
+    chooseActivitiesOnTheMarksScreen("Scientific Skill", "Sports");
+    pick(f->Combo2, "ICT");
     messages->clear();
     f->Command4->click();
     EXPECT_TRUE(messages->texts().join(" ").contains("changed in another window"))
         << messages->texts().join(" | ").toStdString();
-    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Scientific Skill");
     EXPECT_EQ(stored("N1", "HPE1Name"), "Sports");
-    EXPECT_EQ(f->Combo2->currentText(), "Eco Club");
+    EXPECT_EQ(f->Combo2->currentText(), "Scientific Skill");
     f->Combo1[1]->setEditText("Again.");
     messages->clear();
     f->Command4->click();
     EXPECT_FALSE(messages->texts().join(" ").contains("changed in another window"));
     EXPECT_EQ(stored("N1", "LS1DI"), "Again.");
-    EXPECT_EQ(stored("N1", "CSA1Name"), "Eco Club");
+    EXPECT_EQ(stored("N1", "CSA1Name"), "Scientific Skill");
     EXPECT_EQ(stored("N1", "HPE1Name"), "Sports");
 }

@@ -130,9 +130,8 @@ TEST_F(MiscMarks, SaveStoresTheMarksAndEachSubjectsMeanRoundedToOneDecimal)
         EXPECT_DOUBLE_EQ(total.toDouble(), c.total) << c.t1 << " " << c.t2;
         EXPECT_EQ(storedMisc("A1", "MiscSub1T1").toString(), QString(c.t1));
     }
-    // Every slot's total is written, the unused third one too.
-    EXPECT_EQ(storedMisc("A1", "MiscSub3Total").toDouble(), 0);
-    EXPECT_FALSE(storedMisc("A1", "MiscSub3Total").isNull());
+    // A slot nobody typed into keeps its total as stored: none.
+    EXPECT_TRUE(storedMisc("A1", "MiscSub3Total").isNull());
     EXPECT_EQ(f->Text1[75]->text(), "Asha") << "the same student stays shown";
 }
 

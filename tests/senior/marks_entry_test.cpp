@@ -143,10 +143,10 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
     EXPECT_EQ(stored("A1", "FA3TT_Sub2").toDouble(), 45);
     EXPECT_EQ(tt(s, 1)->text(), "60");
     EXPECT_EQ(storedType("A1", "FA3TH_Sub1"), "integer");   // a number, never text
-    // A student without a sixth subject: its marks empty, its total 0.
+    // A subject nobody typed marks for (a student without a sixth): its
+    // marks and total stay empty.
     EXPECT_TRUE(stored("A1", "FA3TH_Sub6").isNull());
-    EXPECT_EQ(storedType("A1", "FA3TT_Sub6"), "integer");
-    EXPECT_EQ(stored("A1", "FA3TT_Sub6").toDouble(), 0);
+    EXPECT_TRUE(stored("A1", "FA3TT_Sub6").isNull());
     EXPECT_TRUE(stored("A1", "FA1TT_Sub1").isNull());   // another exam untouched
 
     struct Case {
@@ -324,13 +324,18 @@ TEST_F(MarksEntryTest, TwoWindowsStoreTheMarksOfTheirOwnSubjects)
     EXPECT_EQ(stored("A1", "FA1TT_Sub2", 11).toDouble(),
               41 + stored("A1", "FA1PR_Sub2", 11).toDouble());
 
-    setTextAsEdited(th(a, 2), "30");
+    // A shows the row as stored now, B's mark included.
+    EXPECT_EQ(th(a, 2)->text(), "41");
+    EXPECT_EQ(tt(a, 2)->text(), tt(b, 2)->text());
+
+    // B, still showing A's first mark as it was, changes it: refused once.
+    setTextAsEdited(th(b, 1), "30");
     messages->clear();
-    a.Command2->click();
+    b.Command2->click();
     ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" | ").toStdString();
     EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
-    EXPECT_EQ(stored("A1", "FA1TH_Sub2", 11).toDouble(), 41);
-    EXPECT_EQ(th(a, 2)->text(), "41");
+    EXPECT_EQ(stored("A1", "FA1TH_Sub1", 11).toDouble(), 20);
+    EXPECT_EQ(th(b, 1)->text(), "20");
 }
 
 TEST_F(MarksEntryTest, MarkBoxesTakeDigitsAndOnePointWithABeep)

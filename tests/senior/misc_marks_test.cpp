@@ -126,8 +126,10 @@ TEST_F(MiscMarksTest, SaveHoldsEveryTermAgainstTheMaximumThenStoresTotalsAndCoun
         QStringList totals;
         int count;
     } cases[] = {
-        {"pinned sum", {"Yoga", "", ""}, {"12.5", "20"}, 50, "", {"32.5", "0", "0"}, 1},
-        {"equal to the maximum", {"Yoga", "Art", ""}, {"50", "50", "10", ""}, 50, "", {"100", "10", "0"}, 2},
+        // A slot whose marks nobody changed keeps its total as stored (none,
+        // or what an earlier case stored).
+        {"pinned sum", {"Yoga", "", ""}, {"12.5", "20"}, 50, "", {"32.5", "", ""}, 1},
+        {"equal to the maximum", {"Yoga", "Art", ""}, {"50", "50", "10", ""}, 50, "", {"100", "10", ""}, 2},
         // The cards print the first TotalMiscSubjects slots: a gap would drop Art.
         {"a subject after an empty list", {"Yoga", "", "Art"}, {"50", "50", "", "", "10", ""}, 50,
          "Choose the misc subjects from the first list on: a subject cannot follow an empty list.", {}, 0},
@@ -138,11 +140,11 @@ TEST_F(MiscMarksTest, SaveHoldsEveryTermAgainstTheMaximumThenStoresTotalsAndCoun
         {"above it in a slot without a subject", {"Yoga"}, {"1", "1", "", "", "", "51"}, 50,
          "Marks for misc subject for a term cannot be more than 50.", {}, 0},
         {"the same subject twice, one without marks", {"Art", "Art", "Yoga"}, {"1", "2", "3", "4"}, 50, "",
-         {"3", "7", "0"}, 3},
-        {"any text counts", {"--", " ", ""}, {}, 50, "", {"0", "0", "0"}, 2},
+         {"3", "7", ""}, 3},
+        {"any text counts", {"--", " ", ""}, {}, 50, "", {"0", "0", ""}, 2},
         {"no maximum refuses a mark", {"Yoga"}, {"1"}, QVariant(),
          "Marks for misc subject for a term cannot be more than .", {}, 0},
-        {"no maximum takes zeros", {"Yoga"}, {"0", "0"}, QVariant(), "", {"0", "0", "0"}, 1},
+        {"no maximum takes zeros", {"Yoga"}, {"0", "0"}, QVariant(), "", {"0", "0", ""}, 1},
         {"a lone point", {"Yoga"}, {"."}, 50, "Only numeric entry is accepted.", {}, 0},
     };
     for (const Case& c : cases) {
@@ -308,16 +310,20 @@ TEST_F(MiscMarksTest, TwoWindowsStoreTheirOwnSlotsAndTheSameMarkIsRefusedOnce)
     EXPECT_EQ(stored("A1", "MiscSub2Total").toDouble(), 7);
     EXPECT_EQ(stored("A1", "TotalMiscSubjects").toInt(), 2);
 
-    // A types a mark of slot 2, which B stored since A read it: refused once,
-    // B's marks and total kept.
-    setTextAsEdited(box(a, 2, 0), "8");
+    // A shows the row as stored now, B's slot included.
+    EXPECT_EQ(box(a, 2, 0)->text(), "3");
+    EXPECT_EQ(box(a, 2, 2)->text(), "7");
+
+    // B types a mark of slot 1, which A stored since B read it: refused once,
+    // A's marks and total kept.
+    setTextAsEdited(box(b, 1, 0), "8");
     messages->clear();
-    a.Command1->click();
+    b.Command1->click();
     EXPECT_EQ(messages->texts().size(), 1) << messages->texts().join(" / ").toStdString();
     EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
-    EXPECT_EQ(stored("A1", "MiscSub2T1").toDouble(), 3);
-    EXPECT_EQ(stored("A1", "MiscSub2Total").toDouble(), 7);
+    EXPECT_EQ(stored("A1", "MiscSub1T1").toDouble(), 10);
     EXPECT_EQ(stored("A1", "MiscSub1Total").toDouble(), 15);
+    EXPECT_EQ(stored("A1", "MiscSub2Total").toDouble(), 7);
 }
 
 TEST_F(MiscMarksTest, TermBoxesTakeDigitsAndOnePointWithABeep)

@@ -514,3 +514,38 @@ TEST_F(StudentEntryTest, ClosingKeepsANewStudentTyped)
 }
 
 } // namespace
+
+namespace {
+
+// A new student whose Save was refused holds only what Save filled in for
+// nothing typed ("***" in the class name and the sixth subject): Next drops
+// him without a word and shows the last student; every browsing button and
+// Add alike.
+TEST_F(StudentEntryTest, ANewStudentWithOnlyWhatARefusedSaveFilledInIsDroppedByAMove)
+{
+    addStudent(11, "S1", "Sita", "11-A", 1);
+    addStudent(11, "S2", "Sonu", "11-A", 2);
+    const std::pair<const char*, const char*> moves[] = {
+        {"Next", "S2"}, {"Previous", "S2"}, {"First", "S1"}, {"Last", "S2"}};
+    for (const auto& [move, shown] : moves) {
+        SCOPED_TRACE(move);
+        frmStudentEntry s(11);
+        s.Command5->click();
+        s.Command7->click();   // Save with nothing typed: refused
+        ASSERT_FALSE(messages->texts().isEmpty());
+        EXPECT_EQ(s.Text3->text(), "***");
+        EXPECT_EQ(s.Combo8->currentText(), "***");
+        messages->clear();
+        QPushButton* button = std::string(move) == "Next"       ? s.Command3
+                              : std::string(move) == "Previous" ? s.Command2
+                              : std::string(move) == "First"    ? s.Command1
+                                                                : s.Command4;
+        button->click();
+        EXPECT_EQ(messages->texts(), QStringList());
+        EXPECT_FALSE(s.isAdding());
+        EXPECT_EQ(s.Text1->text(), shown);
+        EXPECT_EQ(admNos("StudentProfile11"), (QStringList{"S1", "S2"}));
+    }
+}
+
+} // namespace

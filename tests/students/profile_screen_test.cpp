@@ -180,12 +180,12 @@ TEST_F(ProfileScreen, SaveStoresTheProfileAndWorksOutTheAttendance)
     go(*f, "9-A");
     type(f->Text22, "40");
     f->Command2->click();
-    EXPECT_EQ(messages->texts(), (QStringList{"The attendance percent of term 2 was not worked out because the "
-                                              "school's working days of term 2 are 0.",
-                                              "Current record saved successfully."}));
+    // Term 2's attendance was not edited: its meetings and percent stay as
+    // stored, and nothing is said about it.
+    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "80%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(), "81.2%");
-    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "0");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "80");
     EXPECT_EQ(f->Text27->text(), "81.2%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Height", "A1").toString(), "140");
 }
@@ -199,14 +199,14 @@ TEST_F(ProfileScreen, ATermWithoutWorkingDaysKeepsItsPercentAndSaysWhy)
         QString percent1, meetings1, percent2, meetings2;
         QString message;   // before the success message; empty: none
     } cases[] = {
-        {60, 80, "75%", "60", "81.2%", "80", ""},
-        {60, 0, "75%", "60", "22%", "0", zero2},
-        {0, 80, "11%", "0", "81.2%", "80",
+        {60, 80, "76.7%", "60", "82.5%", "80", ""},
+        {60, 0, "76.7%", "60", "22%", "0", zero2},
+        {0, 80, "11%", "0", "82.5%", "80",
          "The attendance percent of term 1 was not worked out because the school's working days of term 1 are 0."},
-        {QVariant(), 80, "11%", "33", "81.2%", "80",
+        {QVariant(), 80, "11%", "33", "82.5%", "80",
          "The attendance percent of term 1 was not worked out because the school's working days of term 1 are not "
          "set."},
-        {60, "ten", "75%", "60", "22%", "ten",
+        {60, "ten", "76.7%", "60", "22%", "ten",
          "The attendance percent of term 2 was not worked out because the school's working days of term 2 are not a "
          "number."},
         {0, 0, "11%", "0", "22%", "0",
@@ -226,6 +226,9 @@ TEST_F(ProfileScreen, ATermWithoutWorkingDaysKeepsItsPercentAndSaysWhy)
         auto f = open();
         go(*f, "9-A");
         type(f->Text12, "Sita");
+        // Both terms' attendance edited: each term's percent is worked out.
+        type(f->Text22, "46");
+        type(f->Text25, "66");
         messages->clear();
         f->Command2->click();
         QStringList expected{"Current record saved successfully."};
@@ -258,9 +261,11 @@ TEST_F(ProfileScreen, AttendanceBoxesTakeNumbersOnly)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "75%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(), "6.2%");
 
-    // A count stored by hand as text is no number: no percentage.
+    // A count that is no number (stored by hand as text, then edited in the
+    // row without the box's key check): no percentage.
     set(mainDb(), "StudentProfile", "Term1TotalAttendance", "45abc", "A1");
     go(*f, "9-A");
+    f->AdoStudentProfile->setField("Term1TotalAttendance", "45abc ");
     f->Command2->click();
     EXPECT_TRUE(value(mainDb(), "StudentProfile", "Term1Percent", "A1").isNull());
 }
@@ -391,13 +396,13 @@ TEST_F(ProfileScreen, TwoWindowsOnOneStudentRestATermsPercentOnItsOwnMeetingsOnl
         schoolDays(60, 80);
         auto second = open();
         go(*second, "9-A");
-        // The school's working days of one term change; the first window stores them.
+        // The school's working days of one term change; the first window
+        // stores them (a save writes a term's meetings with its attendance
+        // only, so the first window's store is made here directly).
         schoolDays(c.changedTerm == 1 ? 50 : 60, c.changedTerm == 2 ? 90 : 80);
-        auto first = open();
-        go(*first, "9-A");
-        first->Command2->click();
         const QString changed = QString("Term%1").arg(c.changedTerm), typed = QString("Term%1").arg(c.typedTerm);
         const int meetings = c.changedTerm == 1 ? 50 : 90;
+        mainDb().exec("UPDATE StudentProfile SET " + changed + "TotalMeeting = ? WHERE AdmNo = 'A1'", {meetings});
         ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "TotalMeeting", "A1").toInt(), meetings);
         ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "Percent", "A1").toString(), "0%");
 
