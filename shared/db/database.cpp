@@ -165,9 +165,8 @@ private:
     std::shared_ptr<Database::Statement> s_;
 };
 
-// The table a column the engine did not find belongs to, when the statement
-// tells it: the table the column was qualified with, or else the one table
-// the statement names. Empty when it cannot tell.
+} // namespace
+
 QString tableOfColumn(const QString& qualifier, const QString& sql)
 {
     static const QRegularExpression one(
@@ -190,8 +189,6 @@ QString tableOfColumn(const QString& qualifier, const QString& sql)
         if (table.compare(qualifier, Qt::CaseInsensitive) == 0) return table;
     return tables.size() == 1 ? tables.front() : QString();
 }
-
-} // namespace
 
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql)
 {

@@ -54,6 +54,16 @@ public:
 // description; OK button, the program's name as title.
 void showErrorBox(const QString& heading, int number, const QString& description);
 
+// A new action of the user begins (a click, a key, a close): the application
+// object says so before it hands the event on. Input given to a message box
+// while it is up belongs to the action that showed it.
+void beginAction();
+// Whether the failure `number` with `description` was told in an error box
+// since the user's last action began: a failure that shows again as its
+// consequence (the grid the action shows again cannot be read for the same
+// missing column) is not told twice for one action.
+bool toldInThisAction(int number, const QString& description);
+
 // A write refused for what the tables hold now (db::Refusal: another window
 // changed or deleted the row), which is no failure: the heading, then the
 // refusal in plain words, without an error number.
