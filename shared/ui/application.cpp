@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace ui {
 
@@ -81,15 +82,19 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::Close:
-        // A widget gets each such event once: the user's next action.
-        if (receiver->isWidgetType()) beginAction();
-        break;
-    default: break;
+    // The user's clicks, keys and closes: one failure is told once in each.
+    std::optional<UserAction> action;
+    if (receiver->isWidgetType()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+        case QEvent::Close: action.emplace(true); break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease: action.emplace(false); break;
+        default: break;
+        }
     }
     try {
         return QApplication::notify(receiver, event);

@@ -84,18 +84,29 @@ void Messages::setHook(Hook hook) { hookRef() = std::move(hook); }
 void Messages::setPresenter(Hook presenter) { presenterRef() = std::move(presenter); }
 void Messages::setAround(Around around) { aroundRef() = std::move(around); }
 
-void beginAction()
+static int g_handling = 0;   // user's events being handled, one inside another
+
+UserAction::UserAction(bool starts)
 {
-    if (g_presenting == 0) ++g_action;
+    if (starts && g_handling == 0 && g_presenting == 0) ++g_action;
+    ++g_handling;
 }
+
+UserAction::~UserAction() { --g_handling; }
 
 bool toldInThisAction(int number, const QString& description)
 {
     return g_told.any && g_told.action == g_action && g_told.number == number && g_told.description == description;
 }
 
+static quint64 g_failures = 0;
+
+quint64 failuresTold() { return g_failures; }
+
 void showErrorBox(const QString& heading, int number, const QString& description)
 {
+    ++g_failures;
+    if (g_handling > 0 && toldInThisAction(number, description)) return;
     g_told = {g_action, number, description, true};
     Messages::show(heading + QChar(13) + "Error No: " + QString::number(number) + QChar(13) +
                    "Error Description: " + description);

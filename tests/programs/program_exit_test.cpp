@@ -16,16 +16,16 @@ namespace {
 // The program installed in a fresh folder and started from it with the menu
 // items `menuItems` chosen (see ui::chooseMenuItemsForTest); whether it ended,
 // its exit code and what it wrote.
-struct Run {
+struct ProgramRun {
     bool finished = false;
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
     QString output;
 };
 
-Run runInstalled(const char* name, const char* built, const char* menuItems)
+ProgramRun runInstalled(const char* name, const char* built, const char* menuItems)
 {
-    Run run;
+    ProgramRun run;
     // In the build folder, where the program can be linked rather than copied.
     QTemporaryDir folder(QDir::currentPath() + "/installation-XXXXXX");
     EXPECT_TRUE(folder.isValid());
@@ -72,7 +72,7 @@ TEST(Programs, ShowAnErrorNobodyCaughtOnceAndGoOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        const Run run = runInstalled(c.program, c.built, c.menuItems);
+        const ProgramRun run = runInstalled(c.program, c.built, c.menuItems);
         const QString box = QString("Box: %1\n%1\nError No: -1\nError Description: A step was made to fail.\n").arg(c.program);
         EXPECT_EQ(run.output.count(box), 1) << run.output.toStdString();
         EXPECT_EQ(run.output.count("Box: "), 1) << run.output.toStdString();

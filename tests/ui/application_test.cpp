@@ -276,8 +276,10 @@ TEST_F(EscapedErrors, AGridWhoseCellsCannotBeReadShowsThemEmptyAndTellsItOnce)
 
     // Read again, told again, once.
     messages.clear();
-    ui::beginAction();
-    control->refresh();
+    {
+        const ui::UserAction go(true);
+        control->refresh();
+    }
     for (int paint = 0; paint < 3; ++paint) {
         grid->viewport()->repaint();
         QTest::qWait(0);
@@ -301,6 +303,27 @@ TEST_F(EscapedErrors, AGridWhoseCellsCannotBeReadShowsThemEmptyAndTellsItOnce)
     }
     ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(messages.texts()[0].startsWith("Attendance : GO\n"));
+}
+
+// One click whose steps fail on the same missing column (a cell stored
+// first, then the print): one box; the next click tells it again.
+TEST_F(EscapedErrors, OneFailureIsToldOnceInOneClick)
+{
+    QPointer<Profiles> s = static_cast<Profiles*>(host.open("Profiles"));
+    ASSERT_TRUE(s);
+    QObject::disconnect(s->print, nullptr, s, nullptr);
+    QObject::connect(s->print, &QPushButton::clicked, s, [s] {
+        ui::guarded("Profiles : Save", [s] { s->control->field("House"); });
+        ui::guarded("Profiles : Print", [s] { s->control->field("House"); });
+    });
+    for (int click = 0; click < 2; ++click) {
+        messages.clear();
+        QTest::mouseClick(s->print, Qt::LeftButton);
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_TRUE(messages.texts()[0].startsWith("Profiles : Save\n"));
+    }
+    s->readsHouse = false;
+    EXPECT_TRUE(testing_support::clickCloseButton(s));
 }
 
 // An error raised while its message is up (the box's own events) gets no box
