@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,9 @@ struct Row {
     // the other row of the screen).
     QString input{};
     std::function<void(QWidget*)> afterGo{};   // what is chosen once loaded
+    // Whether one of the actions reads the column, so that its failure is
+    // told; not where only a run or another screen reads it.
+    bool tells = true;
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << nameOf(r.program) << " " << r.name.toStdString(); }
@@ -87,33 +91,34 @@ std::vector<Row> allRows()
     std::vector<Row> rows = {
         {Program::Vodeve, "Form4", {"9-A"}, "StudentProfile", "House", {}, "Combo3"},
         {Program::Vodeve, "Form6", {}, "ClassDetails", "ClassTeacher", confirmOldPassword},
-        {Program::Vodeve, "Form8", {}, "SchoolInfo", "Principal"},
-        {Program::Vodeve, "Form9", {"9-A"}, "ConvertedMarks", "FA1Sub1"},
+        {Program::Vodeve, "Form8", {}, "SchoolInfo", "Principal", {}, "Text5"},
+        {Program::Vodeve, "Form9", {"9-A"}, "ConvertedMarks", "FA1Sub1", {}, {}, {}, false},
         {Program::Vodeve, "Form10", {"9-A"}, "OriginalMarks", "FA1Sub1A1"},
-        {Program::Vodeve, "Form12", {}, "StudentProfile", "House"},
+        {Program::Vodeve, "Form12", {}, "StudentProfile", "House", {}, {}, {}, false},
         {Program::Vodeve, "Form13", {"9-A"}, "CoScholasticGrades", "MiscSub1T1"},
-        {Program::Vodeve, "Form14", {"3-A"}, "PrimaryEva1", "EngRSFluency"},
+        {Program::Vodeve, "Form14", {"3-A"}, "PrimaryEva1", "EngRSFluency", {}, "Combo1(2)"},
         {Program::Vodeve, "Form21", {"3-A"}, "PrimaryEva1", "EngRSFluency", {}, {}, firstEntries},
         {Program::Vodeve, "Form22", {"9-A"}, "StudentProfile", "SA1ASLSpeaking"},
-        {Program::Vodeve, "Form23", {}, "StudentProfile", "House"},
+        {Program::Vodeve, "Form23", {}, "StudentProfile", "House", {}, {}, {}, false},
         {Program::Vodeve, "Form24", {"8-A"}, "CoScholasticGrades", "LS1M1"},
         {Program::Vodeve, "Form25", {"9-A"}, "Grades", "FA1Sub1"},
-        {Program::Vodeve, "Form36", {"9-A"}, "CoScholasticGrades", "LS1DI"},
-        {Program::Vodeve, "Form37", {"8-A"}, "CoScholasticGrades", "LS1M1"},
-        {Program::Vodeve, "Form38", {"9-A"}, "OriginalMarks", "FA1Sub1A1"},
+        {Program::Vodeve, "Form36", {"9-A"}, "CoScholasticGrades", "LS1DI", {}, {}, {}, false},
+        {Program::Vodeve, "Form37", {"8-A"}, "CoScholasticGrades", "LS1M1", {}, {}, {}, false},
+        {Program::Vodeve, "Form38", {"9-A"}, "OriginalMarks", "FA1Sub1A1", {}, {}, {}, false},
         {Program::Vodeve, "Form39", {"9-A"}, "ConvertedMarks", "FA1Sub1"},
         {Program::Vodeve, "Form40", {"9-A"}, "Grades", "FA1Sub1"},
         {Program::Vodeve, "Form41", {"9-A"}, "Grades", "FA1Sub1"},
-        {Program::Vodeve, "Form44", {"9-A"}, "Grades", "FA1Sub1"},
-        {Program::Vodeve, "Form62", {"9-A"}, "ClassDetails", "FA11MM"},
-        {Program::Quellan, "frmSubjectSettings11", {}, "SubjectSettings11", "TheoryMarks"},
-        {Program::Quellan, "frmOtherSettings11", {}, "Settings11", "MiscSub1"},
+        {Program::Vodeve, "Form44", {"9-A"}, "Grades", "FA1Sub1", {}, {}, {}, false},
+        {Program::Vodeve, "Form62", {"9-A"}, "ClassDetails", "FA11MM", {}, {}, {}, false},
+        // Its own Save's checks read the boxes, not the row.
+        {Program::Quellan, "frmSubjectSettings11", {}, "SubjectSettings11", "TheoryMarks", {}, {}, {}, false},
+        {Program::Quellan, "frmOtherSettings11", {}, "Settings11", "MiscSub1", {}, "Text3"},
         {Program::Quellan, "frmMiscSubjectMarksEntry11", {"11-A"}, "Settings11", "MiscSub1", {}, "-"},
         {Program::Quellan, "frmMiscSubjectMarksEntry11", {"11-A"}, "StudentProfile11", "MiscSub1T1", {}, "Text13"},
-        {Program::Velmora, "Form1", {}, "Settings", "Term1Meetings"},
+        {Program::Velmora, "Form1", {}, "Settings", "Term1Meetings", {}, "Text12"},
         {Program::Velmora, "Form4", {"LKG-A"}, "StudentProfile", "House", {}, "Combo3"},
-        {Program::Velmora, "Form12", {}, "StudentProfile", "House"},
-        {Program::Velmora, "Form14", {"LKG-A"}, "PrimaryEva1", "EngRSFluency"},
+        {Program::Velmora, "Form12", {}, "StudentProfile", "House", {}, {}, {}, false},
+        {Program::Velmora, "Form14", {"LKG-A"}, "PrimaryEva1", "EngRSFluency", {}, "Combo1(2)"},
         {Program::Velmora, "Form21", {"LKG-A"}, "PrimaryEva1", "EngRSFluency", {}, {}, firstEntries},
     };
     // Each grading screen's area: a column of its own.
@@ -265,6 +270,7 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
     d.exec("ALTER TABLE " + db::quoteIdent(row.table) + " DROP COLUMN " + db::quoteIdent(column));
     const typed_input::Snapshot before = typed_input::snapshot(d);
     QString typed;
+    int told = 0;   // boxes of every action
 
     // One action: at most one box, none in the engine's words.
     const auto action = [&](const QString& what, const std::function<void()>& act) {
@@ -283,6 +289,7 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
                 EXPECT_FALSE(m.text.contains(engine, Qt::CaseInsensitive)) << m.text.toStdString();
         }
         EXPECT_LE(boxes, 1) << said(*messages);
+        told += boxes;
     };
 
     if (QAbstractButton* go = visibleButton(w, [](const QString& t) { return t.compare("Go", Qt::CaseInsensitive) == 0; }))
@@ -296,7 +303,30 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
         EXPECT_TRUE(row.input == "-" || inputs.contains(named)) << row.input.toStdString();
         inputs = named ? QList<QWidget*>{named} : QList<QWidget*>{};
     }
-    if (!inputs.isEmpty()) action("a key", [&] { typed = typed_input::typeInto(inputs.front()); });
+    if (!inputs.isEmpty())
+        action("a key", [&] {
+            auto* list = qobject_cast<QComboBox*>(inputs.front());
+            if (list && !list->isEditable()) {
+                // The next entry of a list, with the keyboard.
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Down);
+                typed = list->currentText();
+            } else if (list) {
+                // One key: the first letter of another entry, over the whole text.
+                QString entry = "7";
+                for (int i = 0; i < list->count(); ++i)
+                    if (!list->itemText(i).isEmpty() && list->itemText(i) != list->currentText()) {
+                        entry = list->itemText(i);
+                        break;
+                    }
+                list->lineEdit()->setFocus();
+                list->lineEdit()->selectAll();
+                QTest::keyClicks(list->lineEdit(), entry.left(1));
+                typed = list->currentText();
+            } else {
+                typed = typed_input::typeInto(inputs.front());
+            }
+        });
     ASSERT_TRUE(w);
     for (QAbstractButton* print : printButtons(w)) {
         if (!w) break;
@@ -317,6 +347,9 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
         typed_input::closeWindow(w);
         ASSERT_FALSE(w);
     }
+
+    // The column is read somewhere on the way, and that is told.
+    if (row.tells) EXPECT_GE(told, 1);
 
     // Nothing stored (what was typed into a column still there may be).
     for (const QString& c : typed_input::changes(before, typed_input::snapshot(d)))
