@@ -367,6 +367,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(allRows()),
                                     p.param.column.toStdString();
                          });
 
+// Velmora's settings opened after the column went: whatever it reads of the
+// row raises, its close too. Its close button and the main window's still
+// close it, after the failure and the question (No keeps it).
+TEST_F(ChangedFile, VelmoraSettingsOpenedWithoutAColumnCanStillBeClosed)
+{
+    QWidget* main = window(Program::Velmora);
+    velmora::database().exec("ALTER TABLE Settings DROP COLUMN Term1Meetings");
+    const typed_input::Snapshot before = typed_input::snapshot(velmora::database());
+    const QString question = "Settings: the changes were not saved. Close and discard them?";
+    for (bool byMainWindow : {false, true}) {
+        SCOPED_TRACE(byMainWindow ? "the main window's close" : "its own close");
+        QPointer<QWidget> w = host(Program::Velmora).open("Form1");
+        ASSERT_TRUE(w);
+        messages->clear();
+        messages->answerNext(ui::Answer::No);
+        EXPECT_FALSE(typed_input::closeWindow(w)) << said(*messages);
+        ASSERT_EQ(messages->texts().size(), 2) << said(*messages);
+        EXPECT_TRUE(messages->texts()[0].contains("lacks the column Term1Meetings of the table Settings"));
+        EXPECT_EQ(messages->texts()[1], question);
+        ASSERT_TRUE(w);
+        messages->clear();
+        messages->answerNext(ui::Answer::Yes);
+        if (byMainWindow) {
+            EXPECT_TRUE(main->close()) << said(*messages);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            EXPECT_TRUE(typed_input::closeWindow(w)) << said(*messages);
+        }
+        EXPECT_FALSE(w);
+        EXPECT_EQ(messages->texts().filter(question).size(), 1) << said(*messages);
+    }
+    EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(velmora::database())), QStringList());
+}
+
 // A new screen must be put in the table (or among those left out).
 TEST_F(ChangedFile, EveryRegisteredScreenIsInTheTable)
 {

@@ -220,6 +220,8 @@ TEST_F(EscapedErrors, AnErrorThatIsNoDatabaseErrorIsShownOnceHeadedByWhereItCame
     fails->move(100, 60);
     fails->show();
     QObject::connect(fails, &QPushButton::clicked, s, [] { throw std::runtime_error("The list is out of step."); });
+    // The main window is no screen, though it has a caption.
+    window.setWindowTitle("Result Preparation");
     QAction* menuItem = window.menuBar()->addMenu("Tools")->addAction("Tidy");
     QObject::connect(menuItem, &QAction::triggered, &window, [] { throw std::out_of_range("No such exam"); });
 
