@@ -151,7 +151,7 @@ const std::map<Program, QStringList> kLeftOut = {
 
 std::string said(const ui::MessageRecorder& m) { return m.texts().join(" / ").toStdString(); }
 
-// Whether a message is the question about typed work of R38 (a close or a
+// Whether a message is the question about typed work (a close or a
 // move with work left), which follows a box, not a box of its own.
 bool isQuestion(const ui::Message& m) { return m.buttons == ui::Buttons::YesNo; }
 
@@ -349,7 +349,9 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
     }
 
     // The column is read somewhere on the way, and that is told.
-    if (row.tells) EXPECT_GE(told, 1);
+    if (row.tells) {
+        EXPECT_GE(told, 1);
+    }
 
     // Nothing stored (what was typed into a column still there may be).
     for (const QString& c : typed_input::changes(before, typed_input::snapshot(d)))

@@ -175,7 +175,9 @@ TEST_F(EscapedErrors, ACloseThatRaisesStillClosesAfterTheQuestion)
         EXPECT_EQ(messages.texts(), (QStringList{lacks, question}));
         EXPECT_EQ(messages.last().defaultAnswer, ui::Answer::No);
         ASSERT_TRUE(s && s->isVisible());
-        if (typed) EXPECT_EQ(s->name->text(), "Bina");
+        if (typed) {
+            EXPECT_EQ(s->name->text(), "Bina");
+        }
 
         messages.clear();
         messages.answerNext(ui::Answer::Yes);
