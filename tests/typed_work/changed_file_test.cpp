@@ -257,7 +257,9 @@ TEST_P(EveryScreen, EachActionShowsOneBoxInPlainWordsAndTheWindowStillCloses)
     QPointer<QWidget> w = screens.open(row.name);
     ASSERT_TRUE(w) << row.name.toStdString();
     if (row.reach) row.reach(w);
-    if (!row.classSecs.isEmpty()) EXPECT_TRUE(gallery::goOnClassSection(w, row.classSecs));
+    if (!row.classSecs.isEmpty()) {
+        EXPECT_TRUE(gallery::goOnClassSection(w, row.classSecs));
+    }
     settle();
     if (row.afterGo) row.afterGo(w);
     settle();
