@@ -240,8 +240,7 @@ void GradingScreen::bind()
         for (int k = 1; k <= kAssessments; ++k) {
             for (const QString& c : areaColumns(area_))
                 if (!rows_.control(k)->hasField(c))
-                    throw db::Error(3265, "Item cannot be found in the collection corresponding to the requested "
-                                          "name or ordinal: " + c);
+                    throw db::missingColumn(context_.db().path(), rows_.control(k)->table(), c, 1);
         }
         for (ui::Binder* b : binders_) b->show();
     });

@@ -77,13 +77,12 @@ int DataControl::col(const QString& name) const
 {
     auto it = index_.constFind(name.toLower());
     if (it != index_.constEnd()) return *it;
-    // A control over a table holds every column the file has: a name it
-    // lacks is a column missing from the file, told as the engine's own
-    // refusal of such a column is (its error number included).
-    if (!table_.isEmpty() && db_) throw missingColumn(db_->path(), table_, name, 1);
-    throw Error(-1, QString("Item cannot be found in the collection corresponding to the requested name or "
-                            "ordinal: %1")
-                        .arg(name));
+    // A control over a table holds every column the file has, and so does a
+    // query of `*`: a name it lacks is a column missing from the file, told
+    // as the engine's own refusal of such a column is (its error number
+    // included), with the table where the query names one.
+    if (!db_) throw Error(-1, "The data control has no database.");
+    throw missingColumn(db_->path(), table_.isEmpty() ? tableOfColumn({}, sql_) : table_, name, 1);
 }
 
 QVariant DataControl::field(const QString& name) const

@@ -177,9 +177,8 @@ private:
     std::shared_ptr<Database::Statement> s_;
 };
 
-// The table a column the engine did not find belongs to, when the statement
-// tells it: the table the column was qualified with, or else the one table
-// the statement names. Empty when it cannot tell.
+} // namespace
+
 QString tableOfColumn(const QString& qualifier, const QString& sql)
 {
     static const QRegularExpression one(
@@ -202,6 +201,8 @@ QString tableOfColumn(const QString& qualifier, const QString& sql)
         if (table.compare(qualifier, Qt::CaseInsensitive) == 0) return table;
     return tables.size() == 1 ? tables.front() : QString();
 }
+
+namespace {
 
 // A change a rule of the file refused: a duplicate named by its table and
 // column, a trigger's refusal in the trigger's own words (they are the

@@ -35,6 +35,11 @@ enum class Access { Open, Read, Write };
 // is never part of it.
 Error failure(const QSqlError& e, const QString& path, Access access, const QString& sql = {});
 
+// The table a column not found belongs to, when the statement `sql` tells
+// it: the table the column was qualified with (`qualifier`), or else the one
+// table the statement names. Empty when it cannot tell.
+QString tableOfColumn(const QString& qualifier, const QString& sql);
+
 // A column the program reads or writes that the file at `path` lacks (of
 // `table`, where it is known), told in one plain sentence: the file is damaged
 // or comes from another version of the program.

@@ -1,6 +1,35 @@
 #include "db/table_model.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+
 namespace db {
+
+namespace {
+
+DataControlModel::FailureReport& failureReport()
+{
+    static DataControlModel::FailureReport report;
+    return report;
+}
+
+void tell(QObject* model, const std::exception_ptr& error)
+{
+    if (failureReport()) {
+        failureReport()(model, error);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+}
+
+} // namespace
+
+void DataControlModel::setFailureReport(FailureReport report) { failureReport() = std::move(report); }
 
 DataControlModel::DataControlModel(DataControl* control, QObject* parent)
     : QAbstractTableModel(parent), control_(control)
@@ -8,6 +37,7 @@ DataControlModel::DataControlModel(DataControl* control, QObject* parent)
     connect(control_, &DataControl::rowsChanged, this, [this] {
         beginResetModel();
         held_.clear();
+        unreadable_ = false;
         endResetModel();
     });
 }
@@ -17,7 +47,22 @@ void DataControlModel::setColumns(const QList<ColumnSpec>& columns)
     beginResetModel();
     columns_ = columns;
     held_.clear();
+    unreadable_ = false;
     endResetModel();
+}
+
+// A cell is read while the grid paints, where a message cannot be shown (it
+// would cut the painting short, and the next paint would raise it again):
+// the cells that cannot be read show empty, and the failure is told once,
+// after the painting, until the rows are read again.
+void DataControlModel::unreadable() const
+{
+    if (unreadable_) return;
+    unreadable_ = true;
+    QPointer<QObject> model(const_cast<DataControlModel*>(this));
+    QTimer::singleShot(0, model, [model, error = std::current_exception()] {
+        if (model) tell(model, error);
+    });
 }
 
 int DataControlModel::columnOf(const QString& field) const
@@ -48,7 +93,12 @@ QVariant DataControlModel::data(const QModelIndex& index, int role) const
 QVariant DataControlModel::storedData(const QModelIndex& index) const
 {
     if (!index.isValid()) return {};
-    const QVariant v = control_->fieldAt(index.row(), columns_[index.column()].field);
+    QVariant v;
+    try {
+        v = control_->fieldAt(index.row(), columns_[index.column()].field);
+    } catch (const Error&) {
+        unreadable();
+    }
     if (v.isNull()) return QString();
     return v;
 }
@@ -76,7 +126,15 @@ bool DataControlModel::setData(const QModelIndex& index, const QVariant& value, 
     const quint64 changedBefore = RowChanged::count();
     bool ok;
     if (commit_) {
-        ok = commit_(index.row(), field, value);
+        // A view cannot take an exception either: a commit that failed
+        // without saying so is told here, once, and refused.
+        try {
+            ok = commit_(index.row(), field, value);
+        } catch (const Error&) {
+            control_->cancelUpdate();
+            tell(this, std::current_exception());
+            ok = false;
+        }
     } else {
         // A view cannot take an exception: a failed write is a refused edit.
         try {

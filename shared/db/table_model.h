@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QMap>
+#include <exception>
 #include <functional>
 
 namespace db {
@@ -65,12 +66,24 @@ public:
     // first refused one; whether none is left.
     bool storeHeld();
 
+    // How a grid tells that its cells cannot be read, or that a cell's commit
+    // failed (a column the file lacks since the rows were read, say): the
+    // program's error report, given the model (whose parent names the
+    // screen) and the error. Without one the error goes to the standard
+    // error.
+    using FailureReport = std::function<void(QObject* model, const std::exception_ptr& error)>;
+    static void setFailureReport(FailureReport report);
+
 private:
+    void unreadable() const;
+
     DataControl* control_;
     QList<ColumnSpec> columns_;
     Commit commit_;
     quint64 storedEdits_ = 0;
     QMap<QPair<int, int>, QVariant> held_;   // by row and column
+    // Cells could not be read since the rows were last read: told once.
+    mutable bool unreadable_ = false;
 };
 
 } // namespace db

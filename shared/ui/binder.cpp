@@ -1,5 +1,6 @@
 #include "ui/binder.h"
 
+#include "ui/application.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
@@ -24,12 +25,22 @@ Binder::Binder(db::DataControl* control, QObject* parent) : QObject(parent), con
 
 void Binder::bind(QWidget* widget, const QString& field)
 {
-    auto write = [this, field](const QVariant& v) {
+    QPointer<QWidget> box(widget);
+    auto write = [this, field, box](const QVariant& v) {
         if (showing_ || control_->bof() || control_->eof()) return;
-        // Reset however the write ends: a refused field leaves the other
-        // boxes writing.
-        const QScopedValueRollback<bool> writing(showing_, true);
-        control_->setField(field, v);
+        try {
+            // Reset however the write ends: a refused field leaves the other
+            // boxes writing.
+            const QScopedValueRollback<bool> writing(showing_, true);
+            control_->setField(field, v);
+        } catch (const std::exception&) {
+            // The row cannot hold what was typed (its column is no longer in
+            // the file): the box shows again what the row holds, so that no
+            // text stands in it that a Save would not store, and the failure
+            // is told once.
+            if (box) showOne(box, field);
+            reportError(box ? static_cast<QObject*>(box.data()) : this, std::current_exception());
+        }
     };
     QList<QMetaObject::Connection> edits;
     if (auto* e = qobject_cast<QLineEdit*>(widget)) {

@@ -38,7 +38,10 @@ private:
 // names, separated by commas), they are chosen one after another once the
 // event loop runs, as the user would choose them, and then `window` is closed
 // as the user closes it. A name without an item ends the program with exit
-// code 3. Without the variable nothing happens.
+// code 3; the name "!fail" stands for a step that raises an error (what the
+// program does with an error nobody caught). Meanwhile each message box is
+// written to the standard output ("Box: <title>", then its text) and
+// answered with its default button. Without the variable nothing happens.
 void chooseMenuItemsForTest(QMainWindow* window);
 
 } // namespace ui

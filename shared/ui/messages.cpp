@@ -3,6 +3,7 @@
 #include "db/error.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cstdio>
 
@@ -25,6 +26,16 @@ Messages::Around& aroundRef()
     return a;
 }
 quint64 g_shown = 0;
+int g_presenting = 0;       // messages up now
+quint64 g_action = 0;       // the user's actions so far
+// The last failure told, and in which action.
+struct Told {
+    quint64 action = 0;
+    int number = 0;
+    QString description;
+    bool any = false;
+};
+Told g_told;
 
 // Runs the "after" part of the Around when it goes out of scope.
 class AfterMessage {
@@ -48,6 +59,8 @@ Answer present(const QString& text, const QString& title, Buttons buttons, Answe
     m.defaultAnswer = defaultAnswer;
     ++g_shown;
     AfterMessage after;
+    ++g_presenting;
+    const auto done = qScopeGuard([] { --g_presenting; });
     if (hookRef()) return hookRef()(m);
     if (presenterRef()) return presenterRef()(m);
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
@@ -71,8 +84,30 @@ void Messages::setHook(Hook hook) { hookRef() = std::move(hook); }
 void Messages::setPresenter(Hook presenter) { presenterRef() = std::move(presenter); }
 void Messages::setAround(Around around) { aroundRef() = std::move(around); }
 
+static int g_handling = 0;   // user's events being handled, one inside another
+
+UserAction::UserAction(bool starts)
+{
+    if (starts && g_handling == 0 && g_presenting == 0) ++g_action;
+    ++g_handling;
+}
+
+UserAction::~UserAction() { --g_handling; }
+
+bool toldInThisAction(int number, const QString& description)
+{
+    return g_told.any && g_told.action == g_action && g_told.number == number && g_told.description == description;
+}
+
+static quint64 g_failures = 0;
+
+quint64 failuresTold() { return g_failures; }
+
 void showErrorBox(const QString& heading, int number, const QString& description)
 {
+    ++g_failures;
+    if (g_handling > 0 && toldInThisAction(number, description)) return;
+    g_told = {g_action, number, description, true};
     Messages::show(heading + QChar(13) + "Error No: " + QString::number(number) + QChar(13) +
                    "Error Description: " + description);
 }

@@ -51,8 +51,32 @@ public:
 
 // The error box of the editing screens: the screen and action, then a line
 // "Error No: " with the error number and a line "Error Description: " with its
-// description; OK button, the program's name as title.
+// description; OK button, the program's name as title. While the user's
+// action (see UserAction) is handled, a failure already told in it is not
+// told again: one click that stores a cell, then prints, both failing on the
+// same missing column, shows one box.
 void showErrorBox(const QString& heading, int number, const QString& description);
+
+// While it lives, an event of the user's is handled (the application object
+// makes one around every click, key and close): `starts` tells that the
+// event begins a new action of the user (a press or a key, not the release
+// that ends the click). Input given to a message box while it is up belongs
+// to the action that showed it.
+class UserAction {
+public:
+    explicit UserAction(bool starts);
+    ~UserAction();
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+};
+// How many failures have been told in error boxes so far, those not shown
+// again in the same action included.
+quint64 failuresTold();
+// Whether the failure `number` with `description` was told in an error box
+// since the user's last action began: a failure that shows again as its
+// consequence after the action was handled (the grid the action shows again
+// cannot be read for the same missing column) is not told twice.
+bool toldInThisAction(int number, const QString& description);
 
 // A write refused for what the tables hold now (db::Refusal: another window
 // changed or deleted the row), which is no failure: the heading, then the

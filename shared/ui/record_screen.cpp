@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -155,8 +156,15 @@ bool isFlagged(const QLineEdit* box) { return box->property("flagged").toBool();
 
 namespace ui {
 
+namespace {
+// Set while a "Go" whose load failed, and said why, unloads its screen: the
+// class-section is not said to have no students on top of that.
+bool g_loadFailureTold = false;
+} // namespace
+
 void showNoStudents(const QString& classSec)
 {
+    if (g_loadFailureTold) return;
     Messages::show("No student record found for the Class : " + classSec, "Information");
 }
 
@@ -188,8 +196,11 @@ bool LoadedClass::go(const QString& classSec, const Go& steps)
         }
         return false;
     }
+    const quint64 shownBefore = Messages::count(), failuresBefore = failuresTold();
     if (!steps.load()) {
         name_.clear();
+        const QScopedValueRollback<bool> told(g_loadFailureTold, Messages::count() != shownBefore ||
+                                                                     failuresTold() != failuresBefore);
         steps.noStudents();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "db/data_control.h"
 #include "db/table_model.h"
+#include "ui/application.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
@@ -344,6 +345,11 @@ private:
     bool holdingRelease_ = false;
 };
 
+QString closeQuestion(const QWidget* screen)
+{
+    return screenName(screen) + ": the changes were not saved. Close and discard them?";
+}
+
 class CloseGuard : public QObject {
 public:
     explicit CloseGuard(QWidget* screen) : QObject(screen), screen_(screen)
@@ -361,7 +367,14 @@ public:
         {
             // Reset however the store ends: a close that failed can be tried again.
             const QScopedValueRollback<bool> busy(busy_, true);
-            mayClose = keepTypedWork(screen_);
+            // Whatever the screen's routines raise, the window can still be
+            // closed: the failure is told, then the question decides.
+            try {
+                mayClose = keepTypedWork(screen_);
+            } catch (...) {
+                reportError(screen_, std::current_exception());
+                mayClose = Messages::question(closeQuestion(screen_), {}, Answer::No) == Answer::Yes;
+            }
         }
         if (mayClose) return false;
         e->ignore();
@@ -397,21 +410,46 @@ enum class Leaving {
 // Runs `store`. A refusal because another window changed the row has said so
 // and shows the row as stored: the action stops there, without a question.
 // Any other refusal goes on when `pending` tells that nothing typed is left,
-// and otherwise asks `question` (default No).
+// and otherwise asks `question` (default No). An error the store raises
+// without saying so (the file changed under the program) is told once, in
+// the name of the screen `where` belongs to, and counts as a refusal; where
+// `pending` raises too, typed work may be there: the question is asked, so
+// that the screen can still be left, and nothing is dropped unasked.
 Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::function<bool()>& pending,
-                           const QString& question)
+                           const QString& question, QObject* where)
 {
     const quint64 changedBefore = db::RowChanged::count();
     bool stored = false;
     try {
         stored = store();
-    } catch (const std::exception&) {
+    } catch (...) {
+        reportError(where ? where : QApplication::focusWidget(), std::current_exception());
         stored = false;
     }
     if (stored) return Leaving::GoOn;
     if (db::RowChanged::count() != changedBefore) return Leaving::Stop;
-    if (pending && !pending()) return Leaving::GoOn;
+    bool left = true;
+    if (pending) {
+        try {
+            left = pending();
+        } catch (...) {
+            left = true;
+        }
+    }
+    if (!left) return Leaving::GoOn;
     return Messages::question(question, {}, Answer::No) == Answer::Yes ? Leaving::Discard : Leaving::Stop;
+}
+
+// Drops what is left after Yes. It cannot fail the user: a discard that
+// raises (it shows the row again from a column gone from the file) has
+// dropped what it could, and the failure was told by the store before.
+void discardLeft(const std::function<void()>& discard)
+{
+    if (!discard) return;
+    try {
+        discard();
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -419,12 +457,12 @@ Leaving storeBeforeLeaving(const std::function<bool()>& store, const std::functi
 bool storeOrDiscardWork(const std::function<bool()>& store, const std::function<bool()>& pending,
                         const std::function<void()>& discard)
 {
-    switch (storeBeforeLeaving(store, pending, kGoOnQuestion)) {
+    switch (storeBeforeLeaving(store, pending, kGoOnQuestion, nullptr)) {
     case Leaving::GoOn: return true;
     case Leaving::Stop: return false;
     case Leaving::Discard: break;
     }
-    if (discard) discard();
+    discardLeft(discard);
     return true;
 }
 
@@ -453,15 +491,17 @@ bool leaveScreen(QWidget* screen, const QString& question)
     TypedWork* work = declared(screen);
     const auto store = [&] { return work ? work->store() : storeDefault(screen); };
     const auto pending = [&] { return work ? (!work->pending || work->pending()) : pendingDefault(screen); };
-    switch (storeBeforeLeaving(store, pending, question)) {
+    switch (storeBeforeLeaving(store, pending, question, screen)) {
     case Leaving::GoOn: return true;
     case Leaving::Stop: return false;
     case Leaving::Discard: break;
     }
-    if (work)
-        work->discard();
-    else
-        discardDefault(screen);
+    discardLeft([&] {
+        if (work)
+            work->discard();
+        else
+            discardDefault(screen);
+    });
     return true;
 }
 
@@ -469,7 +509,7 @@ bool leaveScreen(QWidget* screen, const QString& question)
 
 bool keepTypedWork(QWidget* screen)
 {
-    return leaveScreen(screen, screenName(screen) + ": the changes were not saved. Close and discard them?");
+    return leaveScreen(screen, closeQuestion(screen));
 }
 
 bool storeOrDiscardWork(QWidget* screen) { return leaveScreen(screen, kGoOnQuestion); }

@@ -1,6 +1,7 @@
 // Each program started as a school office starts it, from its installation
 // folder, a screen that reads the database opened through its own menu, and
-// the main window closed: the program ends cleanly (exit code 0).
+// the main window closed: the program ends cleanly (exit code 0), an error
+// nobody caught on the way included.
 #include "install/installer.h"
 
 #include <QDir>
@@ -11,6 +12,75 @@
 #include <unistd.h>
 
 namespace {
+
+// The program installed in a fresh folder and started from it with the menu
+// items `menuItems` chosen (see ui::chooseMenuItemsForTest); whether it ended,
+// its exit code and what it wrote.
+struct ProgramRun {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString output;
+};
+
+ProgramRun runInstalled(const char* name, const char* built, const char* menuItems)
+{
+    ProgramRun run;
+    // In the build folder, where the program can be linked rather than copied.
+    QTemporaryDir folder(QDir::currentPath() + "/installation-XXXXXX");
+    EXPECT_TRUE(folder.isValid());
+    install::Options options;
+    options.adminPassword = "admin";
+    install::createInstallation(folder.path(), options);
+    // The programs find their installation folder as the folder they run from
+    // (its real path: a symbolic link would lead back to the build folder).
+    const QString program = folder.filePath(name);
+    const bool linked = ::link(QFile::encodeName(built).constData(), QFile::encodeName(program).constData()) == 0;
+    EXPECT_TRUE(linked || QFile::copy(built, program)) << name;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CCE_TEST_MENU_ITEMS", menuItems);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, {});
+    EXPECT_TRUE(p.waitForStarted(20000)) << name;
+    run.finished = p.waitForFinished(60000);
+    if (!run.finished) p.kill();
+    p.waitForFinished(5000);
+    run.status = p.exitStatus();
+    run.code = p.exitCode();
+    run.output = QString::fromLocal8Bit(p.readAll());
+    return run;
+}
+
+// Each program's main runs under the programs' application object: an error
+// a step raises and nobody catches is shown in one box headed with the
+// program's name (no screen raised it), and the program goes on: the next
+// menu item opens its screen, and closing the main window ends the program
+// cleanly.
+TEST(Programs, ShowAnErrorNobodyCaughtOnceAndGoOn)
+{
+    struct Case {
+        const char* program;
+        const char* built;
+        const char* menuItems;
+    } cases[] = {
+        {"Vodeve", VODEVE_EXE, "!fail,mnuschoolinformation"},
+        {"Quellan", QUELLAN_EXE, "!fail,mnusubjectnameentry11"},
+        {"Velmora", VELMORA_EXE, "!fail,mnustudententry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const ProgramRun run = runInstalled(c.program, c.built, c.menuItems);
+        const QString box = QString("Box: %1\n%1\nError No: -1\nError Description: A step was made to fail.\n").arg(c.program);
+        EXPECT_EQ(run.output.count(box), 1) << run.output.toStdString();
+        EXPECT_EQ(run.output.count("Box: "), 1) << run.output.toStdString();
+        EXPECT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+        EXPECT_EQ(run.code, 0) << run.output.toStdString();
+    }
+}
 
 TEST(Programs, EndCleanlyWhenTheMainWindowIsClosedAfterAScreenReadTheDatabase)
 {
