@@ -131,7 +131,7 @@ std::vector<Row> allRows()
     for (int c : {11, 12}) {
         const QString n = QString::number(c), cls = n + "-A";
         rows.push_back({Program::Quellan, "frmMoreSettings" + n, {}, "SubjectSettings" + n, "FA1THMM"});
-        rows.push_back({Program::Quellan, "frmStudentEntry" + n, {}, "StudentProfile" + n, "RollNo"});
+        rows.push_back({Program::Quellan, "frmStudentEntry" + n, {}, "StudentProfile" + n, "RollNo", {}, "Text4"});
         rows.push_back({Program::Quellan, "frmStudentProfile" + n, {cls}, "StudentProfile" + n, "House"});
         rows.push_back({Program::Quellan, "frmAttendance" + n, {cls}, "StudentProfile" + n, "Term1Meetings"});
         rows.push_back({Program::Quellan, "frmOriginalMarksEntry" + n, {cls}, "OriginalMarks" + n, "FA1TH_Sub1"});

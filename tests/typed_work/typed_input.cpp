@@ -951,6 +951,10 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             }
         };
         QPointer<QAbstractButton> save;
+        std::optional<QSignalSpy> refusedClicks;
+        if (isButton)
+            if (auto* b = w->findChild<QAbstractButton*>(move.button))
+                refusedClicks.emplace(b, &QAbstractButton::clicked);
         {
             testing_support::RefusedCommits refused(databases);
             ASSERT_TRUE(refused.active(databases.size()));
@@ -963,6 +967,7 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             failedThenAsked(what + ", No", messages.messages(), question, messages);
             EXPECT_GT(refused.refused(), 0) << what << ": no commit was tried";
             EXPECT_EQ(standing(w).toStdString(), at.toStdString()) << what << ": No did not keep the row";
+            EXPECT_FALSE(refusedClicks && refusedClicks->count() > 0) << what << ": No did not stop the button";
             keptAsTyped("No");
             EXPECT_EQ(text(changed(before)), "") << what << ": No stored";
             // Save, refused again: its failure alone, what was typed kept.
@@ -999,16 +1004,33 @@ void checkEveryMove(ui::ScreenHost& host, const Moves& row, const std::vector<co
             ADD_FAILURE() << what << ": the window went";
             continue;
         }
-        queueAnswers(ui::Answer::No);
+        // A button acted when it was clicked (its own questions answered as
+        // in the first try); another move when the screen stands elsewhere.
+        std::optional<QSignalSpy> clicks;
+        if (isButton) {
+            if (auto* b = w->findChild<QAbstractButton*>(move.button)) clicks.emplace(b, &QAbstractButton::clicked);
+            messages.clear();
+            messages.clearAnswers();
+        } else {
+            queueAnswers(ui::Answer::No);
+        }
         move.act(w);
-        EXPECT_EQ(said(messages), "") << what << ", the commit taken again: not without a word";
+        EXPECT_EQ(messages.texts(), move.says) << what << ", the commit taken again: not without a word: "
+                                               << said(messages);
         if (w) {
-            EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+            if (isButton) {
+                EXPECT_TRUE(clicks && clicks->count() > 0) << what << ": the button did not act";
+            } else {
+                EXPECT_NE(standing(w).toStdString(), at.toStdString()) << what << ": the move did not happen";
+            }
         }
         const QStringList now = changed(before);
-        for (const TypedIn& t : typed)
-            EXPECT_TRUE(holds(now, t.text)) << what << ": typed " << t.text.toStdString() << " into " << t.what
-                                            << ", stored: " << text(now);
+        for (const TypedIn& t : typed) {
+            if (!move.overwrites) {
+                EXPECT_TRUE(holds(now, t.text)) << what << ": typed " << t.text.toStdString() << " into " << t.what
+                                                << ", stored: " << text(now);
+            }
+        }
         messages.clear();
         messages.clearAnswers();
         if (w) {
