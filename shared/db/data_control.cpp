@@ -353,10 +353,11 @@ void DataControl::reloadCurrent()
     QSqlQuery q =
         db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE %3").arg(kRowid, quoteIdent(table_), where), params);
     if (q.next()) {
+        // By name, once each: a marks table has a hundred columns and more.
         const QSqlRecord rec = q.record();
-        for (int c = 0; c < names_.size(); ++c) {
-            const int i = rec.indexOf(names_[c]);
-            if (i >= 0) rows_[pos_][c] = q.value(i);
+        for (int i = 0; i < rec.count(); ++i) {
+            const auto c = index_.constFind(rec.fieldName(i).toLower());
+            if (c != index_.constEnd()) rows_[pos_][*c] = q.value(i);
         }
     }
     emit currentChanged();
