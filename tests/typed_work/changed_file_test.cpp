@@ -17,6 +17,7 @@
 #include "shell/logins.h"
 #include "shell/main_window.h"
 #include "students/student_records.h"
+#include "every_screen_rows.h"
 #include "typed_input.h"
 #include "ui/typed_work.h"
 #include "ui/widgets.h"
@@ -161,15 +162,7 @@ protected:
     {
         SeniorTest::SetUp();
         // Vodeve's students and class details, as its typed-work tests set them.
-        for (auto [name, cls, adm] : {std::tuple{"Esha", "8-A", "E1"}, std::tuple{"Pia", "3-A", "P1"},
-                                      std::tuple{"Nita", "9-A", "N1"}})
-            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 1.0});
-        namespace cd = cce::classdetails;
-        mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-A'");
-        mainDb().exec("UPDATE ClassDetails SET " + cd::miscSubjectName(1) + " = 'Art', " + cd::miscSubjectName(2) +
-                      " = 'Music', " + cd::miscSubjectName(3) + " = 'Yoga', " + cd::kMiscSubNo + " = 3, " +
-                      cd::kMaxMarkMiscSubjects + " = 50 WHERE ClassName = '9-A'");
-        mainDb().exec("UPDATE ClassDetails SET Password = 'abc', ClassTeacher = 'Mrs Rao' WHERE ClassName = '9-A'");
+        typed_input::addEveryScreenRows(mainDb());
         // Quellan's, as its typed-work tests set them.
         addMainSubjects();
         addStudents({"A2", "Z1"});

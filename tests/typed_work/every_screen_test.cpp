@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
+#include "every_screen_rows.h"
 #include "typed_input.h"
 #include "refused_commits.h"
 #include "docs/handover.h"
@@ -93,15 +94,7 @@ protected:
     void SetUp() override
     {
         InstallationTest::SetUp();
-        for (auto [name, cls, adm] : {std::tuple{"Esha", "8-A", "E1"}, std::tuple{"Pia", "3-A", "P1"},
-                                      std::tuple{"Nita", "9-A", "N1"}})
-            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 1.0});
-        namespace cd = cce::classdetails;
-        mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-A'");
-        mainDb().exec("UPDATE ClassDetails SET " + cd::miscSubjectName(1) + " = 'Art', " + cd::miscSubjectName(2) +
-                      " = 'Music', " + cd::miscSubjectName(3) + " = 'Yoga', " + cd::kMiscSubNo + " = 3, " +
-                      cd::kMaxMarkMiscSubjects + " = 50 WHERE ClassName = '9-A'");
-        mainDb().exec("UPDATE ClassDetails SET Password = 'abc', ClassTeacher = 'Mrs Rao' WHERE ClassName = '9-A'");
+        typed_input::addEveryScreenRows(mainDb());
         main = openMainWindowAsAdmin();
         registerVodeveScreens(main->screens());
     }

@@ -249,21 +249,9 @@ QStringList editableInputs(QWidget* screen, const QStringList& notTyped)
     return out;
 }
 
-template <class T> T* child(QWidget* screen, const QString& name)
-{
-    T* w = screen->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << qPrintable(screen->objectName() + ": " + name);
-    return w;
-}
+using typed_input::child;
 
-// The column of `grid` captioned `caption`.
-int columnOf(QAbstractItemView* grid, const QString& caption)
-{
-    QAbstractItemModel* m = grid->model();
-    for (int col = 0; col < m->columnCount(); ++col)
-        if (m->headerData(col, Qt::Horizontal).toString() == caption) return col;
-    return -1;
-}
+using typed_input::columnOf;
 
 // Types `text` into the input `name` of `screen` as a user does; returns
 // what the input shows then.

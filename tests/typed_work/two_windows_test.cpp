@@ -21,6 +21,7 @@
 #include "students/profile_rules.h"
 #include "students/student_records.h"
 #include "students/student_register.h"
+#include "every_screen_rows.h"
 #include "typed_input.h"
 #include "ui/widgets.h"
 #include "velmora_shell/velmora_database.h"
@@ -116,20 +117,9 @@ bool alike(const QVariant& a, const QVariant& b)
 
 double num(const Row& r, const QString& c) { return r.value(c).toString().trimmed().toDouble(); }
 
-template <class T> T* child(QWidget* screen, const QString& name)
-{
-    T* w = screen->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << qPrintable(screen->objectName() + ": " + name);
-    return w;
-}
+using typed_input::child;
 
-int columnOf(QAbstractItemView* grid, const QString& caption)
-{
-    QAbstractItemModel* m = grid->model();
-    for (int col = 0; col < m->columnCount(); ++col)
-        if (m->headerData(col, Qt::Horizontal).toString() == caption) return col;
-    return -1;
-}
+using typed_input::columnOf;
 
 // Types `text` into the input `name` of `screen` as a user does.
 void typeIn(QWidget* screen, const QString& name, const QString& text)
@@ -525,14 +515,7 @@ protected:
     void SetUp() override
     {
         SeniorTest::SetUp();
-        for (auto [name, cls, adm] : {std::tuple{"Esha", "8-A", "E1"}, std::tuple{"Pia", "3-A", "P1"},
-                                      std::tuple{"Nita", "9-A", "N1"}})
-            students::addStudent(mainDb(), students::Program::Main, {name, cls, adm, 1.0});
-        mainDb().exec("UPDATE ClassDetails SET MaxMarkCoScholastic = 10 WHERE ClassName = '8-A'");
-        mainDb().exec("UPDATE ClassDetails SET MiscSub1Name = 'Art', MiscSub2Name = 'Music', MiscSub3Name = 'Yoga', "
-                      "MiscSubNo = 3, MaxMarkMiscSubjects = 50, Password = ?, ClassTeacher = 'Mrs Rao' "
-                      "WHERE ClassName = '9-A'",
-                      {shell::HashPassword("abc")});
+        typed_input::addEveryScreenRows(mainDb(), shell::HashPassword("abc"));
         mainDb().exec("UPDATE SchoolInfo SET Term1TotalMeeting = 50, Term2TotalMeeting = 60");
         addMainSubjects();
         addStudents({"A2", "Z1"});

@@ -208,6 +208,14 @@ QString shown(QWidget* input)
     return {};
 }
 
+int columnOf(QAbstractItemView* grid, const QString& caption)
+{
+    QAbstractItemModel* m = grid->model();
+    for (int col = 0; col < m->columnCount(); ++col)
+        if (m->headerData(col, Qt::Horizontal).toString() == caption) return col;
+    return -1;
+}
+
 QString describe(QWidget* input)
 {
     return input->objectName() + " (" + input->metaObject()->className() + ")";

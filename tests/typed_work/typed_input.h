@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 
 #include <QMap>
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace typed_input {
@@ -43,6 +45,17 @@ QString typeInto(QWidget* input, const QString& text);
 
 // What `input` shows now (a grid: its open editor, else its current cell).
 QString shown(QWidget* input);
+
+// The child of `screen` named `name`, of type T; a failure when there is none.
+template <class T> T* child(QWidget* screen, const QString& name)
+{
+    T* w = screen->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << qPrintable(screen->objectName() + ": " + name);
+    return w;
+}
+
+// The column of `grid` captioned `caption`; -1 when it has none.
+int columnOf(QAbstractItemView* grid, const QString& caption);
 
 // A name for `input` in failure messages: its object name and class.
 QString describe(QWidget* input);
