@@ -904,12 +904,12 @@ TEST_P(TypedNumbers, TheSameNumberTypedAnotherWayWritesNothingAnotherNumberIsWri
     ASSERT_NE(w, nullptr);
     for (const QString& typed : {whole + ".0", "0" + whole, whole + "."}) {
         SCOPED_TRACE(typed.toStdString());
-        store(row, w, {t.input}, typed);
+        store(row, w, Edit{t.input, {}}, typed);
         EXPECT_TRUE(messages->texts().filter("Error").isEmpty()) << said(*messages);
         EXPECT_EQ(d.scalar("SELECT count(*) FROM WritesSeen").toInt(), 0);
     }
     const QString other = QString::number(number - 0.5);
-    store(row, w, {t.input}, other);
+    store(row, w, Edit{t.input, {}}, other);
     EXPECT_EQ(d.scalar("SELECT count(*) FROM WritesSeen").toInt(), 1) << said(*messages);
     EXPECT_EQ(d.scalar(QString("SELECT %1 FROM %2 WHERE %3").arg(t.column, t.table, t.row)).toDouble(), number - 0.5);
 }
