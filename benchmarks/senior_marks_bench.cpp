@@ -1,6 +1,7 @@
 // Quellan's marks-entry screen on a class-section of 60 students: "Go"
-// loading the list with the first student's maxima, the marks spreadsheet of
-// the list and one single-exam card (read, built and written).
+// loading the list with the first student's maxima, "Save Marks" storing one
+// student's row, the marks spreadsheet of the list and one single-exam card
+// (read, built and written).
 #include "bench_support.h"
 #include "senior_marks/exam_card.h"
 #include "senior_marks/marks_entry_screen.h"
@@ -73,6 +74,31 @@ void BM_GoOn60Students(benchmark::State& state)
     senior::closeDatabase();
 }
 BENCHMARK(BM_GoOn60Students)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_SaveMarksOfOneStudent(benchmark::State& state)
+{
+    auto dir = makeInstallation();
+    {
+        senior::frmOriginalMarksEntry screen(11);
+        screen.Combo1->setEditText("11-A");
+        screen.Combo3->setEditText("");
+        screen.Combo2->setEditText("FA-1");
+        screen.Command1->click();
+        int i = 0;
+        for (auto _ : state) {
+            // A theory mark typed in the first slot: the row with its six
+            // totals stored, then shown as stored.
+            QLineEdit* theory = screen.markBoxes[0];
+            const QString typed = i++ & 1 ? "56" : "57";
+            theory->setText(typed);
+            emit theory->textEdited(typed);
+            screen.Command2->click();
+            if (screen.AdoOriginalMarks->isDirty()) state.SkipWithError("not stored");
+        }
+    }
+    senior::closeDatabase();
+}
+BENCHMARK(BM_SaveMarksOfOneStudent)->Unit(benchmark::kMillisecond);
 
 void BM_MarksWorkbookOf60(benchmark::State& state)
 {

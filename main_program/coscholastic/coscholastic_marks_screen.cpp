@@ -145,15 +145,6 @@ Form24::Form24(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(AdoCoScholasticGrades, &db::DataControl::fieldChanged, this, &Form24::refreshFlags);
     // Leaving a student with changed boxes stores them as "Save" does.
     AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(false); });
-    // Points, grades and their total are worked out from the marks shown.
-    QStringList allMarks;
-    for (int i = 0; i < kItemCount; ++i) {
-        const QStringList marks = {termMarkColumn(i, 1), termMarkColumn(i, 2)};
-        AdoCoScholasticGrades->setDerivation(pointsColumn(i), marks);
-        AdoCoScholasticGrades->setDerivation(gradeColumn(i), marks);
-        allMarks << marks;
-    }
-    AdoCoScholasticGrades->setDerivation(kTotalCoScholasticPoints, allMarks);
 
     connect(Command6, &QPushButton::clicked, this, &Form24::go);
     connect(Command4, &QPushButton::clicked, this, &Form24::save);

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/navigator.h"
 #include "ui/record_screen.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 #include <QSignalBlocker>
@@ -122,14 +123,6 @@ Form22::Form22(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(AdoStudentProfile, &db::DataControl::currentChanged, this, &Form22::refreshFlags);
     connect(AdoStudentProfile, &db::DataControl::fieldChanged, this, &Form22::refreshFlags);
     AdoStudentProfile->setLeaveCheck([this] { return storeStudent(false); });
-    // The totals are worked out from the marks shown, the best mark and grade
-    // from the totals.
-    AdoStudentProfile->setDerivation("SA1ASLTotal", {"SA1ASLSpeaking", "SA1ASLListening"});
-    AdoStudentProfile->setDerivation("SA2ASLTotal", {"SA2ASLSpeaking", "SA2ASLListening"});
-    const QStringList bestFrom = {"SA1ASLTotal", "SA2ASLTotal", "SA1ASLSpeaking", "SA1ASLListening",
-                                  "SA2ASLSpeaking", "SA2ASLListening"};
-    AdoStudentProfile->setDerivation("BestASLMark", bestFrom);
-    AdoStudentProfile->setDerivation("BestASLGrade", bestFrom);
 
     connect(Command6, &QPushButton::clicked, this, &Form22::go);
     connect(Command4, &QPushButton::clicked, this, &Form22::find);
@@ -235,20 +228,23 @@ bool Form22::storeStudent(bool announce)
         box->setFocus();
         return false;
     }
-    // The totals of the loaded class; another class keeps the totals it has.
-    const int cls = shell::classNumber(loaded_.name());
-    const std::optional<int> t1 = asl::total(cls, cce::leadingNumber(Text2->text()), cce::leadingNumber(Text3->text()));
-    const std::optional<int> t2 = asl::total(cls, cce::leadingNumber(Text5->text()), cce::leadingNumber(Text6->text()));
-    const QString total1 = t1 ? QString::number(*t1) : Text4->text();
-    const QString total2 = t2 ? QString::number(*t2) : Text7->text();
-    const asl::Best best = asl::best(total1, total2);
     const bool stored = ui::storeRow(*AdoStudentProfile, kSaveHeading, [&] {
         const QStringList edited = AdoStudentProfile->dirtyFields();
         for (const MarkBox& m : kMarkBoxes)
             if (edited.contains(m.column, Qt::CaseInsensitive))
                 AdoStudentProfile->setField(m.column, storedForm((this->*m.box)->text()));
+        // Worked out from the marks as the row now stands: the totals of the
+        // loaded class (another class keeps the totals it has), and the best
+        // mark and grade of the two totals.
+        const int cls = shell::classNumber(loaded_.name());
+        const auto mark = [&](const char* column) { return cce::leadingNumber(AdoStudentProfile->text(column)); };
+        const std::optional<int> t1 = asl::total(cls, mark("SA1ASLSpeaking"), mark("SA1ASLListening"));
+        const std::optional<int> t2 = asl::total(cls, mark("SA2ASLSpeaking"), mark("SA2ASLListening"));
         if (t1) AdoStudentProfile->setField("SA1ASLTotal", *t1);
         if (t2) AdoStudentProfile->setField("SA2ASLTotal", *t2);
+        const asl::Best best =
+            asl::best(ui::displayText(AdoStudentProfile->field("SA1ASLTotal")),
+                      ui::displayText(AdoStudentProfile->field("SA2ASLTotal")));
         AdoStudentProfile->setField("BestASLMark", storedForm(best.mark));
         AdoStudentProfile->setField("BestASLGrade", best.grade);
     });

@@ -349,7 +349,10 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
     if (!loaded_.exam) return false;
     if (!context_.checkClassAccess(loaded_.classSec)) return false;
     const cce::Exam exam = *loaded_.exam;
-    QVariantMap writes;
+    QVariant mark;
+    // Worked out on the row as it stands when it is stored: the total of a
+    // formative assessment's activities.
+    std::function<void()> derive;
     if (cce::isFormative(exam)) {
         const auto activities = activityColumns(exam, loaded_.slot);
         int a = 0;
@@ -361,15 +364,13 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
             return false;
         }
         if (check.refused) ui::Messages::show(maxMarksMessage(check.maximum), kMaxMarksTitle);
-        const QVariant mark = check.mark ? QVariant(*check.mark) : QVariant();
-        std::array<QVariant, cce::kActivities> marks;
-        for (int i = 0; i < cce::kActivities; ++i)
-            marks[i] = i == a ? mark : AdoOriginalMarks->fieldAt(row, activities[i]);
-        writes.insert(activities[a], mark);
+        mark = check.mark ? QVariant(*check.mark) : QVariant();
         const QString total = totalColumn(exam, loaded_.slot);
-        writes.insert(total, formativeTotal(marks, ActivityMaxMarks));
-        // The total sums the other activities as the grid shows them.
-        AdoOriginalMarks->setDerivation(total, QStringList(activities.begin(), activities.end()));
+        derive = [this, activities, total] {
+            std::array<QVariant, cce::kActivities> marks;
+            for (int i = 0; i < cce::kActivities; ++i) marks[i] = AdoOriginalMarks->field(activities[i]);
+            AdoOriginalMarks->setField(total, formativeTotal(marks, ActivityMaxMarks));
+        };
     } else {
         const bool shown = std::any_of(loaded_.columns.begin(), loaded_.columns.end(), [&](const GridColumn& c) {
             return !c.locked && c.field.compare(field, Qt::CaseInsensitive) == 0;
@@ -381,16 +382,16 @@ bool Form10::commitCell(int row, const QString& field, const QVariant& typed)
             return false;
         }
         if (check.refused) ui::Messages::show(maxMarksMessage(check.maximum), kMaxMarksTitle);
-        writes.insert(field, check.mark ? QVariant(*check.mark) : QVariant());
+        mark = check.mark ? QVariant(*check.mark) : QVariant();
     }
-    // Stored through the shared row store: the row then shows as stored, the
-    // marks another window stored in its other cells included.
+    // Stored through the shared row store: the mark typed is the user's edit,
+    // the total is worked out from the row as stored with it, and the row
+    // then shows as stored, the marks another window stored in its other
+    // cells included.
     const bool stored = ui::guarded(kSaveHeading, [&] {
         if (!AdoOriginalMarks->moveTo(row)) throw db::Error(-1, "The student's row is no longer loaded.");
-        ui::writeRow(*AdoOriginalMarks, [&] {
-            for (auto it = writes.constBegin(); it != writes.constEnd(); ++it)
-                AdoOriginalMarks->setField(it.key(), it.value());
-        });
+        AdoOriginalMarks->setField(field, mark);
+        ui::writeRow(*AdoOriginalMarks, derive);
     });
     // The grid shows what is stored: a row that could not be written keeps
     // its stored values.

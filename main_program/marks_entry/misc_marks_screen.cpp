@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/navigator.h"
 #include "ui/record_screen.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 namespace marks {
@@ -120,8 +121,6 @@ Form13::Form13(const app::Context& context, QWidget* parent) : QWidget(parent), 
     connect(AdoCoScholasticGrades, &db::DataControl::fieldChanged, this, &Form13::refreshFlags);
     // Leaving a student with unsaved marks stores them as "Save" does.
     AdoCoScholasticGrades->setLeaveCheck([this] { return storeStudent(false); });
-    for (int m = 1; m <= 3; ++m)
-        AdoCoScholasticGrades->setDerivation(misc::totalColumn(m), {misc::termColumn(m, 1), misc::termColumn(m, 2)});
 
     connect(Command6, &QPushButton::clicked, this, &Form13::go);
     connect(Command2, &QPushButton::clicked, this, &Form13::find);
@@ -284,8 +283,10 @@ bool Form13::storeStudent(bool announce)
                 const std::optional<double> n = cce::strictNumber(termBox(m, term)->text());
                 AdoCoScholasticGrades->setField(column, n ? QVariant(*n) : QVariant());
             }
+            // Each subject's total, from its terms as the row now stands.
             AdoCoScholasticGrades->setField(misc::totalColumn(m),
-                                            misc::total(termBox(m, 1)->text(), termBox(m, 2)->text()));
+                                            misc::total(ui::displayText(AdoCoScholasticGrades->field(misc::termColumn(m, 1))),
+                                                        ui::displayText(AdoCoScholasticGrades->field(misc::termColumn(m, 2)))));
         }
     });
     if (!stored) return false;

@@ -75,7 +75,12 @@ void AssessmentRows::store()
     std::array<QVariantMap, kAssessments> edits;
     for (int i = 0; i < kAssessments; ++i)
         for (const QString& f : controls_[i]->dirtyFields()) edits[i].insert(f, controls_[i]->field(f));
-    if (!isDirty()) return;
+    if (!isDirty()) {
+        // Nothing to write: the rows show what is stored now, what another
+        // window stored in them included.
+        for (db::DataControl* c : controls_) c->reloadCurrent();
+        return;
+    }
     db::Database* d = database();
     if (!d) throw db::Error(-1, "The data control has no database.");
     int changed = -1;   // the row found changed elsewhere, read again without its edits

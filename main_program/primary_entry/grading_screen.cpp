@@ -282,7 +282,17 @@ void GradingScreen::find()
 
 void GradingScreen::clearAll()
 {
-    for (int box : gradeBoxes(area_)) ui::showInList(Combo1[box], QString());
+    // The grades become empty edits of the student's six rows, stored by the
+    // next Save (or by leaving the student) as typed grades are.
+    ui::guarded(saveHeading(layout()), [&] {
+        if (rows_.count() == 0 || rows_.position() < 0 || rows_.position() >= rows_.count()) {
+            for (int box : gradeBoxes(area_)) ui::showInList(Combo1[box], QString());
+            return;
+        }
+        const auto& rows = indicators(area_);
+        for (int k = 1; k <= kAssessments; ++k)
+            for (std::size_t r = 0; r < rows.size(); ++r) rows_.control(k)->setField(rows[r].column, QString());
+    });
     if (Text5) Text5->clear();
     if (Text6) Text6->clear();
 }
@@ -312,14 +322,9 @@ bool GradingScreen::store()
 void GradingScreen::save()
 {
     if (loaded_.isEmpty() || rows_.count() == 0) return;
-    // Each row receives the texts of its boxes.
-    const auto& rows = indicators(area_);
-    for (int k = 1; k <= kAssessments; ++k) {
-        db::DataControl* c = rows_.control(k);
-        for (std::size_t r = 0; r < rows.size(); ++r) c->setField(rows[r].column, gradeBox(k, int(r) + 1)->currentText());
-    }
-    if (Text5) rows_.control(3)->setField(kGeneralRemarks, Text5->toPlainText());
-    if (Text6) rows_.control(6)->setField(kGeneralRemarks, Text6->toPlainText());
+    // The boxes write what is chosen or typed into their rows as it is done
+    // (Clear All too): Save stores those edits, as leaving the student and
+    // closing the screen do.
     if (store()) ui::Messages::show("Current record saved successfully.", "Record Saved");
 }
 

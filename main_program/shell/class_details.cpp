@@ -1,5 +1,7 @@
 #include "shell/class_details.h"
 
+#include <optional>
+
 #include "cce/field_names.h"
 #include "shell/app_state.h"
 #include "app/class_combo.h"
@@ -17,6 +19,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 #include <exception>
+#include <optional>
 
 namespace shell {
 
@@ -67,19 +70,6 @@ Form62::Form62(QWidget* parent) : QWidget(parent)
         AdoDefaultClassDetails->refresh();
     });
     ui::guarded(kOpening, [&] { HideAll(); });
-
-    // A total and the counts are worked out from their row's values: one is
-    // written only while those are stored as the screen showed them.
-    for (int n = 1; n <= cce::kFormatives; ++n) {
-        QStringList maxima;
-        for (int a = 1; a <= cce::kActivities; ++a) maxima << cd::activityMax(n, a);
-        AdoClassDetails->setDerivation(cd::formativeMax(n), maxima);
-    }
-    QStringList subjects, miscNames;
-    for (int k = 1; k <= cce::kSubjectSlots; ++k) subjects << cd::subject(k);
-    for (int m = 1; m <= cce::kMiscSubjects; ++m) miscNames << cd::miscSubjectName(m);
-    AdoClassDetails->setDerivation(cd::kTotalSubjects, subjects);
-    AdoClassDetails->setDerivation(cd::kMiscSubNo, miscNames);
 
     // Moving to another slot with edits not yet stored stores them only
     // through the save's own checks; a refusal keeps the slot on the screen.
@@ -343,8 +333,12 @@ void Form62::setBox(QLineEdit* box, const QString& text)
 
 void Form62::recomputeTotal(int n)
 {
+    // Follows the maxima as they are typed (and "SET Dafault Values" copies
+    // it so); it is the program's work, not typed: a save works it out again
+    // from the slot as it then stands.
     std::array<QString, 5> maxima;
     for (int a = 0; a < cce::kActivities; ++a) maxima[a] = maxBoxes_[n - 1][a]->text();
+    const db::DataControl::Computing computing(*AdoClassDetails);
     setBox(totalBoxes_[n - 1], formativeTotalText(maxima));
 }
 
@@ -372,12 +366,14 @@ ClassSettingsEntry Form62::readBoxes() const
 
 void Form62::showEntry(const ClassSettingsEntry& e)
 {
+    // The totals and the count of subjects are shown only: a save works them
+    // out again.
     for (int n = 0; n < cce::kFormatives; ++n) {
         for (int a = 0; a < cce::kActivities; ++a) setBox(maxBoxes_[n][a], e.activityMax[n][a]);
-        setBox(totalBoxes_[n], e.formativeTotal[n]);
+        totalBoxes_[n]->setText(e.formativeTotal[n]);
     }
     for (int k = 0; k < cce::kSubjectSlots; ++k) setBox(subjectBoxes_[k], e.subject[k]);
-    setBox(Text36, e.totalSubjects);
+    Text36->setText(e.totalSubjects);
     setBox(Text42, e.miscMax);
 }
 
@@ -416,20 +412,31 @@ bool Form62::saveDetails(bool bySaveButton)
     // them: the button, a move to another slot, closing the window. Refused,
     // what was typed stays on the screen.
     if (!checkAdminAccess()) return false;
-    ClassSettingsEntry e = readBoxes();
     // The password box is bound to no column: only the button stores what was
     // typed there; a move to another slot neither stores nor keeps it.
-    if (!bySaveButton) e.newPassword.clear();
-    const std::vector<SaveRefusal> refused = checkClassSettings(e);
-    showEntry(e);
-    for (const SaveRefusal& r : refused) ui::Messages::show(r.text, r.title);
-    if (!refused.empty()) return false;
-
+    const QString newPassword = bySaveButton ? Text43->text() : QString();
     db::DataControl& c = *AdoClassDetails;
+    ClassSettingsEntry e;
+    std::vector<SaveRefusal> refused;
+    bool checked = false;
     const bool stored = ui::storeRow(c, kSave, [&] {
+        // The boxes show the slot as it now stands: what another window
+        // stored meanwhile, with what was typed here. The checks, the totals
+        // and the counts work from that.
+        e = readBoxes();
+        e.newPassword = newPassword;
+        refused = checkClassSettings(e);
+        checked = true;
+        if (!refused.empty()) throw ui::SaveRefused();
         const QVariantMap row = classSettingsRow(e);
         for (auto it = row.constBegin(); it != row.constEnd(); ++it) c.setField(it.key(), it.value());
     });
+    if (!stored && checked && !refused.empty()) {
+        // What the checks made of the boxes (an unused subject shown as "--",
+        // the totals), then why nothing was stored.
+        showEntry(e);
+        for (const SaveRefusal& r : refused) ui::Messages::show(r.text, r.title);
+    }
     if (!stored) return false;
     // The password it replaced leaves no trace in the files.
     if (!e.newPassword.isEmpty()) AdoClassDetails->database()->checkpoint();
@@ -463,8 +470,14 @@ void Form62::useDefaults()
         }
         auto reapply = [&](const QVariantMap& edits) {
             AdoClassDetails->cancelUpdate();
-            for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+            for (auto it = edits.constBegin(); it != edits.constEnd(); ++it) {
+                // A total follows its typed maxima: the program's, as before.
+                bool total = false;
+                for (int n = 1; n <= cce::kFormatives; ++n) total = total || it.key() == cd::formativeMax(n);
+                std::optional<db::DataControl::Computing> computing;
+                if (total) computing.emplace(*AdoClassDetails);
                 AdoClassDetails->setField(it.key(), it.value());
+            }
             binder_->show();
         };
         const int slot = AdoClassDetails->position();

@@ -357,21 +357,32 @@ bool Form6::store(bool pressed)
     }
     if (bad) return false;
     if (!checkClassAccess(Adodc1->fieldAt(confirmedRow_, "ClassName").toString())) return false;
-    // A write that fails is reported and the screen stays open: nothing was saved.
-    if (!ui::guarded("Change password - Class Teacher", [&] {
-            Adodc1->moveTo(confirmedRow_);
-            // The teacher's name is written only when it was edited: one
-            // stored meanwhile by the class details screen stays.
-            ui::writeRow(*Adodc1, [&] {
-                Adodc1->setField("ClassTeacher", Text2->text());
-                Adodc1->setField("Password", HashPassword(Text3->text()));
-            });
-            Adodc1->database()->checkpoint();
-            // The name as stored now: one Class Details stored meanwhile is
-            // no typed name.
+    // A write that fails is reported and the screen stays open: nothing was
+    // saved, and the boxes keep what was typed.
+    const bool stored = ui::guarded("Change password - Class Teacher", [&] {
+        Adodc1->moveTo(confirmedRow_);
+        // The teacher's name is the user's edit only where it differs from
+        // what the screen showed: one stored meanwhile by the class details
+        // screen stays. The new password is no typed work to keep: its box
+        // holds it until it is stored.
+        if (!ui::sameAsHeld(Adodc1->field("ClassTeacher"), Text2->text()))
+            Adodc1->setField("ClassTeacher", Text2->text());
+        try {
+            ui::writeRow(*Adodc1, [&] { Adodc1->setField("Password", HashPassword(Text3->text())); });
+        } catch (const db::RowChanged&) {
+            // Another window stored another name: the screen shows it.
             Text2->setText(Adodc1->text("ClassTeacher"));
-        }))
+            throw;
+        }
+        Adodc1->database()->checkpoint();
+        // The name as stored now.
+        Text2->setText(Adodc1->text("ClassTeacher"));
+    });
+    if (!stored) {
+        // What was typed waits in the box alone, to be stored or asked about.
+        Adodc1->cancelUpdate();
         return false;
+    }
     if (pressed) {
         ui::Messages::show("Class teacher name and/or password saved successfully.", "Congratulation");
         close();

@@ -206,13 +206,6 @@ Form4::Form4(const Context& context, QWidget* parent) : QWidget(parent), context
     // Leaving a student with unsaved edits stores them as Save does, access
     // check included; a refusal keeps the student on the screen.
     AdoStudentProfile->setLeaveCheck([this] { return storeCurrent(); });
-    // A term's meetings (the school's working days) and percent go with its
-    // attendance: a save writes them for the terms whose attendance it edits.
-    for (const QString t : {"1", "2"}) {
-        AdoStudentProfile->setDerivation("Term" + t + "TotalMeeting", {"Term" + t + "TotalAttendance"});
-        AdoStudentProfile->setDerivation("Term" + t + "Percent",
-                                         {"Term" + t + "TotalAttendance", "Term" + t + "TotalMeeting"});
-    }
 
     // Opening.
     fillClassList(Combo1, context_);
@@ -327,14 +320,12 @@ bool Form4::storeCurrent(QStringList* notWorkedOut)
     QStringList skipped;
     const bool stored = ui::storeRow(*c, kSaveHeading, [&] {
         skipped.clear();
-        // A term's meetings and percent are worked out only when its
-        // attendance is edited: the others stay as stored.
-        ui::dropUnchangedEdits(*c);
-        const QStringList edited = c->dirtyFields();
+        // Both terms' meetings are the school's working days as "Go" read
+        // them, and each percent is worked out from the row as it now
+        // stands: a save brings them up to date, whatever it edits.
         const QString days[] = {meetings1_, meetings2_};
         for (int term = 1; term <= 2; ++term) {
             const QString t = QString::number(term), d = days[term - 1];
-            if (!edited.contains("Term" + t + "TotalAttendance", Qt::CaseInsensitive)) continue;
             // A term the school has given no working days keeps its meetings
             // and percentage as they were; the other edits are stored.
             if (!d.trimmed().isEmpty()) c->setField("Term" + t + "TotalMeeting", d);
@@ -342,7 +333,7 @@ bool Form4::storeCurrent(QStringList* notWorkedOut)
             if (fault.isEmpty())
                 c->setField("Term" + t + "Percent",
                             noneIfEmpty(attendancePercent(c->text("Term" + t + "TotalAttendance"), d)));
-            else
+            else if (!c->text("Term" + t + "TotalAttendance").trimmed().isEmpty())
                 skipped << QString("The attendance percent of term %1 was not worked out because the school's "
                                    "working days of term %1 %2.")
                                .arg(t, fault);

@@ -134,13 +134,17 @@ bool Form1::save(bool confirm)
     }
     db::DataControl& c = *AdoSettings;
     const quint64 changedBefore = db::RowChanged::count();
-    // Only the eight shown columns: the grade codes stay as stored.
-    const bool stored = ui::storeRow(c, "Settings : Save", [&] {
+    // What was typed: the shown columns whose box now shows otherwise than
+    // the row did. The grade codes, and what another window stored in a
+    // column this window left alone, stay as stored.
+    if (!c.isEmpty() && !c.bof() && !c.eof()) {
         const QLineEdit* houses[] = {Text8, Text9, Text10, Text11, Text16, Text17};
-        for (int i = 0; i < 6; ++i) c.setField(QString("House%1").arg(i + 1), houses[i]->text());
-        c.setField("Term1Meetings", t1);
-        c.setField("Term2Meetings", t2);
-    });
+        for (int i = 0; i < 6; ++i)
+            if (houses[i]->text() != stored(i)) c.setField(kColumns[i], houses[i]->text());
+        if (Text12->text() != stored(6)) c.setField(kColumns[6], t1);
+        if (Text13->text() != stored(7)) c.setField(kColumns[7], t2);
+    }
+    const bool stored = ui::storeRow(c, "Settings : Save");
     if (!stored) {
         // The control holds the row as stored; what was typed stays in the
         // boxes, unless another window stored the row meanwhile: then they

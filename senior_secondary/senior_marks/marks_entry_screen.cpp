@@ -1,6 +1,7 @@
 #include "senior_marks/marks_entry_screen.h"
 
 #include "cce/numbers.h"
+#include "cce/rounding.h"
 #include "db/database.h"
 #include "senior_marks/exam_card.h"
 #include "senior_marks/marks_export.h"
@@ -160,56 +161,51 @@ QStringList frmOriginalMarksEntry::maxima() const
     return out;
 }
 
-bool frmOriginalMarksEntry::CheckEntry()
+bool frmOriginalMarksEntry::CheckEntry(MarkCheck& check)
 {
     std::array<QString, 12> typed;
     for (int s = 0; s < 6; ++s) {
         typed[2 * s] = markBoxes[3 * s]->text();
         typed[2 * s + 1] = markBoxes[3 * s + 1]->text();
     }
-    const MarkCheck check = checkMarks(typed, maxima());
-    for (int s = 0; s < 6; ++s) {
-        const QString tt = markColumn(examPrefix_, "TT", s + 1);
-        if (AdoOriginalMarks->number(tt) != check.totals[s] || AdoOriginalMarks->field(tt).isNull())
-            AdoOriginalMarks->setField(tt, check.totals[s]);
-    }
-    binder_->show();
-    for (const QString& m : check.messages) ui::Messages::show(m, "Attention");
+    check = checkMarks(typed, maxima());
+    for (int s = 0; s < 6; ++s) AdoOriginalMarks->setField(markColumn(examPrefix_, "TT", s + 1), check.totals[s]);
     return check.ok();
 }
 
 bool frmOriginalMarksEntry::storeChecked()
 {
+    MarkCheck check;
     bool passed = false;
     try {
-        passed = CheckEntry();
-    } catch (const std::exception&) {
-        passed = false;   // a check that could not run refuses the save
-    }
-    if (passed) {
-        passed = false;
-        try {
+        // The boxes show the student as he now stands: what another window
+        // stored meanwhile, with what was typed here. The six totals are
+        // worked out from that (0 for a slot without marks, the sixth of a
+        // student without a sixth subject included) and the marks checked
+        // against their maxima.
+        ui::writeRow(*AdoOriginalMarks, [&] {
+            if (!CheckEntry(check)) throw ui::SaveRefused();
             // Marks are stored as numbers; an empty box stores no value.
-            // Only the marks that differ from what was shown are written,
-            // with the totals of their own subjects: a mark another window
-            // stored meanwhile stays as stored.
-            ui::writeRow(*AdoOriginalMarks, [&] {
-                for (int s = 0; s < 6; ++s)
-                    for (int p = 0; p < 2; ++p) {
-                        const QString col = markColumn(examPrefix_, p == 0 ? "TH" : "PR", s + 1);
-                        const std::optional<double> value = cce::strictNumber(markBoxes[3 * s + p]->text());
-                        AdoOriginalMarks->setField(col, value ? QVariant(*value) : QVariant());
-                    }
-            });
-            passed = true;
-        } catch (const db::RowChanged& e) {
-            // Another window stored this student's marks meanwhile: the row
-            // shows them now, and the box says so instead of the refusal.
-            ui::showRefusal(ui::actionHeading(this, "Save"), e.description());
-            return false;
-        } catch (const std::exception&) {
-            passed = false;
-        }
+            for (int s = 0; s < 6; ++s) {
+                AdoOriginalMarks->setField(markColumn(examPrefix_, "TH", s + 1),
+                                           check.theory[s] ? QVariant(*check.theory[s]) : QVariant());
+                AdoOriginalMarks->setField(markColumn(examPrefix_, "PR", s + 1),
+                                           check.practical[s] ? QVariant(*check.practical[s]) : QVariant());
+            }
+        });
+        passed = true;
+    } catch (const ui::SaveRefused&) {
+        // The totals the check worked out show in their boxes; the marks
+        // above their maxima are named, one message each.
+        for (int s = 0; s < 6; ++s) markBoxes[3 * s + 2]->setText(cce::decimalText(check.totals[s]));
+        for (const QString& m : check.messages) ui::Messages::show(m, "Attention");
+    } catch (const db::RowChanged& e) {
+        // Another window stored this student's marks meanwhile: the row
+        // shows them now, and the box says so instead of the refusal.
+        ui::showRefusal(ui::actionHeading(this, "Save"), e.description());
+        return false;
+    } catch (const std::exception&) {
+        passed = false;
     }
     if (!passed) ui::Messages::show(kRefused, "Sorry");
     return passed;
@@ -249,11 +245,6 @@ void frmOriginalMarksEntry::go()
     if (!opened) return;
     loaded_ = true;
     examPrefix_ = *code;
-    // A subject's total is its theory and practical marks summed: a save that
-    // writes it rests on those as shown.
-    for (int s = 0; s < 6; ++s)
-        AdoOriginalMarks->setDerivation(markColumn(examPrefix_, "TT", s + 1),
-                                        {markColumn(examPrefix_, "TH", s + 1), markColumn(examPrefix_, "PR", s + 1)});
     classNo_ = classNo;
     stream_ = stream;
     Label46->setText(examText);

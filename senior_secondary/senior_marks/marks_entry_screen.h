@@ -1,6 +1,7 @@
 #pragma once
 #include "app/program_context.h"
 #include "db/data_control.h"
+#include "senior_marks/marks_rules.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,10 +27,11 @@ public:
     explicit frmOriginalMarksEntry(int classLevel, app::Context context = {}, QWidget* parent = nullptr);
     int classLevel() const { return classLevel_; }
 
-    // Totals the shown student's marks into the row (pending) and shows one
-    // "Attention" message per mark above its maximum; true when none is and
-    // every box holds a number or nothing.
-    bool CheckEntry();
+    // Totals the shown student's marks into the row and checks each mark
+    // against its maximum: `check` holds the totals and one message per mark
+    // above its maximum (shown by the caller); true when none is and every
+    // box holds a number or nothing.
+    bool CheckEntry(MarkCheck& check);
     // The exam code the last accepted "Go" loaded ("FA1" ...), empty before.
     const QString& ExamPrefix() const { return examPrefix_; }
 

@@ -139,13 +139,6 @@ frmMiscSubjectMarksEntry11::frmMiscSubjectMarksEntry11(app::Context context, QWi
     // Leaving a student with edits runs Save's check, totals and count; a
     // refused check keeps the student shown.
     AdoStudentProfile11->setLeaveCheck([this] { return leaveStudent(); });
-    // A total is the sum of its two terms and the count that of the named
-    // slots: a save that writes one of them rests on those as shown, so what
-    // another window stored meanwhile never leaves a total that does not sum.
-    for (int m = 1; m <= 3; ++m)
-        AdoStudentProfile11->setDerivation(termColumn(m, 2), {termColumn(m, 0), termColumn(m, 1)});
-    AdoStudentProfile11->setDerivation("TotalMiscSubjects", {"MiscSubName1", "MiscSubName2", "MiscSubName3"});
-
     connect(Command3, &QPushButton::clicked, this, &frmMiscSubjectMarksEntry11::go);
     connect(Command4, &QPushButton::clicked, this, &frmMiscSubjectMarksEntry11::showHide);
     connect(Command1, &QPushButton::clicked, this, &frmMiscSubjectMarksEntry11::save);
@@ -207,29 +200,33 @@ void frmMiscSubjectMarksEntry11::showHide()
 
 bool frmMiscSubjectMarksEntry11::storeChecked()
 {
-    std::array<QString, 6> typed;
-    for (int m = 0; m < 3; ++m) {
-        typed[2 * m] = markBoxes[3 * m]->text();
-        typed[2 * m + 1] = markBoxes[3 * m + 1]->text();
-    }
-    const std::array<QString, 3> names{subjects[0]->currentText(), subjects[1]->currentText(),
-                                       subjects[2]->currentText()};
-    if (miscSubjectAfterAGap(names)) {
-        ui::Messages::show(miscSubjectGapMessage(), "Sorry");
-        return false;
-    }
-    const MiscCheck check = checkMiscMarks(typed, Label10->text());
-    if (check.overMaximum) {
-        ui::Messages::show(miscOverMaximumMessage(Label10->text()), "Sorry");
-        return false;
-    }
-    if (!check.numbers) {
-        // A lone decimal point: no mark to store.
-        ui::Messages::show("Only numeric entry is accepted.", "Sorry");
-        return false;
-    }
+    QString refusal;
     db::DataControl& c = *AdoStudentProfile11;
-    return ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
+    const bool stored = ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
+        // The boxes show the student as he now stands: what another window
+        // stored meanwhile, with what was typed here. The checks, the totals
+        // and the count work from that.
+        std::array<QString, 6> typed;
+        for (int m = 0; m < 3; ++m) {
+            typed[2 * m] = markBoxes[3 * m]->text();
+            typed[2 * m + 1] = markBoxes[3 * m + 1]->text();
+        }
+        const std::array<QString, 3> names{subjects[0]->currentText(), subjects[1]->currentText(),
+                                           subjects[2]->currentText()};
+        if (miscSubjectAfterAGap(names)) {
+            refusal = miscSubjectGapMessage();
+            throw ui::SaveRefused();
+        }
+        const MiscCheck check = checkMiscMarks(typed, Label10->text());
+        if (check.overMaximum) {
+            refusal = miscOverMaximumMessage(Label10->text());
+            throw ui::SaveRefused();
+        }
+        if (!check.numbers) {
+            // A lone decimal point: no mark to store.
+            refusal = "Only numeric entry is accepted.";
+            throw ui::SaveRefused();
+        }
         for (int m = 0; m < 3; ++m) {
             c.setField(QString("MiscSubName%1").arg(m + 1), names[m]);
             // Marks are stored as numbers; an empty box stores no value.
@@ -241,6 +238,8 @@ bool frmMiscSubjectMarksEntry11::storeChecked()
         }
         c.setField("TotalMiscSubjects", countMiscSubjects(names));
     });
+    if (!refusal.isEmpty()) ui::Messages::show(refusal, "Sorry");
+    return stored;
 }
 
 bool frmMiscSubjectMarksEntry11::leaveStudent()

@@ -101,21 +101,6 @@ frmMoreSettings::frmMoreSettings(int classLevel, QWidget* parent)
     binder_->show();
     // Leaving a subject with edits goes through Save's checks and totals.
     AdoSubjectSettings->setLeaveCheck([this] { return save(false); });
-    // An assessment's total and the three sums are worked out from the
-    // maxima: a save writes those of the maxima it edits.
-    {
-        QStringList theory, practical, totals;
-        for (const QString& e : kExams) {
-            AdoSubjectSettings->setDerivation(e + "TTMM", {e + "THMM", e + "PRMM"});
-            theory << e + "THMM";
-            practical << e + "PRMM";
-            totals << e + "TTMM";
-        }
-        AdoSubjectSettings->setDerivation("TheoryTotal", theory);
-        AdoSubjectSettings->setDerivation("PracTotal", practical);
-        AdoSubjectSettings->setDerivation("TotalTotal", totals);
-    }
-
     connect(Command1, &QPushButton::clicked, this, [this] { save(); });
     connect(Command3, &QPushButton::clicked, this, &frmMoreSettings::sync);
 }
@@ -123,32 +108,36 @@ frmMoreSettings::frmMoreSettings(int classLevel, QWidget* parent)
 bool frmMoreSettings::save(bool confirm)
 {
     db::DataControl& c = *AdoSubjectSettings;
-    // An empty theory box, or a box whose text is not a number ("7O" is 70
-    // mistyped), refuses the Save; an empty practical box counts as 0.
-    bool good = true;
-    double sums[3] = {0, 0, 0};
-    QVariant values[3][6];
-    for (int e = 0; e < 6; ++e) {
-        const QString t = theory[e]->text(), p = practical[e]->text();
-        const std::optional<double> tn = cce::strictNumber(t), pn = cce::strictNumber(p);
-        if (t.isEmpty() || !tn || (!p.isEmpty() && !pn)) good = false;
-        const double tv = tn ? *tn : cce::leadingNumber(t), pv = pn ? *pn : cce::leadingNumber(p);
-        total[e]->setText(cce::decimalText(tv + pv));
-        values[0][e] = tv;
-        values[1][e] = p.isEmpty() ? QVariant() : QVariant(pv);
-        values[2][e] = tv + pv;
-        sums[0] += tv;
-        sums[1] += pv;
-        sums[2] += tv + pv;
-    }
-    Label37->setText(cce::decimalText(sums[0]));
-    Label36->setText(cce::decimalText(sums[1]));
-    Label35->setText(cce::decimalText(sums[2]));
-    if (!good || c.bof() || c.eof()) {
-        ui::Messages::show("Error found in the entry. Max. Marks are NOT saved.", "Sorry");
+    const auto refuse = [] { ui::Messages::show("Error found in the entry. Max. Marks are NOT saved.", "Sorry"); };
+    if (c.bof() || c.eof()) {
+        refuse();
         return false;
     }
+    bool good = true;
     const bool stored = ui::storeRow(c, "Max. Marks Settings : Save", [&] {
+        // The boxes show the subject as it now stands: what another window
+        // stored meanwhile, with what was typed here. An empty theory box, or
+        // a box whose text is not a number ("7O" is 70 mistyped), refuses
+        // the Save; an empty practical box counts as 0.
+        double sums[3] = {0, 0, 0};
+        QVariant values[3][6];
+        for (int e = 0; e < 6; ++e) {
+            const QString t = theory[e]->text(), p = practical[e]->text();
+            const std::optional<double> tn = cce::strictNumber(t), pn = cce::strictNumber(p);
+            if (t.isEmpty() || !tn || (!p.isEmpty() && !pn)) good = false;
+            const double tv = tn ? *tn : cce::leadingNumber(t), pv = pn ? *pn : cce::leadingNumber(p);
+            total[e]->setText(cce::decimalText(tv + pv));
+            values[0][e] = tv;
+            values[1][e] = p.isEmpty() ? QVariant() : QVariant(pv);
+            values[2][e] = tv + pv;
+            sums[0] += tv;
+            sums[1] += pv;
+            sums[2] += tv + pv;
+        }
+        Label37->setText(cce::decimalText(sums[0]));
+        Label36->setText(cce::decimalText(sums[1]));
+        Label35->setText(cce::decimalText(sums[2]));
+        if (!good) throw ui::SaveRefused();
         for (int e = 0; e < 6; ++e) {
             c.setField(kExams[e] + "THMM", values[0][e]);
             c.setField(kExams[e] + "PRMM", values[1][e]);
@@ -158,6 +147,7 @@ bool frmMoreSettings::save(bool confirm)
         c.setField("PracTotal", sums[1]);
         c.setField("TotalTotal", sums[2]);
     });
+    if (!good) refuse();
     if (!stored) return false;
     if (confirm) ui::Messages::show("Max. Marks are saved successfully.", "Congratulation");
     return true;

@@ -135,22 +135,17 @@ bool frmOtherSettings11::save(bool confirm)
                                "Sorry");
         return false;
     }
-    // Meetings and the maximum are numbers: "9O" is 90 mistyped, not 9, and
-    // is refused rather than stored; an empty box stores no value.
     bool meetingsOk = true, maxOk = true;
-    const QVariant t1 = numberValue(Text1, meetingsOk), t2 = numberValue(Text2, meetingsOk),
-                   sa1 = numberValue(Text11, meetingsOk), pb1 = numberValue(Text5, meetingsOk),
-                   max = numberValue(Text4, maxOk);
-    if (!meetingsOk) {
-        ui::Messages::show("Total meetings must be a number. Settings were not saved.", "Sorry");
-        return false;
-    }
-    if (!maxOk) {
-        ui::Messages::show("Max. Marks must be a number. Settings were not saved.", "Sorry");
-        return false;
-    }
     db::DataControl& c = *AdoSettings11;
     const bool stored = ui::storeRow(c, "Attendance and Misc Subjects : Save", [&] {
+        // The boxes show the row as it now stands: what another window
+        // stored meanwhile, with what was typed here. Meetings and the
+        // maximum are numbers: "9O" is 90 mistyped, not 9, and is refused
+        // rather than stored; an empty box stores no value.
+        const QVariant t1 = numberValue(Text1, meetingsOk), t2 = numberValue(Text2, meetingsOk),
+                       sa1 = numberValue(Text11, meetingsOk), pb1 = numberValue(Text5, meetingsOk),
+                       max = numberValue(Text4, maxOk);
+        if (!meetingsOk || !maxOk) throw ui::SaveRefused();
         c.setField("TotalMeetings_T1", t1);
         c.setField("TotalMeetings_T2", t2);
         c.setField("TotalMeetingsuptoSA1", sa1);
@@ -159,6 +154,14 @@ bool frmOtherSettings11::save(bool confirm)
         const QLineEdit* subs[] = {Text3, Text6, Text7, Text8, Text9, Text10};
         for (int m = 0; m < 6; ++m) c.setField(QString("MiscSub%1").arg(m + 1), subs[m]->text());
     });
+    if (!meetingsOk) {
+        ui::Messages::show("Total meetings must be a number. Settings were not saved.", "Sorry");
+        return false;
+    }
+    if (!maxOk) {
+        ui::Messages::show("Max. Marks must be a number. Settings were not saved.", "Sorry");
+        return false;
+    }
     if (stored && confirm) ui::Messages::show("Settings saved successfully.", "Congratulations");
     return stored;
 }

@@ -145,8 +145,6 @@ void frmSubjectSettings11::open()
     // Leaving a subject with edits runs Save's checks; a refused check keeps
     // the subject shown. A new subject is left through leaveNewSubject.
     AdoSubjectSettings11->setLeaveCheck([this] { return save(false); });
-    // The total maximum is the theory and practical maxima summed.
-    AdoSubjectSettings11->setDerivation("TotalMarks", {"TheoryMarks", "PracticalMarks"});
     connect(AdoSubjectSettings11, &db::DataControl::currentChanged, this, [this] {
         if (mode_ == Mode::Adding && !AdoSubjectSettings11->eof()) {
             mode_ = Mode::Browsing;
@@ -246,36 +244,43 @@ void frmSubjectSettings11::deleteSubject()
 
 bool frmSubjectSettings11::save(bool confirm)
 {
-    // Steps 1 to 3 change the boxes whatever the checks find.
-    const std::optional<double> theory = cce::strictNumber(Text3->text());
-    if (Text4->text().isEmpty()) Text4->setText("0");
-    const std::optional<double> practical = cce::strictNumber(Text4->text());
-    if (theory && practical) Text5->setText(cce::decimalText(*theory + *practical));
-    if (practical && *practical == 0) ui::showInList(Combo1, "No");
-
-    bool ok = true;
-    auto refuse = [&](const QString& text) {
-        ok = false;
-        ui::Messages::show(text, "Attention");
-    };
-    if (Text1->text().size() != 3) refuse("Length of Subject ID should be of 3 numerical digits.");
-    if (Text2->text().isEmpty()) refuse("Please enter subject name.");
-    if (!theory || *theory <= 0) refuse("Please enter marks for THEORY part of the subject.");
-    if (!theory || !practical || *theory + *practical != 100)
-        refuse("Total of Theory and Practical or Project must be 100 marks.");
-    if (Combo1->currentText() != "Yes" && Combo1->currentText() != "No")
-        refuse("Is it necessary to pass in Practical or Project seperately. Select Yes or No.");
-    if (!ok) {
-        ui::Messages::show("Error in subject entry. Subject details could not be saved.", "Sorry");
-        return false;
-    }
-
     db::DataControl& c = *AdoSubjectSettings11;
-    const QVariantMap values{{"SubID", Text1->text()},          {"SubjectName", Text2->text()},
-                             {"TheoryMarks", *theory},           {"PracticalMarks", *practical},
-                             {"TotalMarks", *theory + *practical}, {"PRPassNeeded", Combo1->currentText()}};
+    QStringList refusals;
+    QVariantMap values;
+    // Steps 1 to 3 change the boxes whatever the checks find; the checks
+    // then say what refuses the save. A subject being edited is checked as
+    // it now stands (what another window stored meanwhile, with what was
+    // typed here).
+    const auto check = [&] {
+        refusals.clear();
+        const std::optional<double> theory = cce::strictNumber(Text3->text());
+        if (Text4->text().isEmpty()) Text4->setText("0");
+        const std::optional<double> practical = cce::strictNumber(Text4->text());
+        if (theory && practical) Text5->setText(cce::decimalText(*theory + *practical));
+        if (practical && *practical == 0) ui::showInList(Combo1, "No");
+        if (Text1->text().size() != 3) refusals << "Length of Subject ID should be of 3 numerical digits.";
+        if (Text2->text().isEmpty()) refusals << "Please enter subject name.";
+        if (!theory || *theory <= 0) refusals << "Please enter marks for THEORY part of the subject.";
+        if (!theory || !practical || *theory + *practical != 100)
+            refusals << "Total of Theory and Practical or Project must be 100 marks.";
+        if (Combo1->currentText() != "Yes" && Combo1->currentText() != "No")
+            refusals << "Is it necessary to pass in Practical or Project seperately. Select Yes or No.";
+        if (!refusals.isEmpty()) return false;
+        values = {{"SubID", Text1->text()},          {"SubjectName", Text2->text()},
+                  {"TheoryMarks", *theory},           {"PracticalMarks", *practical},
+                  {"TotalMarks", *theory + *practical}, {"PRPassNeeded", Combo1->currentText()}};
+        return true;
+    };
+    const auto refused = [&] {
+        for (const QString& r : refusals) ui::Messages::show(r, "Attention");
+        ui::Messages::show("Error in subject entry. Subject details could not be saved.", "Sorry");
+    };
     bool stored;
     if (mode_ == Mode::Adding) {
+        if (!check()) {
+            refused();
+            return false;
+        }
         const QModelIndex gridAt = DataGrid1->currentIndex();
         stored = ui::guarded(kSaveHeading, [&] {
             if (c.database() == nullptr) throw db::Error(-1, "The subject settings could not be opened.");
@@ -296,9 +301,13 @@ bool frmSubjectSettings11::save(bool confirm)
                                                              QItemSelectionModel::NoUpdate);
         }
     } else {
+        bool checked = true;
         stored = ui::storeRow(c, kSaveHeading, [&] {
+            checked = check();
+            if (!checked) throw ui::SaveRefused();
             for (auto it = values.begin(); it != values.end(); ++it) c.setField(it.key(), it.value());
         });
+        if (!checked) refused();
     }
     if (!stored) return false;
     if (model_) model_->rowChanged(c.position());

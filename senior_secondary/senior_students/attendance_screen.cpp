@@ -1,5 +1,6 @@
 #include "senior_students/attendance_screen.h"
 
+#include "cce/numbers.h"
 #include "senior_shell/senior_database.h"
 #include "senior_students/attendance_rules.h"
 #include "senior_students/profile_export.h"
@@ -8,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/record_screen.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 
@@ -86,9 +88,6 @@ frmAttendance::frmAttendance(int classLevel, app::Context context, QWidget* pare
     model_->setCommit([this](int row, const QString& field, const QVariant& value) {
         return commitCell(row, field, value);
     });
-    // A term's percent is worked out from its meetings and attendance.
-    for (const QString t : {"Term1", "Term2"})
-        AdoStudentProfile->setDerivation(t + "AttendancePercent", {t + "Meetings", t + "Attendance"});
     Command1 = ui::button(w, "Command1", "Clear Term-1", 8880, 6540, 2160, 420);
     Command2 = ui::button(w, "Command2", "Clear Term-2", 11400, 6540, 2160, 420);
     if (classLevel_ == 12) {
@@ -167,19 +166,42 @@ bool frmAttendance::commitCell(int row, const QString& field, const QVariant& va
     if (!c.moveTo(row)) return false;
     const int term = field.startsWith("Term2") ? 2 : 1;
     const QString t = QString("Term%1").arg(term);
-    const TermAttendance stored{c.field(t + "Meetings"), c.field(t + "Attendance"), c.field(t + "AttendancePercent")};
-    const AttendanceEdit edit = field.endsWith("Attendance")
-                                    ? editAttended(stored, value.toString(), term == 1 ? Label2->text() : Label4->text())
-                                    : editMeetings(stored, value.toString());
+    const bool attended = field.endsWith("Attendance");
+    const QString defaultMeetings = term == 1 ? Label2->text() : Label4->text();
+    const auto edited = [&] {
+        const TermAttendance row{c.field(t + "Meetings"), c.field(t + "Attendance"), c.field(t + "AttendancePercent")};
+        return attended ? editAttended(row, value.toString(), defaultMeetings) : editMeetings(row, value.toString());
+    };
+    AttendanceEdit edit = edited();
     if (!edit.accepted) {
         ui::Messages::show(edit.message, "Sorry");
         return false;
     }
-    return ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
+    // The cell typed is the user's edit; the other two are worked out on the
+    // row as it stands when it is stored (the meetings, or the attendance,
+    // another window stored meanwhile included), and checked again there.
+    c.setField(field, attended ? edit.now.attended : edit.now.meetings);
+    const bool stored = ui::storeRow(c, ui::actionHeading(this, "Save"), [&] {
+        edit = edited();
+        if (!edit.accepted) throw ui::SaveRefused();
         c.setField(t + "Meetings", edit.now.meetings);
         c.setField(t + "Attendance", edit.now.attended);
         c.setField(t + "AttendancePercent", edit.now.percent);
+        // The other term's percent, worked out from its meetings and
+        // attendance as they stand, so the row's two percents always go
+        // with what it stores (an attendance of 0 leaves it as it was).
+        const QString other = QString("Term%1").arg(3 - term);
+        const QVariant meetings = c.field(other + "Meetings"), attendance = c.field(other + "Attendance");
+        const std::optional<double> present = cce::strictNumber(ui::displayText(attendance));
+        if (meetings.toDouble() != 0 && !(present && *present == 0))
+            c.setField(other + "AttendancePercent",
+                       attendancePercent(cce::leadingNumber(ui::displayText(attendance)), meetings.toDouble()));
     });
+    if (!stored && !edit.accepted) {
+        c.cancelUpdate();
+        ui::Messages::show(edit.message, "Sorry");
+    }
+    return stored;
 }
 
 void frmAttendance::clearTerm(int term)

@@ -155,7 +155,10 @@ void frmStudentProfile::setParticularsVisible(bool visible)
 
 void frmStudentProfile::save()
 {
-    if (storeCurrent()) ui::Messages::show("Student profile saved successfully.", "Congratulations");
+    // Stored even with nothing typed: the student is then shown as stored
+    // now, what another window stored included.
+    if (ui::storeRow(*AdoStudentProfile, ui::actionHeading(this, "Save")))
+        ui::Messages::show("Student profile saved successfully.", "Congratulations");
 }
 
 void frmStudentProfile::exportProfiles()

@@ -88,19 +88,6 @@ void writeMarksAndResults(db::Database& db, int classLevel, const QString& admNo
     for (const QString& table : {t.marks, t.results}) insert(db, table, values);
 }
 
-void updateMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const QVariantMap& profileEdits)
-{
-    QVariantMap values;
-    for (auto it = profileEdits.constBegin(); it != profileEdits.constEnd(); ++it) {
-        const QString& column = it.key();
-        if (column.startsWith("Subject", Qt::CaseInsensitive) && column.size() == 8)
-            values.insert("SubName_Sub" + column.right(1), it.value());
-        else if (identityColumns({}).contains(column))
-            values.insert(column, it.value());
-    }
-    if (!values.isEmpty()) updateByAdmNo(db, classLevel, admNo, values);
-}
-
 void deleteMarksAndResults(db::Database& db, int classLevel, const QString& admNo)
 {
     const StudentTables t = studentTables(classLevel);

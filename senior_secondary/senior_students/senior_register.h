@@ -30,12 +30,6 @@ QVariantMap perStudentColumns(const SeniorStudent& student);
 // exactly one). Part of the caller's transaction.
 void writeMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const SeniorStudent& student);
 
-// Writes into the raw-marks and result rows of the student who holds `admNo`
-// those of `profileEdits` (profile columns and values) the two rows share:
-// the identity, and Subject1..6 as SubName_Sub1..6. Part of the caller's
-// transaction; nothing is written when none of them is edited.
-void updateMarksAndResults(db::Database& db, int classLevel, const QString& admNo, const QVariantMap& profileEdits);
-
 // Deletes the student's rows from the raw-marks and result tables (part of
 // the caller's transaction).
 void deleteMarksAndResults(db::Database& db, int classLevel, const QString& admNo);

@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 
+#include <QSignalBlocker>
 #include <QSqlQuery>
 
 namespace senior {
@@ -165,8 +166,6 @@ void frmStudentEntry::load()
     for (int s = 0; s < 6; ++s) binder_->bind(subjectBox(s), QString("Subject%1").arg(s + 1));
     binder_->show();
     AdoStudentProfile->setLeaveCheck([this] { return save(false); });
-    // The count of main subjects follows the sixth: it is written with it.
-    AdoStudentProfile->setDerivation("TotalMainSubjects", {"Subject6"});
     // Closing stores a student being added or edited as Save does; a new
     // student with nothing typed yet is only dropped.
     ui::setTypedWork(
@@ -224,7 +223,9 @@ void frmStudentEntry::discardTypedWork()
 void frmStudentEntry::noteHeldStudent()
 {
     const db::DataControl& c = *AdoStudentProfile;
-    heldAdmNo_ = c.bof() || c.eof() || !c.hasField("AdmNo") ? QString() : c.text("AdmNo");
+    // The admission number the row holds, not one typed over it: the
+    // student's other rows are found by it.
+    heldAdmNo_ = c.bof() || c.eof() || !c.hasField("AdmNo") ? QString() : c.heldValue("AdmNo").toString();
     // The raw-marks and result rows follow the shown student, found by the
     // admission number rather than by position.
     if (heldAdmNo_.isEmpty()) return;
@@ -285,7 +286,12 @@ bool frmStudentEntry::save(bool confirm)
     bool fiveGiven = true;
     for (int s = 0; s < 5; ++s) fiveGiven = fiveGiven && !subjectBox(s)->currentText().isEmpty();
     if (!fiveGiven) refuse("Please select minimum 5 subjects from the dropdown lists.");
-    if (Combo8->currentText().isEmpty()) Combo8->setEditText("***");
+    if (Combo8->currentText().isEmpty()) {
+        // Shown as Save stores it; the placeholder is the program's, not
+        // typed work.
+        const QSignalBlocker quiet(Combo8);
+        Combo8->setEditText("***");
+    }
     if (!allowed) {
         ui::Messages::show("Error found. Student details was not saved.", "Sorry");
         return false;
@@ -313,15 +319,25 @@ bool frmStudentEntry::save(bool confirm)
             t.commit();
         } else {
             if (c.bof() || c.eof()) throw db::Error(3021, "There is no student to save.");
-            // Only what was edited is written, to the profile and to the
-            // student's other two rows alike: a field another window stored
-            // meanwhile (a new name) stays as stored.
+            // What was typed: the boxes that show otherwise than the row did.
+            // A field another window stored meanwhile that this window left
+            // alone (a new name) stays as stored.
+            for (auto it = profile.begin(); it != profile.end(); ++it) {
+                if (it.key() == "TotalMainSubjects") continue;
+                const bool placeholder = it.value().toString() == "***" && (it.key() == "ClassName" || it.key() == "Subject6");
+                if (placeholder && c.text(it.key()).isEmpty()) continue;
+                if (!ui::sameAsHeld(c.field(it.key()), it.value())) c.setField(it.key(), it.value());
+            }
+            // The student as the profile now stands goes to his other two
+            // rows too, so the three tables hold one student.
             ui::writeRow(c, [&] {
-                for (auto it = profile.begin(); it != profile.end(); ++it) c.setField(it.key(), it.value());
-                ui::dropUnchangedEdits(c);
-                QVariantMap edited;
-                for (const QString& f : c.dirtyFields()) edited.insert(f, c.field(f));
-                updateMarksAndResults(d, classLevel_, heldAdmNo_, edited);
+                for (const char* column : {"ClassName", "Subject6"})
+                    if (c.text(column).isEmpty()) c.setField(column, "***");
+                c.setField("TotalMainSubjects", c.text("Subject6") == "***" ? 5 : 6);
+                SeniorStudent now{c.text("AdmNo"),    c.text("StudentName"), c.text("ClassNo"),
+                                  c.text("ClassStream"), c.text("ClassName"), c.number("RollNo"), {}};
+                for (int i = 1; i <= 6; ++i) now.subjects << c.text(QString("Subject%1").arg(i));
+                writeMarksAndResults(d, classLevel_, heldAdmNo_, now);
             });
         }
     } catch (const db::RowChanged& e) {

@@ -1,5 +1,7 @@
 #include "db/data_control.h"
 
+#include "cce/numbers.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -66,7 +68,7 @@ void DataControl::refresh()
         for (int i = 0; i < n; ++i) row[i] = q.value(i);
         rows_.push_back(std::move(row));
     }
-    dirty_.clear();
+    dropEdits();
     written_.clear();
     pos_ = 0;
     emit rowsChanged();
@@ -151,32 +153,37 @@ RowChanged::RowChanged()
 
 quint64 RowChanged::count() { return g_rowsChanged; }
 
-void DataControl::setDerivation(const QString& derived, const QStringList& sources)
+namespace {
+
+QString shownText(const QVariant& v)
 {
-    derivations_.insert(derived.toLower(), sources);
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
 }
 
-QStringList DataControl::sourcesOf(const QString& derived) const
+bool isNumber(const QVariant& v)
 {
-    QStringList out;
-    for (const QString& source : derivations_.value(derived.toLower()))
-        if (index_.contains(source.toLower())) out << source;
-    return out;
-}
-
-QList<int> DataControl::basisOf(const QList<int>& written) const
-{
-    QList<int> basis = written;
-    for (int c : written) {
-        auto d = derivations_.constFind(names_[c].toLower());
-        if (d == derivations_.constEnd()) continue;
-        for (const QString& source : *d) {
-            const int s = index_.value(source.toLower(), -1);
-            if (s >= 0 && s != rowidCol_ && !basis.contains(s)) basis << s;
-        }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return true;
+    default: return false;
     }
-    std::sort(basis.begin(), basis.end());
-    return basis;
+}
+
+} // namespace
+
+bool sameValue(const QVariant& held, const QVariant& edit)
+{
+    if (shownText(held) == shownText(edit)) return true;
+    // An empty field is no number, whatever its column's type: a 0 typed
+    // into it is a value.
+    if (held.isNull() || edit.isNull() || !isNumber(held)) return false;
+    const std::optional<double> typed = isNumber(edit) ? edit.toDouble() : cce::strictNumber(edit.toString());
+    return typed && *typed == held.toDouble();
 }
 
 void DataControl::setField(const QString& name, const QVariant& value)
@@ -184,8 +191,18 @@ void DataControl::setField(const QString& name, const QVariant& value)
     int c = col(name);
     if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
     if (c == rowidCol_) throw Error(-1, "The row number cannot be changed.");
+    if (computing_ == 0)
+        programSet_.remove(c);
+    else if (!dirty_.contains(c))
+        programSet_.insert(c);
     dirty_.insert(c, value);
     emit fieldChanged(names_[c]);
+}
+
+void DataControl::dropEdits()
+{
+    dirty_.clear();
+    programSet_.clear();
 }
 
 QStringList DataControl::dirtyFields() const
@@ -201,8 +218,22 @@ void DataControl::cancelUpdate()
     // Edits dropped are not given back by a rollback of what they wrote.
     if (!bof() && !eof() && rowidCol_ >= 0) forgetWritten(rows_[pos_][rowidCol_].toLongLong());
     if (dirty_.isEmpty()) return;
-    dirty_.clear();
+    dropEdits();
     emit currentChanged();
+}
+
+void DataControl::dropComputed()
+{
+    const QSet<int> dropped = std::exchange(programSet_, {});
+    for (int c : dropped) dirty_.remove(c);
+    for (int c : dropped) emit fieldChanged(names_[c]);
+}
+
+QVariant DataControl::heldValue(const QString& name) const
+{
+    const int c = col(name);
+    if (bof() || eof()) return {};
+    return rows_[pos_][c];
 }
 
 void DataControl::forgetWritten(qint64 rowid)
@@ -268,9 +299,14 @@ void DataControl::transactionEnded(bool committed)
     for (const Written& w : done)
         if (w.kind == Written::Updated && w.giveBack && w.rowid == now && now >= 0)
             for (auto it = w.edits.constBegin(); it != w.edits.constEnd(); ++it) edits.insert(it.key(), it.value());
+    QSet<int> programSet;
     if (now == shown)
-        for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it) edits.insert(it.key(), it.value());
+        for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it) {
+            edits.insert(it.key(), it.value());
+            if (programSet_.contains(it.key())) programSet << it.key();
+        }
     dirty_ = std::move(edits);
+    programSet_ = std::move(programSet);
     // Called as the transaction ends, an exception unwinding perhaps: what
     // is shown follows, and nothing of it may throw from here.
     try {
@@ -280,11 +316,73 @@ void DataControl::transactionEnded(bool committed)
     }
 }
 
+void DataControl::rebase()
+{
+    requireTable();
+    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    QVector<QVariant>& held = rows_[pos_];
+    // An edit that leaves its field as the screen showed it is no edit.
+    for (auto it = dirty_.begin(); it != dirty_.end();)
+        if (sameValue(held[it.key()], *it)) {
+            programSet_.remove(it.key());
+            it = dirty_.erase(it);
+        } else {
+            ++it;
+        }
+    // Only the row read at first: a rowid now carried by another student's
+    // row is not this row.
+    QString where = "rowid=?";
+    QVariantList params{held[rowidCol_]};
+    addRowGuard(where, params);
+    QSqlQuery q =
+        db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE %3").arg(kRowid, quoteIdent(table_), where), params);
+    if (!q.next()) throw RowGone();
+    QVector<QVariant> stored = held;
+    {
+        // By name, once each: a marks table has a hundred columns and more.
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            const auto c = index_.constFind(rec.fieldName(i).toLower());
+            if (c != index_.constEnd()) stored[*c] = q.value(i);
+        }
+    }
+    bool moved = false;
+    for (int c = 0; c < stored.size() && !moved; ++c) moved = !sameValue(held[c], stored[c]);
+    // A field the user edited that another window has stored anew since this
+    // one showed it: the two windows' work would mix. The row shows what is
+    // stored, and the user decides again.
+    for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it) {
+        if (programSet_.contains(it.key())) continue;
+        if (sameValue(held[it.key()], stored[it.key()])) continue;
+        forgetWritten(held[rowidCol_].toLongLong());
+        held = std::move(stored);
+        dropEdits();
+        emit currentChanged();
+        throw RowChanged();
+    }
+    held = std::move(stored);
+    // What is stored already needs no write.
+    for (auto it = dirty_.begin(); it != dirty_.end();)
+        if (sameValue(held[it.key()], *it)) {
+            programSet_.remove(it.key());
+            it = dirty_.erase(it);
+        } else {
+            ++it;
+        }
+    if (moved) emit currentChanged();
+}
+
 void DataControl::update()
 {
     if (dirty_.isEmpty()) return;
     requireTable();
     if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    Transaction t(*db_);
+    rebase();
+    if (dirty_.isEmpty()) {
+        t.commit();
+        return;
+    }
     QStringList sets;
     QVariantList params;
     QList<int> cols = dirty_.keys();
@@ -296,26 +394,9 @@ void DataControl::update()
     params << rows_[pos_][rowidCol_];
     QString where = "rowid=?";
     addRowGuard(where, params);
-    // The write rests on the values the row showed: those it overwrites and
-    // those its derived values were worked out from. Another window may have
-    // stored one of them since; then writing would mix the two windows' work.
-    for (int c : basisOf(cols)) {
-        where += QString(" AND %1 IS ?").arg(quoteIdent(names_[c]));
-        params << rows_[pos_][c];
-    }
     QSqlQuery upd =
         db_->exec(QString("UPDATE %1 SET %2 WHERE %3").arg(quoteIdent(table_), sets.join(','), where), params);
-    if (upd.numRowsAffected() != 1) {
-        QString still = "rowid=?";
-        QVariantList stillParams{rows_[pos_][rowidCol_]};
-        addRowGuard(still, stillParams);
-        if (db_->scalar(QString("SELECT count(*) FROM %1 WHERE %2").arg(quoteIdent(table_), still), stillParams)
-                .toInt() != 1)
-            throw RowGone();
-        // Still this row, changed meanwhile: show what is stored now.
-        reloadCurrent();
-        throw RowChanged();
-    }
+    if (upd.numRowsAffected() != 1) throw RowGone();
     // Read the row back so the held values carry the column's affinity (a typed
     // "5" in a number column becomes 5), as a fresh query would show them.
     QSqlQuery q = db_->exec(QString("SELECT * FROM %1 WHERE rowid=?").arg(quoteIdent(table_)),
@@ -323,7 +404,8 @@ void DataControl::update()
     Written w;
     w.kind = Written::Updated;
     w.rowid = rows_[pos_][rowidCol_].toLongLong();
-    w.edits = dirty_;
+    for (auto it = dirty_.constBegin(); it != dirty_.constEnd(); ++it)
+        if (!programSet_.contains(it.key())) w.edits.insert(it.key(), it.value());
     for (int c : cols) w.before.insert(c, rows_[pos_][c]);
     if (q.next()) {
         QSqlRecord rec = q.record();
@@ -334,13 +416,14 @@ void DataControl::update()
     }
     for (int c : cols) w.after.insert(c, rows_[pos_][c]);
     noteWritten(std::move(w));
-    dirty_.clear();
+    dropEdits();
+    t.commit();
 }
 
 void DataControl::reloadCurrent()
 {
     requireTable();
-    dirty_.clear();
+    dropEdits();
     if (bof() || eof()) return;
     // The row as stored now replaces what this transaction wrote to it: its
     // edits are dropped for good.
@@ -365,7 +448,10 @@ void DataControl::reloadCurrent()
 
 void DataControl::updateFields(const QVariantMap& values)
 {
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) setField(it.key(), it.value());
+    {
+        const Computing computing(*this);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) setField(it.key(), it.value());
+    }
     update();
 }
 
@@ -401,7 +487,7 @@ void DataControl::addRow(const QVariantMap& values)
     w.position = pos_;
     noteWritten(std::move(w));
     rows_.push_back(std::move(row));
-    dirty_.clear();
+    dropEdits();
     pos_ = int(rows_.size()) - 1;
     emit rowsChanged();
     emit currentChanged();
@@ -422,7 +508,7 @@ void DataControl::deleteCurrent()
     w.position = pos_;
     w.row = rows_[pos_];
     rows_.erase(rows_.begin() + pos_);
-    dirty_.clear();
+    dropEdits();
     if (pos_ >= int(rows_.size())) pos_ = std::max(0, int(rows_.size()) - 1);
     w.cursor = pos_;
     noteWritten(std::move(w));
@@ -461,7 +547,7 @@ bool DataControl::storeEdits()
         return true;
     }
     if (!leaveCheck_()) return false;
-    dirty_.clear();
+    dropEdits();
     return true;
 }
 
@@ -476,7 +562,7 @@ bool DataControl::moveTo(int position)
     if (rows_.empty() || position < 0 || position >= int(rows_.size())) return false;
     if (position == pos_) return true;
     if (!leaveRow()) return false;
-    dirty_.clear();
+    dropEdits();
     setPos(position);
     return true;
 }
@@ -488,7 +574,7 @@ bool DataControl::moveNext()
 {
     if (rows_.empty() || eof()) return false;
     if (!leaveRow()) return false;
-    dirty_.clear();
+    dropEdits();
     setPos(pos_ + 1);   // may become EOF, as a recordset does
     return true;
 }
@@ -497,7 +583,7 @@ bool DataControl::movePrevious()
 {
     if (rows_.empty() || bof()) return false;
     if (!leaveRow()) return false;
-    dirty_.clear();
+    dropEdits();
     setPos(pos_ - 1);   // may become BOF
     return true;
 }
@@ -505,7 +591,7 @@ bool DataControl::movePrevious()
 bool DataControl::find(const std::function<bool(const DataControl&)>& pred)
 {
     if (!leaveRow()) return false;
-    dirty_.clear();
+    dropEdits();
     const int old = pos_;
     for (int i = 0; i < int(rows_.size()); ++i) {
         pos_ = i;

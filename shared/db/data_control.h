@@ -63,27 +63,50 @@ public:
     QString text(const QString& name) const { return field(name).toString(); }
     double number(const QString& name) const { return field(name).toDouble(); }
     QVariant fieldAt(int row, const QString& name) const;
+    // Value of a field of the current row as it was read (or last written),
+    // its edit ignored.
+    QVariant heldValue(const QString& name) const;
     qint64 rowid() const;
 
-    // Edits the current row's buffer; update() stores it.
+    // Edits the current row's buffer; update() stores it. What is set so is
+    // the user's typed work (given back after a rollback, and the ground of
+    // a refusal when another window stored the field meanwhile), except
+    // while a Computing lives: then it is a value the program worked out or
+    // copied itself.
     void setField(const QString& name, const QVariant& value);
     bool isDirty() const { return !dirty_.isEmpty(); }
     QStringList dirtyFields() const;
     void cancelUpdate();
-    // Stores the edited fields of the current row (only those) by rowid. The
-    // write rests on what the row showed: when a value it overwrites, or one a
-    // derived value written with it is worked out from (see setDerivation),
-    // is no longer stored as it was read (another window stored it meanwhile),
-    // nothing is written, the row is read again (its edits dropped) and
-    // RowChanged is thrown.
-    // Inside a transaction the edits are stored only when it commits: until
-    // then the row shows them as written, and a rollback (a later write that
-    // failed, or a commit the file refused) puts the row back as it was read
-    // and gives the edits back, still to be stored. The same goes for a row
-    // added or deleted inside a transaction: a rollback takes the added row
-    // away and puts the deleted one back.
+    // Drops the edits the program set (see Computing) and keeps those the
+    // user typed: after a save that stored nothing, what the program worked
+    // out for it is no work of the user's to keep.
+    void dropComputed();
+    // Brings the current row up to date for a write: reads it as stored now
+    // and puts on it the edits still pending (an edit that leaves its field
+    // as the screen showed it, or as it is stored now, is dropped; numbers
+    // are compared as numbers). When another window stored a different
+    // value in a field the user edited since the row was read (different
+    // from what the row showed), nothing is kept: the row shows what is stored, its edits are dropped, and
+    // RowChanged is thrown. A row no longer stored throws RowGone. Widgets
+    // that show the row are told when a stored value moved, so that a save
+    // working out its derived values from them works from the row as it now
+    // stands. Run it inside the transaction that writes, so that what it
+    // read is what the write rests on.
+    void rebase();
+    // Stores the current row: brings it up to date (rebase), then writes in
+    // one statement every edited field whose value differs from what is
+    // stored, an empty stored value included. Inside a transaction the edits
+    // are stored only when it commits: until then the row shows them as
+    // written, and a rollback (a later write that failed, or a commit the
+    // file refused) puts the row back as it is stored and gives the typed
+    // edits back, still to be stored; values the program set are not typed
+    // work and are not given back. The same goes for a row added or deleted
+    // inside a transaction: a rollback takes the added row away and puts the
+    // deleted one back.
     void update();
-    // Writes `values` into the current row at once (setField + update).
+    // Writes `values`, the program's own (a copy, a default, a cleared
+    // column), into the current row at once: setField under a Computing,
+    // then update().
     void updateFields(const QVariantMap& values);
     // Reads the current row again from the table (by rowid), its edits
     // dropped: after a rollback has undone what update() stored, the row held
@@ -97,15 +120,20 @@ public:
     // row), or moves to the new last row when the deleted one was last.
     void deleteCurrent();
 
-    // Declares that the column `derived` is worked out from the columns
-    // `sources` of the same row (a total from its marks, a percent from its
-    // counts): a write of `derived` is refused when any of them is no longer
-    // stored as the row showed it, so a stored total always sums the stored
-    // marks. Names the table lacks are passed over.
-    void setDerivation(const QString& derived, const QStringList& sources);
-    // The sources declared for `derived` that the table has (none when it is
-    // not declared derived).
-    QStringList sourcesOf(const QString& derived) const;
+    // While one lives, what setField puts on the control's current row is
+    // the program's own work (a total, a percent, points worked out from
+    // the row; a copy), not typed work. A field the user edited stays the
+    // user's edit when the program sets it again (a typed "8." stored as 8).
+    class Computing {
+    public:
+        explicit Computing(DataControl& control) : control_(control) { ++control_.computing_; }
+        ~Computing() { --control_.computing_; }
+        Computing(const Computing&) = delete;
+        Computing& operator=(const Computing&) = delete;
+
+    private:
+        DataControl& control_;
+    };
 
     // Called before the cursor leaves a row with unsaved edits. Returns true to
     // let the move happen (after storing or discarding the edits itself), false
@@ -129,7 +157,7 @@ private:
     int col(const QString& name) const;
     bool leaveRow();
     void addRowGuard(QString& where, QVariantList& params) const;
-    QList<int> basisOf(const QList<int>& written) const;
+    void dropEdits();
     struct Written;
     void noteWritten(Written w);
     void transactionEnded(bool committed);
@@ -147,9 +175,10 @@ private:
     std::vector<QVector<QVariant>> rows_;
     int pos_ = -1;
     QHash<int, QVariant> dirty_;
+    QSet<int> programSet_;   // the columns of dirty_ the program set (see Computing)
+    int computing_ = 0;
     std::function<bool()> leaveCheck_;
     std::function<bool()> discardCheck_;
-    QHash<QString, QStringList> derivations_;   // by the derived column's lower-case name
     // What update(), addRow() and deleteCurrent() did inside a transaction
     // that may still be rolled back, in order: a rollback undoes it in the
     // rows held, so they show, and the next write rests on, what is stored,
@@ -158,7 +187,7 @@ private:
         enum Kind { Updated, Added, Deleted } kind = Updated;
         qint64 rowid = -1;
         QHash<int, QVariant> before, after;   // Updated: the row's values before and after the write
-        QHash<int, QVariant> edits;           // Updated: the edits it wrote, as they were set
+        QHash<int, QVariant> edits;           // Updated: the typed edits it wrote, as they were set
         bool giveBack = true;                 // Updated: the edits are still the user's (not dropped since)
         int position = -1;                    // Added: the cursor before; Deleted: the row's index
         int cursor = -1;                      // Deleted: the cursor after
@@ -167,6 +196,11 @@ private:
     std::vector<Written> written_;
     Database* waiting_ = nullptr;   // whose open transaction written_ waits on
 };
+
+// Whether `edit` leaves a field holding `held` as it was: the same text
+// shown, or, where the field holds a number, the same number ("85", "85.0"
+// and "085" are the 85 held; the column would store any of them as 85).
+bool sameValue(const QVariant& held, const QVariant& edit);
 
 // A write or delete refused because the row shown is no longer stored as it
 // was read (deleted, or its identity changed, elsewhere); nothing was written.

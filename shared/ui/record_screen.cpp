@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -51,21 +49,26 @@ void writeRow(db::DataControl& control, const std::function<void()>& write)
 {
     if (control.bof() || control.eof())
         throw db::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    {
+    try {
         db::Transaction t(*control.database());
-        if (write) write();
-        // Only what differs from what the screen showed is written: a field
-        // another window stored meanwhile stays as stored, and this write is
-        // refused only over a field it really changes.
-        dropUnchangedEdits(control);
+        // The row as stored now, with what this window typed on it: the
+        // computation below works from the row as it will stand.
+        control.rebase();
+        if (write) {
+            const db::DataControl::Computing computing(control);
+            write();
+        }
         control.update();
         t.commit();
+    } catch (...) {
+        // Nothing was stored: what the computation set goes, what was typed
+        // stays.
+        control.dropComputed();
+        throw;
     }
-    // The screen shows the row as it is stored now: what this write stored,
-    // and what another window stored in the fields it left alone, so that
-    // what the screen goes on with (a copy, the next write) is the stored row.
-    // The write is stored: a failure to read it back leaves the row as
-    // update() read back its own fields.
+    // The screen shows the row as it is stored now. The write is stored: a
+    // failure to read it back leaves the row as update() read back its own
+    // fields.
     try {
         control.reloadCurrent();
     } catch (const db::Error&) {
@@ -74,63 +77,24 @@ void writeRow(db::DataControl& control, const std::function<void()>& write)
 
 bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write)
 {
-    return guarded(heading, [&] { writeRow(control, write); });
-}
-
-namespace {
-
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: return true;
-    default: return false;
+    try {
+        return guarded(heading, [&] { writeRow(control, write); });
+    } catch (const SaveRefused&) {
+        return false;
     }
 }
 
-} // namespace
-
-bool sameAsHeld(const QVariant& held, const QVariant& edit)
-{
-    if (displayText(held) == displayText(edit)) return true;
-    if (!isNumber(held)) return false;
-    const std::optional<double> typed = isNumber(edit) ? edit.toDouble() : cce::strictNumber(edit.toString());
-    return typed && *typed == held.toDouble();
-}
+bool sameAsHeld(const QVariant& held, const QVariant& edit) { return db::sameValue(held, edit); }
 
 void dropUnchangedEdits(db::DataControl& control)
 {
     if (!control.isDirty() || control.bof() || control.eof()) return;
-    // The edits by the lower-case name of their field.
-    QHash<QString, std::pair<QString, QVariant>> edits;
-    for (const QString& name : control.dirtyFields()) edits.insert(name.toLower(), {name, control.field(name)});
+    QVariantMap edits;
+    for (const QString& name : control.dirtyFields()) edits.insert(name, control.field(name));
     // Back to the values held, then again only the edits that show otherwise.
     control.cancelUpdate();
-    for (auto it = edits.begin(); it != edits.end();)
-        it = sameAsHeld(control.field(it->first), it->second) ? edits.erase(it) : std::next(it);
-    // A derived value (a total, a count, a percent) goes with an edit of one
-    // of its sources only: one the screen worked out for parts nobody
-    // touched (an empty total shown as 0) is no edit, and writing it would
-    // rest this write on those parts. A derived value that is itself a
-    // source goes when one of its own sources does.
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        for (auto it = edits.begin(); it != edits.end();) {
-            const QStringList sources = control.sourcesOf(it->first);
-            const auto edited = [&](const QString& s) { return edits.contains(s.toLower()); };
-            const bool follows = sources.isEmpty() || std::any_of(sources.begin(), sources.end(), edited);
-            if (follows) {
-                ++it;
-            } else {
-                it = edits.erase(it);
-                dropped = true;
-            }
-        }
-    }
-    for (const auto& [name, value] : std::as_const(edits)) control.setField(name, value);
+    for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+        if (!sameAsHeld(control.field(it.key()), it.value())) control.setField(it.key(), it.value());
 }
 
 bool storeOrDiscard(db::DataControl& rows, const std::function<bool()>& store)

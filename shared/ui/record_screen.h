@@ -23,26 +23,36 @@ void openClassRows(db::DataControl& control, db::Database& database, const QStri
 bool loadClassRows(db::DataControl& control, db::Database& database, const QString& table, const QString& classSec,
                    const QString& heading);
 
-// Runs `write` (which may set fields of the current row) and stores the row's
-// edits in one transaction: only those that leave a field other than it was
-// shown, and derived values only with their sources (see dropUnchangedEdits).
-// Stored, the row is read again: the screen shows it as stored now, fields
-// another window stored included. A failure rolls back, shows the error box
-// headed `heading` and returns false; the edits stay pending on the row.
-// Without a current row it fails the same way.
+// Stores the current row of `control` as a screen's Save does, in one
+// transaction: the row is first brought up to date (read as stored now, the
+// edits the user typed put on it; refused when another window stored a
+// different value in a field the user edited), then `write` runs: the
+// screen's own computation, which works out the row's derived values (a
+// total, a percent, points, the meetings) from the row as it now stands and
+// sets them; then every field whose value differs from what is stored is
+// written. So a save refreshes whatever its computation works out, and a
+// stored derived value always equals what its stored sources give. What
+// `write` sets is the program's work, not typed work: a rollback gives back
+// only what the user typed. Stored, the row is read again: the screen shows
+// it as stored now. A failure rolls back, shows the error box headed
+// `heading` and returns false; the typed edits stay pending on the row.
+// Without a current row it fails the same way. `write` may throw
+// SaveRefused when the row as it now stands fails the screen's checks: the
+// save then stores nothing and returns false without a box (the screen says
+// why itself, after).
 bool storeRow(db::DataControl& control, const QString& heading, const std::function<void()>& write = {});
 // storeRow for a screen that reports failures in words of its own: throws
-// db::Error (db::RowChanged when another window changed what the write rests
-// on) instead of showing the error box.
+// db::Error (db::RowChanged when another window changed a field the user
+// edited) and SaveRefused instead of showing the error box.
 void writeRow(db::DataControl& control, const std::function<void()>& write = {});
+
+// Thrown by a save's computation when the row it works on fails the screen's
+// checks: nothing is stored.
+struct SaveRefused {};
 
 // Drops the edits of the current row that leave a field showing what it
 // showed before (a list entry chosen again, a text typed and typed back), so
-// that storing the row never writes back a value the screen only showed: one
-// another screen has changed since stays as that screen stored it. A derived
-// value (see db::DataControl::setDerivation) is dropped too unless one of its
-// sources is still edited: a save writes the totals of the parts it edits,
-// never those of parts left alone (empty ones included).
+// that a save never counts as typed work a value the screen only showed.
 void dropUnchangedEdits(db::DataControl& control);
 
 // Whether `edit` leaves a field holding `held` as it was: the same text

@@ -110,9 +110,9 @@ TEST_F(MarksScreenTest, lifeSkillRowsFollowTheLoadedClassGroup)
 TEST_F(MarksScreenTest, saveMakesPointsGradesAndTheTotalOfTheClassGroup)
 {
     // The same marks typed for a class 8 and a class 9 student: every item
-    // with a mark typed gets its points and grade (one without marks is left
-    // alone); the class 8 total counts all twenty items, the class 9 total
-    // thirteen (not the life skills 4 to 10).
+    // gets its points and grade (one without marks 0 points and "--"); the
+    // class 8 total counts all twenty items, the class 9 total thirteen (not
+    // the life skills 4 to 10).
     const struct {
         const char* cls;
         double total;
@@ -134,8 +134,8 @@ TEST_F(MarksScreenTest, saveMakesPointsGradesAndTheTotalOfTheClassGroup)
         const QVariantMap row = rowOf(mainDb(), adm);
         for (const ItemCase& k : kBandCases) {
             if (!*k.m1 && !*k.m2) {
-                EXPECT_TRUE(row.value(QString(k.item) + "P").isNull()) << c.cls << " " << k.item;
-                EXPECT_TRUE(row.value(QString(k.item) + "G").isNull()) << c.cls << " " << k.item;
+                EXPECT_EQ(row.value(QString(k.item) + "P"), 0) << c.cls << " " << k.item;
+                EXPECT_EQ(row.value(QString(k.item) + "G").toString(), "--") << c.cls << " " << k.item;
                 continue;
             }
             EXPECT_DOUBLE_EQ(row.value(QString(k.item) + "P").toDouble(), k.points) << c.cls << " " << k.item;
@@ -152,8 +152,8 @@ TEST_F(MarksScreenTest, pointsFollowTheSectionsMaximumAndAMaximumOfZeroGivesNoPo
     setClassDetails(mainDb(), "10-A", {{"MaxMarkCoScholastic", 25}});
     setClassDetails(mainDb(), "10-B", {{"MaxMarkCoScholastic", 0}});
     // 18 and 21 average to 19.5 = 3.9 points; a single 21 stands whole = 4.2;
-    // a stored 30 above the maximum, not typed here, keeps its points and
-    // grade as they were (none).
+    // a stored 30 above the maximum, not typed here, gets its points as they
+    // work out (6), the grade "--" and no grade points.
     setRow(mainDb(), "T1", {{"LS3M1", 30}});
     setRow(mainDb(), "U1", {{"LS1M1", 8}, {"LS1M2", 6}, {"LS1P", 3.5}});
 
@@ -166,8 +166,8 @@ TEST_F(MarksScreenTest, pointsFollowTheSectionsMaximumAndAMaximumOfZeroGivesNoPo
     EXPECT_EQ(row["LS1G"], "B");
     EXPECT_DOUBLE_EQ(row["LS2P"].toDouble(), 4.2);
     EXPECT_EQ(row["LS2G"], "A");
-    EXPECT_TRUE(row["LS3P"].isNull());
-    EXPECT_TRUE(row["LS3G"].isNull());
+    EXPECT_DOUBLE_EQ(row["LS3P"].toDouble(), 6);
+    EXPECT_EQ(row["LS3G"], "--");
     EXPECT_DOUBLE_EQ(row["WE1P"].toDouble(), 5);
     EXPECT_EQ(row["TotalCoScholasticPoints"].toDouble(), 5 + 4 + 0 + 5);
 
@@ -176,12 +176,13 @@ TEST_F(MarksScreenTest, pointsFollowTheSectionsMaximumAndAMaximumOfZeroGivesNoPo
     f->Command6->click();
     EXPECT_EQ(f->Label9->text(), "0");
     f->Command4->click();
-    // Nothing can be typed over a maximum of 0: the stored marks' points,
-    // grade and total stay as they were.
+    // Over a maximum of 0 no points can be worked out: none are stored (the
+    // 3.5 of before does not stand for marks it no longer comes from), the
+    // grade is "--" and the total 0.
     row = rowOf(mainDb(), "U1");
-    EXPECT_EQ(row["LS1P"].toDouble(), 3.5);
-    EXPECT_TRUE(row["LS1G"].isNull());
-    EXPECT_TRUE(row["TotalCoScholasticPoints"].isNull());
+    EXPECT_TRUE(row["LS1P"].isNull());
+    EXPECT_EQ(row["LS1G"], "--");
+    EXPECT_EQ(row["TotalCoScholasticPoints"], 0);
     ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" | ").toStdString();
     EXPECT_TRUE(messages->texts()[0].startsWith("Function Get5 : Calculating co-scholastic marks out of 5.\nError No: "));
     EXPECT_EQ(messages->texts()[1], "Current record saved successfully.");
@@ -566,15 +567,16 @@ TEST_F(MarksScreenTest, aMaximumOf12Point5Counts12ForTypedMarksAndForPoints)
     EXPECT_EQ(row["LS2G"], "C");
 
     // Stored marks of 12.5 are above the maximum in force: flagged; a save
-    // with nothing typed leaves them, their points and grade as stored.
+    // with nothing typed leaves the marks as stored and works out their
+    // points over 12: 12.5 / 12 x 5 = 5.2, the grade "--".
     f->AdoCoScholasticGradesBar->MoveNext->click();
     EXPECT_TRUE(Form24::isFlagged(f->Text4[1]));
     EXPECT_EQ(f->Text4[1]->toolTip(), "Marks cannot be greater than 12");
     f->Command4->click();
     row = rowOf(mainDb(), "N2");
     EXPECT_EQ(row["LS1M1"].toDouble(), 12.5);
-    EXPECT_TRUE(row["LS1P"].isNull());
-    EXPECT_TRUE(row["LS1G"].isNull());
+    EXPECT_DOUBLE_EQ(row["LS1P"].toDouble(), 5.2);
+    EXPECT_EQ(row["LS1G"], "--");
 }
 
 TEST(CoScholasticRules, theMaximumInForceIsTheSettingAsAWholeNumber)

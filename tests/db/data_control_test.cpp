@@ -340,6 +340,34 @@ TEST_F(DataControlTest, ARollbackGivesBackNoEditDroppedSince)
 
 // A row added or deleted in a transaction rolled back is not held either:
 // the added row goes, the deleted one comes back where it stood, shown.
+// What the program set for a store (a total worked out, a copy) is no typed
+// work: a rollback gives back what the user typed only, and a copy of the
+// program's own leaves nothing pending.
+TEST_F(DataControlTest, ARollbackGivesBackTypedEditsAloneNeverWhatTheProgramSet)
+{
+    for (const Rollback& r : kRollbacks) {
+        SCOPED_TRACE(r.what);
+        dc.refresh();
+        ASSERT_TRUE(dc.moveTo(1));   // Dev, mark 3
+        dc.setField("Mark", 8);
+        {
+            const db::DataControl::Computing computing(dc);
+            dc.setField("Note", "worked out");
+            dc.setField("Mark", 8);   // typed first: still the user's
+        }
+        EXPECT_THROW(r.click(*database, [&] { dc.update(); }), db::Error);
+        EXPECT_EQ(dc.dirtyFields(), QStringList{"Mark"});
+        EXPECT_TRUE(dc.field("Note").isNull());
+
+        dc.cancelUpdate();
+        EXPECT_THROW(r.click(*database, [&] { dc.updateFields({{"Mark", 0}, {"Note", "copied"}}); }), db::Error);
+        EXPECT_FALSE(dc.isDirty());
+        EXPECT_EQ(dc.text("Mark"), "3");
+        EXPECT_EQ(database->scalar("SELECT Mark || '/' || ifnull(Note, '-') FROM Marks WHERE AdmNo = 'A4'").toString(),
+                  "3/-");
+    }
+}
+
 TEST_F(DataControlTest, ARollbackTakesBackRowsAddedAndDeleted)
 {
     for (const Rollback& r : kRollbacks) {
@@ -424,7 +452,9 @@ TEST_F(DataControlTest, GridModelCommitsThroughTheScreensCheck)
 
 // Two windows (two connections, as two running programs have) on one marks
 // row whose total sums three activities. Window B stores its work first;
-// window A, still showing the row as it read it, then writes.
+// window A, still showing the row as it read it, then saves as a screen
+// does: the row brought up to date, the total worked out on it, and what
+// differs from what is stored written.
 class TwoWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -442,16 +472,20 @@ protected:
         for (auto [control, database] : {std::pair{&inA, a.get()}, std::pair{&inB, b.get()}}) {
             control->setDatabase(database);
             control->setTable("Marks", "ClassSec = ?", {"9-A"});
-            control->setDerivation("Total", {"Project", "WrittenTest", "Oral"});
             control->refresh();
         }
     }
-    // What a screen writes for one typed mark: the mark and the total of the
-    // marks as it shows them.
-    static void typeMark(db::DataControl& c, const QString& field, double mark)
+    // A screen's save: what was typed is on the row already.
+    static void save(db::DataControl& c)
     {
-        c.setField(field, mark);
-        c.setField("Total", c.number("Project") + c.number("WrittenTest") + c.number("Oral"));
+        db::Transaction t(*c.database());
+        c.rebase();
+        {
+            const db::DataControl::Computing computing(c);
+            c.setField("Total", c.number("Project") + c.number("WrittenTest") + c.number("Oral"));
+        }
+        c.update();
+        t.commit();
     }
     QVariantList stored(const QString& columns = "Project, WrittenTest, Oral, Total, Note")
     {
@@ -466,51 +500,25 @@ protected:
     db::DataControl inA, inB;
 };
 
-TEST_F(TwoWindowsTest, AWriteRestingOnValuesChangedElsewhereIsRefusedAndTheRowShowsWhatIsStored)
+// What B stores first, what A then types, and whether A's save is refused:
+// only over a field A typed that B stored anew. Otherwise both are stored and
+// the total sums the marks as they then stand.
+TEST_F(TwoWindowsTest, ASaveIsRefusedOnlyOverAFieldTypedHereThatAnotherWindowStoredAnew)
 {
-    // B stores Written Test 5 (total 14); A, still showing 8 (total 17),
-    // changes Project to 7. Its total 18 would stand over B's 5.
-    typeMark(inB, "WrittenTest", 5);
-    inB.update();
-    EXPECT_EQ(stored(), (QVariantList{6, 5, 3, 14, "first"}));
-
-    typeMark(inA, "Project", 7);
-    EXPECT_DOUBLE_EQ(inA.number("Total"), 18);
-    try {
-        inA.update();
-        ADD_FAILURE() << "the write over another window's marks went through";
-    } catch (const db::RowChanged& e) {
-        EXPECT_TRUE(e.description().contains("changed in another window")) << e.description().toStdString();
-    }
-    EXPECT_EQ(stored(), (QVariantList{6, 5, 3, 14, "first"}));
-    // A shows what is stored now, its edits dropped, and its next write
-    // rests on that.
-    EXPECT_FALSE(inA.isDirty());
-    EXPECT_DOUBLE_EQ(inA.number("WrittenTest"), 5);
-    EXPECT_DOUBLE_EQ(inA.number("Total"), 14);
-    typeMark(inA, "Project", 7);
-    inA.update();
-    EXPECT_EQ(stored(), (QVariantList{7, 5, 3, 15, "first"}));
-}
-
-TEST_F(TwoWindowsTest, OnlyValuesTheWriteOverwritesOrDerivesFromAreCompared)
-{
-    // What B stores first, what A then writes, and whether A's write goes
-    // through: it is refused only when a value it overwrites, or one its
-    // total is worked out from, is no longer what A showed.
     const struct Case {
         const char* what;
         QVariantMap byB;
         QVariantMap byA;
         bool refused;
+        QVariantList after;   // Project, WrittenTest, Oral, Total, Note
     } cases[] = {
-        {"a mark the total sums, the total itself unchanged", {{"WrittenTest", 6}, {"Oral", 5}}, {{"Project", 7}, {"Total", 18}}, true},
-        {"the total alone", {{"Total", 99}}, {{"Project", 7}, {"Total", 18}}, true},
-        {"the very mark A overwrites", {{"Project", 4}}, {{"Project", 7}}, true},
-        {"a column the write neither overwrites nor derives from", {{"Note", "second"}}, {{"Project", 7}, {"Total", 18}}, false},
-        {"a mark A's write does not rest on (no total written)", {{"Oral", 9}, {"Total", 23}}, {{"Project", 7}}, false},
-        {"the same value stored again", {{"WrittenTest", 8}}, {{"Project", 7}, {"Total", 18}}, false},
-        {"a mark and back", {{"Project", 6.0}}, {{"Project", 7}, {"Total", 18}}, false},
+        {"another mark the total sums", {{"WrittenTest", 5}}, {{"Project", 7}}, false, {7, 5, 3, 15, "first"}},
+        {"the same mark", {{"Project", 4}}, {{"Project", 7}}, true, {4, 8, 3, 17, "first"}},
+        {"the same mark, to what A types", {{"Project", 7}}, {{"Project", 7}}, true, {7, 8, 3, 17, "first"}},
+        {"a total out of step", {{"Total", 99}}, {{"Project", 7}}, false, {7, 8, 3, 18, "first"}},
+        {"a column no save works from", {{"Note", "second"}}, {{"Project", 7}}, false, {7, 8, 3, 18, "second"}},
+        {"the same number written otherwise", {{"Project", 6.0}}, {{"Project", 7}}, false, {7, 8, 3, 18, "first"}},
+        {"nothing typed in A", {{"Oral", 9}}, {}, false, {6, 8, 9, 23, "first"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -518,30 +526,54 @@ TEST_F(TwoWindowsTest, OnlyValuesTheWriteOverwritesOrDerivesFromAreCompared)
         inA.refresh();
         inB.refresh();
         inB.updateFields(c.byB);
-        const QVariantList afterB = stored();
         for (auto it = c.byA.constBegin(); it != c.byA.constEnd(); ++it) inA.setField(it.key(), it.value());
         if (c.refused) {
-            EXPECT_THROW(inA.update(), db::RowChanged);
-            EXPECT_EQ(stored(), afterB);
+            EXPECT_THROW(save(inA), db::RowChanged);
             EXPECT_FALSE(inA.isDirty());
-            for (const char* f : {"Project", "WrittenTest", "Oral", "Total", "Note"})
-                EXPECT_EQ(inA.text(f), b->scalar(QString("SELECT %1 FROM Marks").arg(f)).toString()) << f;
         } else {
-            EXPECT_NO_THROW(inA.update());
-            for (auto it = c.byA.constBegin(); it != c.byA.constEnd(); ++it)
-                EXPECT_EQ(a->scalar("SELECT " + it.key() + " FROM Marks").toDouble(), it.value().toDouble())
-                    << it.key().toStdString();
-            EXPECT_EQ(a->scalar("SELECT Note FROM Marks").toString(), afterB[4].toString());   // B's note kept
+            EXPECT_NO_THROW(save(inA));
         }
+        EXPECT_EQ(stored(), c.after);
+        // A shows what is stored now.
+        const QStringList columns{"Project", "WrittenTest", "Oral", "Total", "Note"};
+        for (int i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(inA.text(columns[i]), c.after[i].toString()) << columns[i].toStdString();
     }
+}
+
+// An empty field holds no number: a 0 typed into it is a value, while the
+// same number typed otherwise over a stored one is none.
+TEST(SameValue, NumbersAreComparedAsNumbersAndAnEmptyFieldIsNoNumber)
+{
+    const struct {
+        QVariant held, edit;
+        bool same;
+    } cases[] = {
+        {85, "85.0", true},        {85, "085", true},         {85, "85.", true},       {33.5, "33.50", true},
+        {85, 85.0, true},          {85, "86", false},         {33.5, "33.4", false},   {QVariant(), "", true},
+        {QVariant(), "0", false},  {QVariant(), 0, false},    {QVariant(QMetaType::fromType<double>()), 0.0, false},
+        {"abc", "abc", true},      {"abc", "ABC", false},     {"7", "7.0", false},     {0, QVariant(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::sameValue(c.held, c.edit), c.same)
+            << c.held.toString().toStdString() << " / " << c.edit.toString().toStdString();
+}
+
+TEST_F(TwoWindowsTest, AZeroTypedIntoAnEmptyMarkIsStored)
+{
+    a->exec("UPDATE Marks SET Oral = NULL");
+    inA.refresh();
+    inA.setField("Oral", 0);
+    save(inA);
+    EXPECT_EQ(a->scalar("SELECT typeof(Oral) FROM Marks").toString(), "integer");
 }
 
 TEST_F(TwoWindowsTest, ARowDeletedElsewhereStillSaysItIsNoLongerStored)
 {
     b->exec("DELETE FROM Marks");
-    typeMark(inA, "Project", 7);
+    inA.setField("Project", 7);
     try {
-        inA.update();
+        save(inA);
         ADD_FAILURE() << "a deleted row was written";
     } catch (const db::RowChanged&) {
         ADD_FAILURE() << "a deleted row reported as changed";

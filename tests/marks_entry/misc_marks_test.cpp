@@ -130,8 +130,8 @@ TEST_F(MiscMarks, SaveStoresTheMarksAndEachSubjectsMeanRoundedToOneDecimal)
         EXPECT_DOUBLE_EQ(total.toDouble(), c.total) << c.t1 << " " << c.t2;
         EXPECT_EQ(storedMisc("A1", "MiscSub1T1").toString(), QString(c.t1));
     }
-    // A slot nobody typed into keeps its total as stored: none.
-    EXPECT_TRUE(storedMisc("A1", "MiscSub3Total").isNull());
+    // A slot nobody typed into gets its total too: 0.
+    EXPECT_EQ(storedMisc("A1", "MiscSub3Total"), 0);
     EXPECT_EQ(f->Text1[75]->text(), "Asha") << "the same student stays shown";
 }
 

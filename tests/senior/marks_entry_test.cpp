@@ -144,9 +144,9 @@ TEST_F(MarksEntryTest, SaveTotalsChecksAndStoresNumbers)
     EXPECT_EQ(tt(s, 1)->text(), "60");
     EXPECT_EQ(storedType("A1", "FA3TH_Sub1"), "integer");   // a number, never text
     // A subject nobody typed marks for (a student without a sixth): its
-    // marks and total stay empty.
+    // marks stay empty, its total is 0.
     EXPECT_TRUE(stored("A1", "FA3TH_Sub6").isNull());
-    EXPECT_TRUE(stored("A1", "FA3TT_Sub6").isNull());
+    EXPECT_EQ(stored("A1", "FA3TT_Sub6"), 0);
     EXPECT_TRUE(stored("A1", "FA1TT_Sub1").isNull());   // another exam untouched
 
     struct Case {

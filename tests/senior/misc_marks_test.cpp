@@ -126,10 +126,9 @@ TEST_F(MiscMarksTest, SaveHoldsEveryTermAgainstTheMaximumThenStoresTotalsAndCoun
         QStringList totals;
         int count;
     } cases[] = {
-        // A slot whose marks nobody changed keeps its total as stored (none,
-        // or what an earlier case stored).
-        {"pinned sum", {"Yoga", "", ""}, {"12.5", "20"}, 50, "", {"32.5", "", ""}, 1},
-        {"equal to the maximum", {"Yoga", "Art", ""}, {"50", "50", "10", ""}, 50, "", {"100", "10", ""}, 2},
+        // Every slot gets its total, one without marks 0.
+        {"pinned sum", {"Yoga", "", ""}, {"12.5", "20"}, 50, "", {"32.5", "0", "0"}, 1},
+        {"equal to the maximum", {"Yoga", "Art", ""}, {"50", "50", "10", ""}, 50, "", {"100", "10", "0"}, 2},
         // The cards print the first TotalMiscSubjects slots: a gap would drop Art.
         {"a subject after an empty list", {"Yoga", "", "Art"}, {"50", "50", "", "", "10", ""}, 50,
          "Choose the misc subjects from the first list on: a subject cannot follow an empty list.", {}, 0},
@@ -140,11 +139,11 @@ TEST_F(MiscMarksTest, SaveHoldsEveryTermAgainstTheMaximumThenStoresTotalsAndCoun
         {"above it in a slot without a subject", {"Yoga"}, {"1", "1", "", "", "", "51"}, 50,
          "Marks for misc subject for a term cannot be more than 50.", {}, 0},
         {"the same subject twice, one without marks", {"Art", "Art", "Yoga"}, {"1", "2", "3", "4"}, 50, "",
-         {"3", "7", ""}, 3},
-        {"any text counts", {"--", " ", ""}, {}, 50, "", {"0", "0", ""}, 2},
+         {"3", "7", "0"}, 3},
+        {"any text counts", {"--", " ", ""}, {}, 50, "", {"0", "0", "0"}, 2},
         {"no maximum refuses a mark", {"Yoga"}, {"1"}, QVariant(),
          "Marks for misc subject for a term cannot be more than .", {}, 0},
-        {"no maximum takes zeros", {"Yoga"}, {"0", "0"}, QVariant(), "", {"0", "0", ""}, 1},
+        {"no maximum takes zeros", {"Yoga"}, {"0", "0"}, QVariant(), "", {"0", "0", "0"}, 1},
         {"a lone point", {"Yoga"}, {"."}, 50, "Only numeric entry is accepted.", {}, 0},
     };
     for (const Case& c : cases) {
@@ -241,7 +240,11 @@ TEST_F(MiscMarksTest, AFailedStoreNeverSaysSuccess)
         << messages->last().text.toStdString();
     EXPECT_TRUE(messages->last().text.contains("locked"));
     EXPECT_EQ(testing_support::tableSnapshot(kx(), "StudentProfile11"), before);
-    EXPECT_EQ(box(s, 1, 2)->text(), "15");   // the total shown, the marks kept
+    // The marks typed are kept; the total shows what is stored, worked out
+    // again by the next save.
+    EXPECT_EQ(box(s, 1, 0)->text(), "10");
+    EXPECT_EQ(box(s, 1, 1)->text(), "5");
+    EXPECT_EQ(box(s, 1, 2)->text(), "");
     kx().exec("DROP TRIGGER refuse");
     messages->clear();
     s.Command1->click();

@@ -327,9 +327,10 @@ TEST_F(ClassDetailsTest, twoWindowsOnOneSlotStoreTheirOwnSettingsAndRefuseTheSam
          {"ClassTeacher=Mr Sen", "SA1MM=85"}},
         {"SA-2 and SA-1", secondWindow({{"Text16", "90"}}), "Text15", "85", false, {"SA1MM=85", "SA2MM=90"}},
         {"SA-1 in both", secondWindow({{"Text15", "90"}}), "Text15", "85", true, {"SA1MM=90"}},
-        // B's FA-1 total stays 20 (10 + 7 + 3), A's would be 16 (6 + 10).
+        // B stores 10 + 7 + 3; A, showing 10 + 10, types 6 for the first:
+        // both stored, and the total sums them all, 6 + 7 + 3.
         {"a maximum under the total A writes", secondWindow({{"Text1(3)", "Quiz"}, {"Text26", "3"}, {"Text27", "7"}}),
-         "Text28", "6", true, {"FA11MM=10", "FA12MM=7", "FA13MM=3", "FA1MM=20"}},
+         "Text28", "6", false, {"FA11MM=6", "FA12MM=7", "FA13MM=3", "FA1MM=16"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -174,18 +174,21 @@ TEST_F(ProfileScreen, SaveStoresTheProfileAndWorksOutTheAttendance)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "0%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalMeeting", "A1").toString(), "60");
 
-    // Term 2 without working days: its percentage is kept, the rest stored,
-    // and the user is told why before the success message.
+    // Term 2 without working days: a save works out both terms again from
+    // the days Go read, though only term 1 was typed; term 2 takes the 0
+    // days and keeps its percentage, and the user is told why before the
+    // success message.
     messages->clear();
     go(*f, "9-A");
     type(f->Text22, "40");
     f->Command2->click();
-    // Term 2's attendance was not edited: its meetings and percent stay as
-    // stored, and nothing is said about it.
-    EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+    EXPECT_EQ(messages->texts(), (QStringList{"The attendance percent of term 2 was not worked out because the "
+                                              "school's working days of term 2 are 0.",
+                                              "Current record saved successfully."}));
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(), "80%");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalMeeting", "A1").toString(), "50");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(), "81.2%");
-    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "80");
+    EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2TotalMeeting", "A1").toString(), "0");
     EXPECT_EQ(f->Text27->text(), "81.2%");
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Height", "A1").toString(), "140");
 }
@@ -372,59 +375,38 @@ TEST_F(ProfileScreen, AStudentMovedElsewhereSinceGoIsNotWritten)
     EXPECT_EQ(f->Text12->text(), "Sita");
 }
 
-// Two windows on one student. A save of a term's attendance rests on the
-// meetings its percent is worked out from, and on nothing of the other term:
-// the other window's change of that term's meetings refuses it (the percent
-// would count meetings no longer stored), a change of the other term's
-// meetings does not. The attendance is empty, as before a term's attendance
-// is typed, so the other window's save leaves the percents as they were.
-TEST_F(ProfileScreen, TwoWindowsOnOneStudentRestATermsPercentOnItsOwnMeetingsOnly)
+// Two windows on one student. One window's save of a term's attendance is
+// never refused over the other window's change of the meetings: the save
+// takes the school's working days as its "Go" read them for both terms and
+// works both percents out from the row as it then stands.
+TEST_F(ProfileScreen, TwoWindowsOnOneStudentEachSaveWorksBothTermsOutAgain)
 {
     add(mainDb(), "9-A", 1, "A1", "One");
-    struct Case {
-        int changedTerm;   // whose meetings the first window stores anew
-        int typedTerm;     // whose attendance the second window saves
-        bool refused;
-    } cases[] = {{1, 2, false}, {2, 2, true}, {2, 1, false}, {1, 1, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("meetings of term %1 changed, attendance of term %2 saved")
-                         .arg(c.changedTerm)
-                         .arg(c.typedTerm)
-                         .toStdString());
-        mainDb().exec("UPDATE StudentProfile SET Term1TotalAttendance = NULL, Term1TotalMeeting = 60, "
-                      "Term1Percent = '0%', Term2TotalAttendance = NULL, Term2TotalMeeting = 80, Term2Percent = '0%'");
+    for (int typedTerm : {1, 2}) {
+        SCOPED_TRACE(typedTerm);
+        mainDb().exec("UPDATE StudentProfile SET Term1TotalAttendance = 30, Term1TotalMeeting = 60, "
+                      "Term1Percent = '50%', Term2TotalAttendance = NULL, Term2TotalMeeting = 80, "
+                      "Term2Percent = '0%'");
         schoolDays(60, 80);
         auto second = open();
         go(*second, "9-A");
-        // The school's working days of one term change; the first window
-        // stores them (a save writes a term's meetings with its attendance
-        // only, so the first window's store is made here directly).
-        schoolDays(c.changedTerm == 1 ? 50 : 60, c.changedTerm == 2 ? 90 : 80);
-        const QString changed = QString("Term%1").arg(c.changedTerm), typed = QString("Term%1").arg(c.typedTerm);
-        const int meetings = c.changedTerm == 1 ? 50 : 90;
-        mainDb().exec("UPDATE StudentProfile SET " + changed + "TotalMeeting = ? WHERE AdmNo = 'A1'", {meetings});
-        ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "TotalMeeting", "A1").toInt(), meetings);
-        ASSERT_EQ(value(mainDb(), "StudentProfile", changed + "Percent", "A1").toString(), "0%");
-
+        // Meanwhile another window stores other meetings of term 1 (and a
+        // percent that does not go with them).
+        mainDb().exec("UPDATE StudentProfile SET Term1TotalMeeting = 50, Term1Percent = '1%' WHERE AdmNo = 'A1'");
         messages->clear();
-        type(c.typedTerm == 1 ? second->Text22 : second->Text25, "40");
+        type(typedTerm == 1 ? second->Text22 : second->Text25, "40");
         second->Command2->click();
-        ASSERT_EQ(messages->texts().size(), 1u);
-        if (c.refused) {
-            const QString shown = messages->last().text;
-            EXPECT_TRUE(shown.startsWith("Student Profile : Save\n")) << shown.toStdString();
-            EXPECT_TRUE(shown.contains("changed in another window")) << shown.toStdString();
-            EXPECT_FALSE(shown.contains("Error No")) << shown.toStdString();
-            EXPECT_TRUE(value(mainDb(), "StudentProfile", typed + "TotalAttendance", "A1").isNull());
-            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "Percent", "A1").toString(), "0%");
-        } else {
-            EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
-            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "TotalAttendance", "A1").toString(), "40");
-            EXPECT_EQ(value(mainDb(), "StudentProfile", typed + "Percent", "A1").toString(),
-                      c.typedTerm == 1 ? "66.7%" : "50%");
-        }
-        // The meetings the first window stored stay.
-        EXPECT_EQ(value(mainDb(), "StudentProfile", changed + "TotalMeeting", "A1").toInt(), meetings);
+        EXPECT_EQ(messages->texts(), QStringList{"Current record saved successfully."});
+        const QString t1 = typedTerm == 1 ? "40" : "30";
+        EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalAttendance", "A1").toString(), t1);
+        EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1TotalMeeting", "A1").toString(), "60");
+        EXPECT_EQ(value(mainDb(), "StudentProfile", "Term1Percent", "A1").toString(),
+                  typedTerm == 1 ? "66.7%" : "50%");
+        EXPECT_EQ(value(mainDb(), "StudentProfile", "Term2Percent", "A1").toString(),
+                  typedTerm == 2 ? "50%" : "0%");
+        // The window shows the row as stored.
+        EXPECT_EQ(second->Text23->text(), "60");
+        EXPECT_EQ(second->Text24->text(), typedTerm == 1 ? "66.7%" : "50%");
     }
 }
 

@@ -1,19 +1,23 @@
 // Two windows of one screen on one row, over every screen of the three
 // programs that saves a row. Each window edits a field of its own and both are
-// stored; a derived field (a total, a count, a percent) is written only with
-// the sources this save edits, and always equals its stored sources; the same
-// field edited in both is refused once (the changed-row message) and stored by
-// the next click; after each save the window shows the row as stored, what
-// the other window stored included. The rows are fresh: their totals were
-// never stored. The screens come from the programs' main windows, as their
-// menus open them: a screen added later without a row here, or in the list of
+// stored; every save works out the row's derived fields (a total, a count, a
+// percent) again from the row as it then stands, so a derived field always
+// equals its stored sources, whichever window stored them; the same field
+// edited in both is refused once (the changed-row message) and stored by the
+// next click; after each save the window shows the row as stored, what the
+// other window stored included. The rows are fresh: their totals were never
+// stored. The screens come from the programs' main windows, as their menus
+// open them: a screen added later without a row here, or in the list of
 // those that save no row, fails.
 #include "gallery.h"
 #include "main_program/screens.h"
+#include "cce/grading.h"
+#include "marks_entry/asl_marks.h"
 #include "marks_entry/misc_marks.h"
 #include "pre_primary/screens.h"
 #include "senior_secondary/screens.h"
 #include "senior_shell/senior_main_window.h"
+#include "senior_students/attendance_rules.h"
 #include "senior_support.h"
 #include "shell/logins.h"
 #include "shell/passwords.h"
@@ -65,12 +69,12 @@ struct Derived {
 };
 
 // B stores `first`, then A, still showing the row as it was before, stores
-// `second`: refused once where it rests on what B stored, and stored by A's
-// next click. `firstOn` names B's screen where it is another.
+// `second`, another source of a derived field B's save wrote: both are
+// stored, the derived field worked out from both. `firstOn` names B's screen
+// where it is another.
 struct Clash {
     QString name;
     Edit first, second;
-    bool refused = true;
     QString firstOn = {};
     std::function<void(QWidget*)> firstReach = {};
 };
@@ -279,7 +283,6 @@ std::vector<ScreenRow> vodeveRows()
                     {{"the teacher's name stored by Class Details",
                       {"Text8", "Mr Sen"},
                       {"Text3", "new", {}, "*"},
-                      false,
                       "Form62",
                       goOn({"9-A"})}}});
     rows.push_back({Program::Vodeve, "Form8", {}, std::pair{Edit{"Text1", "Vidya Mandir", "Vidya Niketan"},
@@ -304,7 +307,7 @@ std::vector<ScreenRow> vodeveRows()
         ScreenRow r{Program::Vodeve, "Form10", goOn({"9-A"}), {}};
         QStringList activities;
         for (int a = 1; a <= 5; ++a) activities << QString("FA1Sub1A%1").arg(a);
-        r.derived.push_back({"FA1Sub1Total", activities, {}});
+        r.derived.push_back({"FA1Sub1Total", activities, sum(activities)});
         r.clashes.push_back({"the FA-1 total", {"DataGrid1/Project [10]", "6"}, {"DataGrid1/Written Test [10]", "7"}});
         r.save = enterInGrid;
         rows.push_back(r);
@@ -329,10 +332,21 @@ std::vector<ScreenRow> vodeveRows()
     {
         ScreenRow r{Program::Vodeve, "Form22", goOn({"9-A"}), {}};
         const QStringList parts = {"SA1ASLSpeaking", "SA1ASLListening", "SA2ASLSpeaking", "SA2ASLListening"};
-        r.derived = {{"SA1ASLTotal", {"SA1ASLSpeaking", "SA1ASLListening"}},
-                     {"SA2ASLTotal", {"SA2ASLSpeaking", "SA2ASLListening"}},
-                     {"BestASLMark", parts + QStringList{"SA1ASLTotal", "SA2ASLTotal"}},
-                     {"BestASLGrade", parts + QStringList{"SA1ASLTotal", "SA2ASLTotal"}}};
+        // Class 9: a term's total is the mean of its two marks times 5.
+        const auto aslTotal = [](const char* speaking, const char* listening) {
+            return [=](const Row& row) {
+                return QVariant(*marks::asl::total(9, num(row, speaking), num(row, listening)));
+            };
+        };
+        const auto best = [](const Row& row) {
+            return marks::asl::best(row.value("SA1ASLTotal").toString(), row.value("SA2ASLTotal").toString());
+        };
+        r.derived = {{"SA1ASLTotal", {"SA1ASLSpeaking", "SA1ASLListening"}, aslTotal("SA1ASLSpeaking", "SA1ASLListening")},
+                     {"SA2ASLTotal", {"SA2ASLSpeaking", "SA2ASLListening"}, aslTotal("SA2ASLSpeaking", "SA2ASLListening")},
+                     {"BestASLMark", parts + QStringList{"SA1ASLTotal", "SA2ASLTotal"},
+                      [best](const Row& row) { return QVariant(best(row).mark); }},
+                     {"BestASLGrade", parts + QStringList{"SA1ASLTotal", "SA2ASLTotal"},
+                      [best](const Row& row) { return QVariant(best(row).grade); }}};
         r.clashes.push_back({"the best mark", {"Text5", "4"}, {"Text2", "3"}});
         rows.push_back(r);
     }
@@ -340,14 +354,29 @@ std::vector<ScreenRow> vodeveRows()
     {
         ScreenRow r{Program::Vodeve, "Form24", goOn({"8-A"}),
                     std::pair{Edit{"Text4(1)", "7", "8"}, Edit{"Combo2", "?"}}};
+        // Points out of 5 over 8-A's maximum of 10; a class 8 total counts
+        // the grade points of all twenty items.
         QStringList all;
-        for (int i = 1; i <= 20; ++i) {
-            const QString m1 = QString("LS%1M1").arg(i), m2 = QString("LS%1M2").arg(i);
+        std::vector<std::pair<QString, QString>> items;
+        for (const char* group : {"LS1", "LS2", "LS3", "LS4", "LS5", "LS6", "LS7", "LS8", "LS9", "LS10", "WE1", "VPA1",
+                                  "AV1", "AV2", "AV3", "AV4", "CSA1", "CSA2", "HPE1", "HPE2"})
+            items.emplace_back(QString(group) + "M1", QString(group) + "M2");
+        const auto points = [](QString m1, QString m2) {
+            return [=](const Row& row) { return cce::Get5(num(row, m1), num(row, m2), 10, {}); };
+        };
+        for (int i = 0; i < 20; ++i) {
+            const auto& [m1, m2] = items[i];
+            const QString item = m1.chopped(2);
             all << m1 << m2;
-            r.derived.push_back({QString("LS%1P").arg(i), {m1, m2}});
-            r.derived.push_back({QString("LS%1G").arg(i), {m1, m2}});
+            r.derived.push_back({item + "P", {m1, m2}, [p = points(m1, m2)](const Row& row) { return QVariant(p(row)); }});
+            r.derived.push_back(
+                {item + "G", {m1, m2}, [p = points(m1, m2)](const Row& row) { return QVariant(cce::CoGrade(p(row))); }});
         }
-        r.derived.push_back({"TotalCoScholasticPoints", all});
+        r.derived.push_back({"TotalCoScholasticPoints", all, [items, points](const Row& row) {
+                                 int total = 0;
+                                 for (const auto& [m1, m2] : items) total += cce::CoGradePoint(cce::CoGrade(points(m1, m2)(row)));
+                                 return QVariant(total);
+                             }});
         r.clashes.push_back({"the total of points", {"Text4(2)", "6"}, {"Text4(1)", "5"}});
         rows.push_back(r);
     }
@@ -436,7 +465,10 @@ std::vector<ScreenRow> quellanRows()
                         "frmStudentEntry" + c,
                         {},
                         std::pair{Edit{"Text2", "Neha", "Nisha"}, Edit{"Text4", "7"}}};
-            r.derived.push_back({"TotalMainSubjects", {"Subject6"}});
+            r.derived.push_back({"TotalMainSubjects", {"Subject6"}, [](const Row& row) {
+                                     const QString sixth = row.value("Subject6").toString();
+                                     return QVariant(sixth.isEmpty() || sixth == "***" ? 5 : 6);
+                                 }});
             r.mirrored = {"SubName_Sub6"};
             rows.push_back(r);
         }
@@ -448,7 +480,12 @@ std::vector<ScreenRow> quellanRows()
                         choosing({{"Combo1", classSec}, {"Combo2", science}}, {"Command3"}),
                         std::pair{Edit{"DataGrid1/T1 Meetings", "120", "121"}, Edit{"DataGrid1/T2 Meetings", "80"}}};
             for (const QString t : {"Term1", "Term2"})
-                r.derived.push_back({t + "AttendancePercent", {t + "Meetings", t + "Attendance"}});
+                r.derived.push_back({t + "AttendancePercent", {t + "Meetings", t + "Attendance"}, [t](const Row& row) {
+                                         return row.value(t + "Meetings").isNull()
+                                                    ? row.value(t + "AttendancePercent")
+                                                    : QVariant(senior::attendancePercent(num(row, t + "Attendance"),
+                                                                                         num(row, t + "Meetings")));
+                                     }});
             r.clashes.push_back(
                 {"a term's percent", {"DataGrid1/T1 Attendance", "40"}, {"DataGrid1/T1 Meetings", "90"}});
             r.save = enterInGrid;
@@ -632,15 +669,6 @@ protected:
             if (typed_input::holds({c}, text)) return c.section('=', 0, 0);
         return {};
     }
-    // The row of `cell` (table/rowid/column) in a snapshot.
-    static Row rowIn(const typed_input::Snapshot& snap, const QString& cell)
-    {
-        Row r;
-        const QString prefix = cell.section('/', 0, 1) + "/";
-        for (auto it = snap.cbegin(); it != snap.cend(); ++it)
-            if (it.key().startsWith(prefix)) r.insert(it.key().mid(prefix.size()), it.value());
-        return r;
-    }
     // The stored row of a cell (table/rowid/column).
     Row storedRow(Program p, const QString& cell)
     {
@@ -654,45 +682,29 @@ protected:
         return out;
     }
 
-    // Every derived field of the row holding `cell`: where a source (or the
-    // field itself) changed since `before`, it equals what its sources give;
-    // else it is as it was (an empty total of parts nobody touched stays
-    // empty).
-    void expectDerivedInStep(const ScreenRow& row, const Row& before, const QString& cell, const std::string& when)
+    // Every derived field of the row holding `cell` that the test can work
+    // out equals what its stored sources (and what the screen reads outside
+    // the row) give: a save works every one of them out again.
+    void expectDerivedInStep(const ScreenRow& row, const QString& cell, const std::string& when)
     {
         const Row now = storedRow(row.program, cell);
         for (const Derived& d : row.derived) {
-            bool moved = !alike(before.value(d.column), now.value(d.column));
-            for (const QString& s : d.sources) moved = moved || !alike(before.value(s), now.value(s));
-            if (!moved) continue;
-            if (d.value) {
-                EXPECT_TRUE(alike(now.value(d.column), d.value(now)))
-                    << when << ": " << d.column.toStdString() << " holds "
-                    << now.value(d.column).toString().toStdString() << ", its sources give "
-                    << d.value(now).toString().toStdString();
-            }
-            bool sourceMoved = false;
-            for (const QString& s : d.sources) sourceMoved = sourceMoved || !alike(before.value(s), now.value(s));
-            EXPECT_TRUE(sourceMoved) << when << ": " << d.column.toStdString()
-                                     << " was written though none of its sources was";
+            // A mirrored copy of the student's identity lies in a table of
+            // its own, without the profile's derived fields.
+            if (!d.value || !now.contains(d.column)) continue;
+            EXPECT_TRUE(alike(now.value(d.column), d.value(now)))
+                << when << ": " << d.column.toStdString() << " holds " << now.value(d.column).toString().toStdString()
+                << ", its sources give " << d.value(now).toString().toStdString();
         }
     }
-    // Only the edited fields, their derived fields and their copies in the
-    // student's other rows changed since `before`.
+    // Only the edited fields, the derived fields and the edited fields'
+    // copies in the student's other rows changed since `before`.
     void expectOnlyWritten(const ScreenRow& row, const typed_input::Snapshot& before, const QStringList& editedCells,
                            const std::string& when)
     {
         QSet<QString> allowed;
         for (const QString& cell : editedCells) allowed << cell.section('/', 2).toLower();
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const Derived& d : row.derived)
-                for (const QString& s : d.sources)
-                    if (allowed.contains(s.toLower()) && !allowed.contains(d.column.toLower())) {
-                        allowed << d.column.toLower();
-                        grew = true;
-                    }
-        }
+        for (const Derived& d : row.derived) allowed << d.column.toLower();
         for (const QString& m : row.mirrored) allowed << m.toLower();
         const QStringList changed = typed_input::changes(before, typed_input::snapshot(database(row.program)));
         for (const QString& c : changed)
@@ -735,8 +747,7 @@ TEST_P(EveryScreen, EachWindowStoresItsOwnFieldAndTheSameFieldIsRefusedOnce)
     const QString cellB = cellOf(byB, tb);
     ASSERT_FALSE(cellB.isEmpty()) << "B's save stored no " << tb.toStdString() << ": " << byB.join(", ").toStdString()
                                   << " | " << said(*messages);
-    const Row fresh = rowIn(start, cellB);
-    expectDerivedInStep(row, fresh, cellB, "B's save");
+    expectDerivedInStep(row, cellB, "B's save");
     expectOnlyWritten(row, start, {cellB}, "B's save");
     expectShowsStored(row, wb, {{b, cellB}}, "B after its save");
 
@@ -747,7 +758,7 @@ TEST_P(EveryScreen, EachWindowStoresItsOwnFieldAndTheSameFieldIsRefusedOnce)
     const QString cellA = cellOf(typed_input::changes(afterB, typed_input::snapshot(database(row.program))), ta);
     ASSERT_FALSE(cellA.isEmpty()) << "A's save stored no " << ta.toStdString() << ": " << said(*messages);
     EXPECT_TRUE(alike(storedRow(row.program, cellB).value(cellB.section('/', 2)), tb)) << "B's field was lost";
-    expectDerivedInStep(row, fresh, cellA, "A's save");
+    expectDerivedInStep(row, cellA, "A's save");
     expectOnlyWritten(row, start, {cellA, cellB}, "both saves");
     expectShowsStored(row, wa, {{a, cellA}, {b, cellB}}, "A after its save");
 
@@ -762,11 +773,11 @@ TEST_P(EveryScreen, EachWindowStoresItsOwnFieldAndTheSameFieldIsRefusedOnce)
     const QString again = store(row, wb, a, a.again);
     expectNoRefusalNorError("B's second save");
     EXPECT_TRUE(alike(storedRow(row.program, cellA).value(cellA.section('/', 2)), again));
-    expectDerivedInStep(row, fresh, cellA, "B's second save");
+    expectDerivedInStep(row, cellA, "B's second save");
     expectShowsStored(row, wb, {{a, cellA}, {b, cellB}}, "B after its second save");
 }
 
-TEST_P(SharedDerivedFields, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOnceThenInStep)
+TEST_P(SharedDerivedFields, AFieldDerivedFromWhatEachWindowStoredIsWorkedOutFromBoth)
 {
     const ScreenRow& row = GetParam();
     for (const Clash& clash : row.clashes) {
@@ -783,26 +794,16 @@ TEST_P(SharedDerivedFields, AFieldDerivedFromWhatTheOtherWindowStoredIsRefusedOn
         const QString cellB =
             cellOf(typed_input::changes(start, typed_input::snapshot(database(row.program))), clash.first.text);
         ASSERT_FALSE(cellB.isEmpty()) << said(*messages);
-        const Row fresh = rowIn(start, cellB);
 
         const typed_input::Snapshot afterB = typed_input::snapshot(database(row.program));
         store(row, wa, clash.second, clash.second.text);
-        if (clash.refused) {
-            EXPECT_EQ(refusals(), 1) << said(*messages);
-            EXPECT_EQ(
-                typed_input::changes(afterB, typed_input::snapshot(database(row.program))).join(", ").toStdString(),
-                "");
-            ASSERT_TRUE(wa);
-            expectShowsStored(row, wa, {{clash.first, cellB}}, "A after the refusal");
-            store(row, wa, clash.second, clash.second.text);
-        }
         expectNoRefusalNorError("A's save");
         const QString cellA = cellOf(typed_input::changes(afterB, typed_input::snapshot(database(row.program))),
                                      clash.second.storedAs.isEmpty() ? clash.second.text : clash.second.storedAs);
         ASSERT_FALSE(cellA.isEmpty()) << said(*messages);
         EXPECT_TRUE(alike(storedRow(row.program, cellB).value(cellB.section('/', 2)), clash.first.text))
             << "B's field was lost";
-        expectDerivedInStep(row, fresh, cellA, "A's save");
+        expectDerivedInStep(row, cellA, "A's save");
         if (wa && !clash.firstOn.isEmpty()) {
             // The screens show different fields: A's own one as stored.
             expectShowsStored(row, wa, {{clash.second, cellA}}, "A after its save");
