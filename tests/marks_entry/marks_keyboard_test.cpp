@@ -6,6 +6,7 @@
 #include "conversion/conversion_screen.h"
 #include "docs/handover.h"
 #include "office_reader/office_reader.h"
+#include "refused_commits.h"
 #include "shell/app_state.h"
 #include "shell/logins.h"
 #include "shell/main_window.h"
@@ -608,9 +609,11 @@ TEST_F(HeldMark, EnterOnItSaysOnceAndLeavingItByKeySaysNothingMore)
                 clickCell(f, 0, "FA1Sub1A1");
                 ASSERT_EQ(cellEditor(f), nullptr);
                 ASSERT_TRUE(f->gridModel()->holds(f->gridModel()->index(0, first)));
-                // Enter on it: the refusal again, once.
+                // Enter on it: the refusal again, once, and the cursor
+                // stays on it.
                 key(Qt::Key_Return);
                 EXPECT_EQ(messages->texts(), QStringList{kNobodysRefusal});
+                EXPECT_EQ(f->DataGrid1->currentIndex(), f->gridModel()->index(0, first));
                 messages->clear();
                 f->DataGrid1->setCurrentIndex(f->gridModel()->index(0, first));
                 ASSERT_EQ(cellEditor(f), nullptr);
@@ -631,6 +634,115 @@ TEST_F(HeldMark, EnterOnItSaysOnceAndLeavingItByKeySaysNothingMore)
             ASSERT_EQ(main->screens().find("Form10"), nullptr);
         }
     }
+}
+
+// A click on another cell from the held cell's editor, whether the editor
+// stayed open after Enter was refused or was opened again on the held cell
+// (left and come back to), and whether the marks window has the keyboard or
+// another window took it meanwhile (the click then reaches the grid before
+// its window is active again): the mark stays held as its editor shows it,
+// without a second message, and the click goes to the other cell.
+TEST_F(HeldMark, ClickingAnotherCellFromItsEditorKeepsItHeldWithoutASecondMessage)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    const auto comeBackAndThen = [](std::function<void()> open) {
+        return [open](Form10* f) {
+            clickCell(f, 1, "FA1Sub1A1");
+            clickCell(f, 0, "FA1Sub1A1");
+            open();
+        };
+    };
+    struct Case {
+        const char* how;   // the held cell's editor
+        std::function<void(Form10*)> open;
+        QString shown;     // what the cell holds afterwards
+    };
+    const Case cases[] = {
+        {"still open after Enter", [](Form10*) {}, "4"},
+        {"opened again with F2", comeBackAndThen([] { key(Qt::Key_F2); }), "4"},
+        {"opened again by typing", comeBackAndThen([] { keys("5"); }), "5"},
+    };
+    for (const Case& c : cases)
+        for (const bool elsewhere : {false, true}) {
+            SCOPED_TRACE(std::string(c.how) + (elsewhere ? ", another window has the keyboard" : ""));
+            Form10* f = holdingFour();
+            ASSERT_NE(f, nullptr);
+            const int first = f->gridModel()->columnOf("FA1Sub1A1");
+            c.open(f);
+            QLineEdit* e = cellEditor(f);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(e->text(), c.shown);
+            EXPECT_EQ(messages->texts(), QStringList());
+            QWidget other;
+            if (elsewhere) {
+                other.show();
+                QApplication::setActiveWindow(&other);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+                ASSERT_EQ(cellEditor(f), e);
+            }
+            clickCell(f, 1, "FA1Sub1A2");
+            EXPECT_EQ(messages->texts(), QStringList());
+            EXPECT_EQ(cellEditor(f), nullptr);
+            EXPECT_EQ(f->DataGrid1->currentIndex(), f->gridModel()->index(1, first + 1));
+            EXPECT_TRUE(f->gridModel()->holds(f->gridModel()->index(0, first)));
+            EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), c.shown);
+            EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
+            other.hide();
+            QApplication::setActiveWindow(main.get());
+            messages->answerNext(ui::Answer::Yes);
+            testing_support::clickCloseButton(f);
+            messages->clearAnswers();
+            messages->clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(main->screens().find("Form10"), nullptr);
+        }
+}
+
+// Logged in again while the file refuses every commit, the held mark cannot
+// be stored. A Yes to "Discard the changes and go on?" from "Print Table"
+// (which prints the stored marks and reads no rows again), and a "Clear All"
+// that fails (which reads the rows again, nothing discarded by a question):
+// afterwards no cell shows a held value, and closing asks nothing.
+TEST_F(HeldMark, AYesThatDoesNotReloadAndAReloadWithoutADiscardLeaveNoHeldValue)
+{
+    testing_support::BoxesTakeTheWindow boxes;
+    const QString goOn = "Discard the changes and go on?";
+    const QString clearing = "Clear all cells. Are you sure....?";
+    for (const bool clearAll : {false, true})
+        for (const bool editing : {true, false}) {
+            SCOPED_TRACE(std::string(clearAll ? "Clear All failing" : "Yes to Print Table") +
+                         (editing ? ", its editor open" : ", the cell left"));
+            Form10* f = holdingFour();
+            ASSERT_NE(f, nullptr);
+            if (!editing) clickCell(f, 1, "FA1Sub1A1");
+            loginAdmin();
+            messages->clear();
+            messages->answerNext(ui::Answer::Yes);
+            docs::HandOverRecorder handed;
+            {
+                testing_support::RefusedCommits refused(mainDb());
+                QTest::mouseClick(clearAll ? f->Command2 : f->Command1, Qt::LeftButton);
+                EXPECT_GE(refused.refused(), 1);
+            }
+            // The failure, and the question or the clear's own.
+            const QStringList said = messages->texts();
+            ASSERT_EQ(said.size(), 2) << said.join(" / ").toStdString();
+            if (clearAll) {
+                EXPECT_EQ(said[0], clearing);
+                EXPECT_TRUE(said[1].contains("nothing was stored")) << said[1].toStdString();
+            } else {
+                EXPECT_TRUE(said[0].contains("nothing was stored")) << said[0].toStdString();
+                EXPECT_EQ(said[1], goOn);
+                EXPECT_EQ(handed.entries().size(), 1u);
+            }
+            EXPECT_EQ(cellEditor(f), nullptr);
+            EXPECT_FALSE(f->gridModel()->holdsAny());
+            EXPECT_EQ(notAsStored(f), QStringList());
+            EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "6");
+            EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
+            closeAskingNothing(f);
+            ASSERT_EQ(main->screens().find("Form10"), nullptr);
+        }
 }
 
 // "Go" reads the rows again: whether the held mark was stored (logged in),

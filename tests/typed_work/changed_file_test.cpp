@@ -398,6 +398,99 @@ TEST_F(ChangedFile, VelmoraSettingsOpenedWithoutAColumnCanStillBeClosed)
     EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(velmora::database())), QStringList());
 }
 
+// Quellan's attendance of 11-A (Asha), read again by "GO" after
+// Term1Meetings went from the file: the grid cannot show that column.
+class AttendanceWithoutAColumn : public ChangedFile {
+protected:
+    void SetUp() override
+    {
+        ChangedFile::SetUp();
+        w = host(Program::Quellan).open("frmAttendance11");
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(gallery::goOnClassSection(w, {"11-A"}));
+        settle();
+        kx().exec("UPDATE StudentProfile11 SET Term1Meetings = 100, Term1Attendance = 90 WHERE AdmNo = 'A2'");
+        kx().exec("ALTER TABLE StudentProfile11 DROP COLUMN Term1Meetings");
+        before = typed_input::snapshot(kx());
+        messages->clear();
+        QAbstractButton* go = visibleButton(w, [](const QString& t) { return t == "GO"; });
+        ASSERT_NE(go, nullptr);
+        QTest::mouseClick(go, Qt::LeftButton);
+        settle();
+        grid = typed_input::child<QAbstractItemView>(w, "DataGrid1");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (w) {
+            messages->clearAnswers();
+            messages->answerNext(ui::Answer::Yes);
+            typed_input::closeWindow(w);
+        }
+        ChangedFile::TearDown();
+    }
+    // Clicks the cell of the first row in the column captioned `caption`.
+    void clickCell(const QString& caption)
+    {
+        const QModelIndex at = grid->model()->index(0, typed_input::columnOf(grid, caption));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+    }
+    static bool namesTheColumn(const QString& text)
+    {
+        return text.contains("lacks the column Term1Meetings of the table StudentProfile11");
+    }
+    QPointer<QWidget> w;
+    QAbstractItemView* grid = nullptr;
+    typed_input::Snapshot before;
+};
+
+// The one box after "GO", naming the column; then clicks about the screen
+// (the grid drawing its cells again) bring no box back.
+TEST_F(AttendanceWithoutAColumn, AGridThatCannotBeReadSaysSoOnceAndNotAgainOnLaterClicks)
+{
+    ASSERT_EQ(messages->texts().size(), 1) << said(*messages);
+    EXPECT_TRUE(namesTheColumn(messages->texts().front())) << said(*messages);
+    const std::pair<const char*, std::function<void()>> clicks[] = {
+        {"a cell of the column gone", [&] { clickCell("T1 Meetings"); }},
+        {"another cell", [&] { clickCell("Adm No."); }},
+        {"the heading", [&] { QTest::mouseClick(typed_input::child<QWidget>(w, "Label7"), Qt::LeftButton); }},
+    };
+    for (const auto& [where, click] : clicks) {
+        SCOPED_TRACE(where);
+        messages->clear();
+        click();
+        settle();
+        EXPECT_EQ(said(*messages), "");
+    }
+    EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(kx())), QStringList());
+}
+
+// A cell of the first term typed and Enter: its store cannot read the term's
+// meetings. One box naming the column, nothing stored, and the cell stays
+// open as typed.
+TEST_F(AttendanceWithoutAColumn, ACellTypedSaysOnceThatItsColumnIsGone)
+{
+    for (const char* caption : {"T1 Meetings", "T1 Attendance"}) {
+        SCOPED_TRACE(caption);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, typed_input::columnOf(grid, caption)));
+        EXPECT_EQ(typed_input::typeInto(grid, "80"), "80");
+        messages->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        ASSERT_EQ(messages->texts().size(), 1) << said(*messages);
+        EXPECT_TRUE(namesTheColumn(messages->texts().front())) << said(*messages);
+        EXPECT_EQ(typed_input::shown(grid), "80");
+        EXPECT_EQ(typed_input::changes(before, typed_input::snapshot(kx())), QStringList());
+        // Escape drops it.
+        messages->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(said(*messages), "");
+    }
+}
+
 // A new screen must be put in the table (or among those left out).
 TEST_F(ChangedFile, EveryRegisteredScreenIsInTheTable)
 {

@@ -1131,4 +1131,74 @@ TEST_F(EveryScreen, EnterOnARefusedAttendanceCellKeepsWhatWasTyped)
     EXPECT_TRUE(close(w));
 }
 
+// A button of the attendance screen pressed while a cell is being typed, with
+// the mouse or reached with the keyboard and pressed with Space: the cell is
+// stored first and the button acts; a value the cell refuses gets its
+// message and the question, No keeps the cell open as typed and the button
+// does nothing, Yes drops it and the button acts. Space does exactly what
+// the click does.
+TEST_F(EveryScreen, SpaceOnAButtonStoresOrAsksAboutTheAttendanceCellBeingTypedAsAClickDoes)
+{
+    const QString meetings = "SELECT CAST(Term1Meetings AS INTEGER) || '/' || CAST(Term2Meetings AS INTEGER) "
+                             "FROM StudentProfile11 WHERE AdmNo = 'A2'";
+    const QString clearing = "Clear term-1 attendance details. Are you sure...?";
+    const QString numeric = "Only numeric entry is accepted.";
+    const QString goOn = "Discard the changes and go on?";
+    struct Case {
+        const char* typed;         // into Term 2's meetings (stored 90; Term 1's 100)
+        ui::Answer discard;        // to the question, where the cell is refused
+        QStringList said;
+        QString stored;            // Term 1's and Term 2's meetings afterwards
+        QString open;              // what the cell still being typed shows, "" when it closed
+    };
+    const Case cases[] = {
+        {"50", ui::Answer::No, {clearing}, "0/50", ""},
+        {"x", ui::Answer::No, {numeric, goOn}, "100/90", "x"},
+        {"x", ui::Answer::Yes, {numeric, goOn, clearing}, "0/90", ""},
+    };
+    for (const bool space : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(space ? "Space" : "a click") + " after " + c.typed + ", " +
+                         (c.discard == ui::Answer::Yes ? "Yes" : "No"));
+            kx().exec("UPDATE StudentProfile11 SET Term1Meetings = 100, Term2Meetings = 90 WHERE AdmNo = 'A2'");
+            QWidget* w = open(*rowOf(Program::Quellan, "frmAttendance11"));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(typeIn(w, "DataGrid1/T2 Meetings", c.typed), c.typed);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            auto* button = child<QPushButton>(w, "Command1");
+            ASSERT_NE(button, nullptr);
+            ASSERT_EQ(button->text(), "Clear Term-1");
+            messages->clear();
+            if (QString(c.typed) == "x") messages->answerNext(c.discard);
+            messages->answerNext(ui::Answer::Yes);   // to "Clear term-1 ..."
+            if (space) {
+                // Reached with the keyboard: the cell stays open as typed
+                // while the button has the keyboard, and a key that does not
+                // press the button leaves it so.
+                button->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(button->hasFocus());
+                QTest::keyClick(button, Qt::Key_A);
+                EXPECT_TRUE(editor->isVisible());
+                EXPECT_EQ(editor->text(), c.typed);
+                EXPECT_EQ(messages->texts(), QStringList());
+                EXPECT_EQ(kx().scalar(meetings).toString(), "100/90");
+                QTest::keyClick(button, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            EXPECT_EQ(messages->texts(), c.said);
+            EXPECT_EQ(kx().scalar(meetings).toString(), c.stored);
+            QLineEdit* still = nullptr;
+            for (QLineEdit* e : child<QAbstractItemView>(w, "DataGrid1")->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) still = e;
+            EXPECT_EQ(still ? still->text() : QString(), c.open);
+            messages->clearAnswers();
+            messages->answerNext(ui::Answer::Yes);
+            EXPECT_TRUE(close(w));
+            messages->clearAnswers();
+            messages->clear();
+        }
+}
+
 } // namespace
