@@ -43,6 +43,53 @@ QString containsPattern(const QString& text)
     return '%' + t + '%';
 }
 
+// A roll number as a number; none when the value is empty or no number.
+std::optional<double> rollOf(const QVariant& v) { return cce::strictNumber(v.toString()); }
+
+// The student's row of StudentProfile as stored now, its roll as read.
+struct StoredStudent {
+    StudentIdentity identity;
+    std::optional<double> roll;
+};
+
+std::optional<StoredStudent> storedStudent(db::Database& db, const QString& admNo)
+{
+    QSqlQuery q =
+        db.exec(QString("SELECT %1 FROM StudentProfile WHERE AdmNo = ? ORDER BY rowid").arg(kIdentity), {admNo});
+    if (!q.next()) return std::nullopt;
+    return StoredStudent{identityOf(q), rollOf(q.value(3))};
+}
+
+// Writes `identity` to the student's row in every table, by admission number,
+// wherever a row holds anything else, so a table that fell out of step is
+// brought in step. A table without a row of the student stops the edit before
+// anything is written: the student would stay out of step there.
+void writeIdentity(db::Database& db, Program program, const QString& admNo, const StudentIdentity& stored,
+                   const StudentIdentity& identity)
+{
+    const QStringList tables = StudentTables(program);
+    QStringList lacking;
+    for (const QString& table : tables)
+        if (db.scalar(QString("SELECT count(*) FROM %1 WHERE AdmNo = ?").arg(db::quoteIdent(table)), {admNo})
+                .toInt() == 0)
+            lacking << table;
+    if (!lacking.isEmpty())
+        throw db::RowsOutOfStep(QString("The student %1 has no row in %2. ")
+                                    .arg(db::describeStudent(stored.StudentName, stored.AdmNo), lacking.join(", ")) +
+                                "The student tables are not in step; please repair the database.");
+    const QVariant roll = storedRoll(identity.Roll);
+    // Text columns compare without letter case; a name whose case changed
+    // differs all the same.
+    const QVariantList values{identity.StudentName, identity.ClassSec, identity.AdmNo, roll, admNo,
+                              identity.StudentName, identity.ClassSec, identity.AdmNo, roll};
+    for (const QString& table : tables)
+        db.exec(QString("UPDATE %1 SET StudentName = ?, ClassSec = ?, AdmNo = ?, Roll = ? WHERE AdmNo = ? AND NOT "
+                        "(StudentName IS ? COLLATE BINARY AND ClassSec IS ? COLLATE BINARY AND "
+                        "AdmNo IS ? COLLATE BINARY AND Roll IS ?)")
+                    .arg(db::quoteIdent(table)),
+                values);
+}
+
 } // namespace
 
 QVariant storedRoll(double roll)
@@ -63,49 +110,50 @@ void addStudent(db::Database& db, Program program, const StudentIdentity& s)
     t.commit();
 }
 
-void renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now)
+StudentIdentity renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now)
 {
     if (now.AdmNo.isEmpty()) throw db::Error(0, "A student needs an admission number.");
     db::Transaction t(db);
-    if (db.scalar("SELECT count(*) FROM StudentProfile WHERE AdmNo = ?", {admNo}).toInt() == 0)
-        throw db::Error(0, "No student has the admission number " + admNo + ".");
-    const QVariantList values{now.StudentName, now.ClassSec, now.AdmNo.toUpper(), storedRoll(now.Roll), admNo};
-    for (const QString& table : StudentTables(program))
-        db.exec(QString("UPDATE %1 SET StudentName = ?, ClassSec = ?, AdmNo = ?, Roll = ? WHERE AdmNo = ?")
-                    .arg(db::quoteIdent(table)),
-                values);
+    const std::optional<StoredStudent> stored = storedStudent(db, admNo);
+    if (!stored) throw db::Error(0, "No student has the admission number " + admNo + ".");
+    StudentIdentity result = now;
+    result.AdmNo = now.AdmNo.toUpper();
+    writeIdentity(db, program, admNo, stored->identity, result);
     t.commit();
+    return result;
 }
 
-void renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now)
+StudentIdentity renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now)
 {
     if (now.AdmNo.isEmpty()) throw db::Error(0, "A student needs an admission number.");
     const QString admNo = shown.value("AdmNo").toString();
     db::Transaction t(db);
-    if (db.scalar("SELECT count(*) FROM StudentProfile WHERE AdmNo = ?", {admNo}).toInt() == 0)
-        throw db::Error(0, "No student has the admission number " + admNo + ".");
-    QStringList sets, guards;
-    QVariantList values, was;
-    auto write = [&](const char* column, const QVariant& value, bool changed) {
-        if (!changed) return;
-        sets << QString("%1 = ?").arg(column);
-        values << value;
-        guards << QString("%1 IS ?").arg(column);
-        was << shown.value(column);
+    const std::optional<StoredStudent> stored = storedStudent(db, admNo);
+    if (!stored) throw db::Error(0, "No student has the admission number " + admNo + ".");
+
+    // The edit rests on StudentProfile's row as the screen showed it. A field
+    // this edit leaves takes what is stored now (another window's rename
+    // stays); a field it changes is refused when another window stored
+    // something else there meanwhile, since one of the two would be lost.
+    bool refused = false;
+    auto take = [&](auto& into, const auto& wasShown, const auto& edited) {
+        if (edited == wasShown) return;
+        if (into != wasShown && into != edited) refused = true;
+        into = edited;
     };
-    write("StudentName", now.StudentName, now.StudentName != shown.value("StudentName").toString());
-    write("ClassSec", now.ClassSec, now.ClassSec != shown.value("ClassSec").toString());
-    write("AdmNo", now.AdmNo.toUpper(), now.AdmNo.toUpper() != admNo);
-    const std::optional<double> roll = cce::strictNumber(shown.value("Roll").toString());
-    write("Roll", storedRoll(now.Roll), !roll || *roll != now.Roll);
-    if (sets.isEmpty()) return;
-    for (const QString& table : StudentTables(program)) {
-        QSqlQuery q = db.exec(QString("UPDATE %1 SET %2 WHERE AdmNo = ? AND %3")
-                                  .arg(db::quoteIdent(table), sets.join(", "), guards.join(" AND ")),
-                              values + QVariantList{admNo} + was);
-        if (table == "StudentProfile" && q.numRowsAffected() != 1) throw db::RowChanged();
-    }
+    StudentIdentity result = stored->identity;
+    take(result.StudentName, shown.value("StudentName").toString(), now.StudentName);
+    take(result.ClassSec, shown.value("ClassSec").toString(), now.ClassSec);
+    take(result.AdmNo, admNo, now.AdmNo.toUpper());
+    // Rolls compare as numbers: 5 typed over a stored 5.0 is no edit.
+    std::optional<double> roll = stored->roll;
+    take(roll, rollOf(shown.value("Roll")), std::optional<double>(now.Roll));
+    result.Roll = roll.value_or(now.Roll);
+    if (refused) throw db::RowChanged();
+
+    writeIdentity(db, program, admNo, stored->identity, result);
     t.commit();
+    return result;
 }
 
 int deleteStudents(db::Database& db, Program program, const QStringList& admNos)

@@ -37,14 +37,19 @@ QString rollText(double roll);
 void addStudent(db::Database& db, Program program, const StudentIdentity& student);
 
 // Writes the new identity into every row of the student whose admission
-// number is `admNo`, in every table. Throws when no such student exists.
-void renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now);
+// number is `admNo`, in every table, wherever a row holds anything else.
+// Throws when no such student exists, and db::RowsOutOfStep (naming the
+// student and the table, nothing written) when a table has no row of his.
+// Returns the identity as now stored.
+StudentIdentity renameStudent(db::Database& db, Program program, const QString& admNo, const StudentIdentity& now);
 // The same for an edit of the student as a screen showed him: `shown` holds
-// his StudentName, ClassSec, AdmNo and Roll as read. Only the fields `now`
-// changes are written (the roll compared as a number), so that what another
-// window stored in the others stays; refused (db::RowChanged, nothing
-// written) when a field it overwrites is no longer stored as shown.
-void renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now);
+// StudentProfile's StudentName, ClassSec, AdmNo and Roll as read. A field
+// `now` changes (the roll compared as a number) takes its new value; a field
+// it leaves takes what StudentProfile stores now, so what another window
+// stored there stays. Refused (db::RowChanged, nothing written) when another
+// window stored something else in a field `now` changes. The resulting
+// identity goes to every table as above.
+StudentIdentity renameStudent(db::Database& db, Program program, const QVariantMap& shown, const StudentIdentity& now);
 
 // Deletes every row of these students from every table. Returns the number
 // of students deleted (their StudentProfile rows).

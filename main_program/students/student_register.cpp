@@ -1,5 +1,6 @@
 #include "students/student_register.h"
 
+#include "db/class_rows.h"
 #include "shell/artwork.h"
 #include "students/student_records.h"
 #include "ui/binder.h"
@@ -534,15 +535,28 @@ void Form12::saveEdit()
         return;
     }
     const StudentIdentity now{Text12->text(), cls, adm, *roll};
-    // Only what was edited is written: a field another window stored since
-    // the student was found stays as stored.
+    // The edit rests on the student as found: a field another window stored
+    // since stays as stored unless this edit changes it too. The result goes
+    // to every table.
     db::DataControl* master = element(1);
     QVariantMap shown;
     for (const char* column : {"StudentName", "ClassSec", "AdmNo", "Roll"})
         shown.insert(column, master->bof() || master->eof() ? QVariant() : master->field(column));
     if (shown.value("AdmNo").toString().isEmpty()) shown.insert("AdmNo", stored);
     const quint64 changedBefore = db::RowChanged::count();
-    if (!ui::guarded(kSaveHeading, [&] { renameStudent(database(), tablesProgram(context_), shown, now); })) {
+    StudentIdentity written;
+    bool outOfStep = false;
+    const bool saved = ui::guarded(kSaveHeading, [&] {
+        try {
+            written = renameStudent(database(), tablesProgram(context_), shown, now);
+        } catch (const db::RowsOutOfStep& e) {
+            // A table lacks the student's row: nothing is written, and the
+            // message names the student and the table.
+            ui::Messages::show(e.description(), "Attention");
+            outOfStep = true;
+        }
+    });
+    if (!saved || outOfStep) {
         if (db::RowChanged::count() != changedBefore) {
             // The student as stored now, in the list and in the panel.
             reopenElements(master->position(), kSaveHeading);
@@ -552,7 +566,7 @@ void Form12::saveEdit()
     }
 
     const int pos = element(1)->position();
-    const QString newAdm = adm.toUpper();
+    const QString newAdm = written.AdmNo;
     if (pos >= 0 && pos < held_.size()) held_[pos] = newAdm;
     const int inFound = found_.indexOf(stored);
     if (inFound >= 0) found_[inFound] = newAdm;

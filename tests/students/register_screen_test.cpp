@@ -67,6 +67,39 @@ protected:
         f.Text8->setText(roll);
         f.Command14->click();
     }
+    // The pre-primary program's register context, on its own database.
+    Context velmora()
+    {
+        Context c = prePrimaryProgram([]() -> db::Database& { return prePrimaryDb(); },
+                                      []() -> db::Database& { return shell::mainDb(); });
+        c.particulars = [] { return printing::SchoolParticulars{}; };
+        return c;
+    }
+    db::Database& database(Program program) { return program == Program::Main ? mainDb() : prePrimaryDb(); }
+    // Ramesh (A1), Meena (A2) and Kiran (A3), rolls 1 to 3 of one class-section
+    // of the program: 9-A, or LKG-A in the pre-primary program.
+    void threeStudents(Program program)
+    {
+        const QString cls = program == Program::Main ? "9-A" : "LKG-A";
+        add(database(program), cls, 1, "A1", "Ramesh", program);
+        add(database(program), cls, 2, "A2", "Meena", program);
+        add(database(program), cls, 3, "A3", "Kiran", program);
+    }
+    void removeEveryStudent(Program program)
+    {
+        for (const QString& t : StudentTables(program)) database(program).exec("DELETE FROM " + t);
+    }
+    // The identity of every row of every table of the program, table by table.
+    QStringList everyIdentity(Program program)
+    {
+        QStringList out;
+        for (const QString& t : StudentTables(program)) out << t + ": " + identities(database(program), t).join(", ");
+        return out;
+    }
+    QStringList editPanel(const Form12& f)
+    {
+        return {f.Text12->text(), f.Combo4->currentText(), f.Text11->text(), f.Text8->text()};
+    }
     void sixStudents()
     {
         add(mainDb(), "9-A", 1, "A1", "Ramesh");
@@ -287,6 +320,169 @@ TEST_F(RegisterScreen, EditRenamesTheStudentInEveryTable)
     EXPECT_EQ(shown(*f), (Shown{"Meena Devi", "9-C", "A2", "7"}));
     EXPECT_EQ(f->width(), ui::tw(11400));
     EXPECT_TRUE(f->Command10->isEnabled());
+}
+
+// A table whose row of the student fell out of step (another value in one
+// identity column) is brought in step by the next edit of the student,
+// whatever that edit changes: afterwards every table holds the new identity.
+TEST_F(RegisterScreen, AnEditBringsATableOutOfStepInStepWithTheNewIdentity)
+{
+    struct Case {
+        Program program;
+        QString table, column;
+        QVariant stray;                   // what that table holds instead
+        QString name, cls, roll;          // what the edit types
+        QString after;
+    } cases[] = {
+        {Program::Main, "Grades", "StudentName", "Mina", "Meena Devi", "9-C", "7", "Meena Devi|9-C|A2|7"},
+        {Program::Main, "Grades", "StudentName", "Mina", "Meena", "9-A", "7", "Meena|9-A|A2|7"},
+        {Program::Main, "CoScholasticGrades", "Roll", 9, "Meena Devi", "9-A", "2", "Meena Devi|9-A|A2|2"},
+        {Program::Main, "OriginalMarks", "Roll", 9, "Meena", "9-C", "2", "Meena|9-C|A2|2"},
+        {Program::Main, "PrimaryEva6", "ClassSec", "9-B", "Meena", "9-A", "7", "Meena|9-A|A2|7"},
+        {Program::Main, "ConvertedMarks", "AdmNo", "a2", "Meena Devi", "9-A", "2", "Meena Devi|9-A|A2|2"},
+        {Program::Main, "PrimaryEva2", "StudentName", "MEENA", "Meena", "9-A", "7", "Meena|9-A|A2|7"},
+        {Program::PrePrimary, "PrimaryEva3", "StudentName", "Mina", "Meena Devi", "UKG-B", "7",
+         "Meena Devi|UKG-B|A2|7"},
+        {Program::PrePrimary, "PrimaryEva6", "Roll", 9, "Meena Devi", "LKG-A", "2", "Meena Devi|LKG-A|A2|2"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = (c.table + "." + c.column + " = " + c.stray.toString() + ", edit " + c.name +
+                                  "/" + c.cls + "/" + c.roll)
+                                     .toStdString();
+        db::Database& d = database(c.program);
+        threeStudents(c.program);
+        set(d, c.table, c.column, c.stray, "A2");
+        set(d, "StudentProfile", "House", "Tulip", "A2");
+        auto f = c.program == Program::Main ? open() : open(velmora());
+        findThrough(*f, {}, {}, "A2");
+        messages->clear();
+        editThrough(*f, c.name, c.cls, c.roll);
+        EXPECT_EQ(messages->texts().join(" | ").toStdString(), "Current record edited and saved successfully.") << what;
+        const QString others = c.program == Program::Main ? "9-A" : "LKG-A";
+        for (const QString& t : StudentTables(c.program)) {
+            EXPECT_EQ(rowsOf(d, t, "A2").join(", ").toStdString(), c.after.toStdString())
+                << what << " " << t.toStdString();
+            EXPECT_EQ(rowsOf(d, t, "A1").join(", "), "Ramesh|" + others + "|A1|1") << what << " " << t.toStdString();
+        }
+        EXPECT_EQ(value(d, "StudentProfile", "House", "A2").toString(), "Tulip") << what;
+        f.reset();
+        removeEveryStudent(c.program);
+    }
+}
+
+// Two windows of the register show the same student. Window B saves an edit
+// while window A's edit panel still shows the student from before; A's save
+// changes what A edited and keeps what B stored, in every table.
+TEST_F(RegisterScreen, TwoWindowsEditingOneStudentEachKeepTheOthersChange)
+{
+    struct Case {
+        QString bName, bCls, bRoll;   // B's edit, saved first
+        QString aName, aCls, aRoll;   // A's edit, typed over the student as found before
+        QString after;
+    } cases[] = {
+        {"Meena Devi", "9-A", "2", "Meena", "9-A", "7", "Meena Devi|9-A|A2|7"},
+        {"Meena", "9-C", "2", "Meena Devi", "9-A", "2", "Meena Devi|9-C|A2|2"},
+        {"Meena", "9-A", "5", "Meena", "9-C", "2", "Meena|9-C|A2|5"},
+        // Both made the same change: nothing of either is lost.
+        {"Meena Devi", "9-A", "2", "Meena Devi", "9-A", "7", "Meena Devi|9-A|A2|7"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = (c.bName + "/" + c.bCls + "/" + c.bRoll + " then " + c.aName + "/" + c.aCls + "/" +
+                                  c.aRoll)
+                                     .toStdString();
+        threeStudents(Program::Main);
+        auto a = open();
+        auto b = open();
+        findThrough(*a, {}, {}, "A2");
+        findThrough(*b, {}, {}, "A2");
+        a->Command13->click();
+        messages->clear();
+        editThrough(*b, c.bName, c.bCls, c.bRoll);
+        EXPECT_EQ(messages->texts().join(" | ").toStdString(), "Current record edited and saved successfully.") << what;
+        messages->clear();
+        a->Text12->setText(c.aName);
+        a->Combo4->setEditText(c.aCls);
+        a->Text8->setText(c.aRoll);
+        a->Command14->click();
+        EXPECT_EQ(messages->texts().join(" | ").toStdString(), "Current record edited and saved successfully.") << what;
+        for (const QString& t : StudentTables(Program::Main))
+            EXPECT_EQ(rowsOf(mainDb(), t, "A2").join(", ").toStdString(), c.after.toStdString())
+                << what << " " << t.toStdString();
+        const QStringList part = c.after.split('|');
+        EXPECT_EQ(shown(*a), (Shown{part[0], part[1], part[2], part[3]})) << what;
+        a.reset();
+        b.reset();
+        removeEveryStudent(Program::Main);
+    }
+}
+
+// Both windows changed the name: the later save is refused with nothing
+// written, and its window shows the student as stored, in the edit panel and
+// in the found panel; the next save goes on from there.
+TEST_F(RegisterScreen, AnEditRefusedForAnotherWindowsChangeShowsTheStudentAsStored)
+{
+    sixStudents();
+    auto a = open();
+    auto b = open();
+    findThrough(*a, {}, "9-A");
+    findThrough(*b, {}, "9-A");
+    a->Command10->click();   // Meena, in both windows
+    b->Command10->click();
+    a->Command13->click();
+    editThrough(*b, "Meena Devi", "9-A", "2");
+    messages->clear();
+    a->Text12->setText("Meena Kumari");
+    a->Combo4->setEditText("9-C");
+    a->Text8->setText("7");
+    a->Command14->click();
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages->last().text.contains("changed in another window")) << messages->last().text.toStdString();
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(rowsOf(mainDb(), t, "A2"), QStringList{"Meena Devi|9-A|A2|2"}) << t.toStdString();
+    EXPECT_EQ(a->width(), ui::tw(Form12::kEditWidth));   // the panel stays open
+    EXPECT_EQ(editPanel(*a), (QStringList{"Meena Devi", "9-A", "A2", "2"}));
+    EXPECT_EQ(shown(*a), (Shown{"Meena Devi", "9-A", "A2", "2"}));
+
+    messages->clear();
+    a->Text8->setText("7");
+    a->Command14->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Current record edited and saved successfully."});
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(rowsOf(mainDb(), t, "A2"), QStringList{"Meena Devi|9-A|A2|7"}) << t.toStdString();
+}
+
+// A table without a row of the student: the edit is told in one message
+// naming the student and the table, and nothing is written anywhere.
+TEST_F(RegisterScreen, AnEditOfAStudentMissingFromATableWritesNothing)
+{
+    const struct {
+        Program program;
+        QString table, cls;
+    } cases[] = {{Program::Main, "PrimaryEva4", "9-C"}, {Program::Main, "Grades", "9-A"},
+                 {Program::PrePrimary, "PrimaryEva6", "UKG-B"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        db::Database& d = database(c.program);
+        threeStudents(c.program);
+        d.exec("DELETE FROM " + c.table + " WHERE AdmNo = 'A2'");
+        const QStringList before = everyIdentity(c.program);
+        auto f = c.program == Program::Main ? open() : open(velmora());
+        findThrough(*f, {}, {}, "A2");
+        messages->clear();
+        editThrough(*f, "Meena Devi", c.cls, "7");
+        EXPECT_EQ(messages->texts(), QStringList{"The student Meena (Adm. No. A2) has no row in " + c.table +
+                                                 ". The student tables are not in step; please repair the database."});
+        if (!messages->messages().empty()) {
+            EXPECT_EQ(messages->last().title, "Attention");
+        }
+        EXPECT_EQ(everyIdentity(c.program), before);
+        // What was typed stays typed, in the open panel.
+        EXPECT_EQ(f->width(), ui::tw(Form12::kEditWidth));
+        EXPECT_EQ(editPanel(*f), (QStringList{"Meena Devi", c.cls, "A2", "7"}));
+        EXPECT_EQ(shown(*f).name, "Meena");
+        f.reset();
+        removeEveryStudent(c.program);
+    }
 }
 
 TEST_F(RegisterScreen, EditRefusesARollNumberTakenInTheClassSectionTheStudentGoesTo)

@@ -1,5 +1,7 @@
 // The student routine and the rules beneath the student screens.
 #include "students/profile_rules.h"
+#include "db/class_rows.h"
+#include "db/data_control.h"
 #include "students/student_records.h"
 #include "students_support.h"
 #include "ui/navigator.h"
@@ -51,6 +53,72 @@ TEST_F(StudentRoutine, RenameChangesTheIdentityInEveryTableAndNothingElse)
     EXPECT_EQ(value(mainDb(), "StudentProfile", "Mobile", "A1").toString(), "98765");
 
     EXPECT_THROW(renameStudent(mainDb(), Program::Main, "NOBODY", {"X", "9-A", "NOBODY", 1}), db::Error);
+}
+
+// An edit rests on the student as a screen showed him (Meena, 9-A, A2, roll
+// 2). Another window stored a change in every table since: a field this edit
+// leaves keeps it; a field this edit changes too refuses the edit, nothing
+// written, unless both stored the same.
+TEST_F(StudentRoutine, AnEditKeepsWhatAnotherWindowStoredInTheFieldsItLeaves)
+{
+    const QVariantMap shown{{"StudentName", "Meena"}, {"ClassSec", "9-A"}, {"AdmNo", "A2"}, {"Roll", 2}};
+    struct Case {
+        const char* what;
+        const char* column;
+        QVariant other;
+        StudentIdentity now;
+        QString after;   // empty: refused
+    } cases[] = {
+        {"another name, this roll", "StudentName", "Meena Devi", {"Meena", "9-A", "A2", 7}, "Meena Devi|9-A|A2|7"},
+        {"another class, this name", "ClassSec", "9-C", {"Meena Devi", "9-A", "A2", 2}, "Meena Devi|9-C|A2|2"},
+        {"another roll, this class", "Roll", 5, {"Meena", "9-B", "A2", 2}, "Meena|9-B|A2|5"},
+        {"another letter case of the name, this roll", "StudentName", "MEENA", {"Meena", "9-A", "A2", 7},
+         "MEENA|9-A|A2|7"},
+        {"the same name in both", "StudentName", "Meena Devi", {"Meena Devi", "9-A", "A2", 7},
+         "Meena Devi|9-A|A2|7"},
+        {"another name in each", "StudentName", "Meena Devi", {"Meena Rao", "9-A", "A2", 7}, {}},
+        {"another letter case of the name, and a new name", "StudentName", "MEENA", {"Meena Rao", "9-A", "A2", 2},
+         {}},
+        {"another class in each", "ClassSec", "9-C", {"Meena", "9-B", "A2", 2}, {}},
+        {"another roll in each", "Roll", 5, {"Meena", "9-A", "A2", 7}, {}},
+    };
+    for (const Case& c : cases) {
+        add(mainDb(), "9-A", 2, "A2", "Meena");
+        for (const QString& t : StudentTables(Program::Main)) set(mainDb(), t, c.column, c.other, "A2");
+        const std::string stored = rowsOf(mainDb(), "Grades", "A2").join(", ").toStdString();   // the other's
+        if (c.after.isEmpty()) {
+            EXPECT_THROW(renameStudent(mainDb(), Program::Main, shown, c.now), db::RowChanged) << c.what;
+            for (const QString& t : StudentTables(Program::Main))
+                EXPECT_EQ(rowsOf(mainDb(), t, "A2").join(", ").toStdString(), stored)
+                    << c.what << " " << t.toStdString();
+        } else {
+            EXPECT_NO_THROW(renameStudent(mainDb(), Program::Main, shown, c.now)) << c.what;
+            for (const QString& t : StudentTables(Program::Main))
+                EXPECT_EQ(rowsOf(mainDb(), t, "A2").join(", ").toStdString(), c.after.toStdString())
+                    << c.what << " " << t.toStdString();
+        }
+        deleteStudents(mainDb(), Program::Main, {"A2"});
+    }
+}
+
+// Renaming a student who lacks his row in a table is refused before anything
+// is written, naming him and the table.
+TEST_F(StudentRoutine, RenameRefusesAStudentMissingFromATable)
+{
+    add(mainDb(), "9-A", 2, "A2", "Meena");
+    mainDb().exec("DELETE FROM OriginalMarks WHERE AdmNo = 'A2'");
+    mainDb().exec("DELETE FROM PrimaryEva5 WHERE AdmNo = 'A2'");
+    try {
+        renameStudent(mainDb(), Program::Main, "A2", {"Meena Devi", "9-C", "A2", 7});
+        ADD_FAILURE() << "renamed";
+    } catch (const db::RowsOutOfStep& e) {
+        EXPECT_EQ(e.description(), "The student Meena (Adm. No. A2) has no row in OriginalMarks, PrimaryEva5. The "
+                                   "student tables are not in step; please repair the database.");
+    }
+    for (const QString& t : StudentTables(Program::Main))
+        EXPECT_EQ(identities(mainDb(), t), t == "OriginalMarks" || t == "PrimaryEva5" ? QStringList()
+                                                                                   : QStringList{"Meena|9-A|A2|2"})
+            << t.toStdString();
 }
 
 TEST_F(StudentRoutine, DeleteRemovesTheStudentFromEveryTableAndNoOneElse)
