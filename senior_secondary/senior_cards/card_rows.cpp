@@ -10,7 +10,8 @@
 
 namespace senior {
 
-CardRow::CardRow(QSqlRecord record) : record_(std::move(record))
+CardRow::CardRow(QSqlRecord record, QString table, QString path)
+    : record_(std::move(record)), table_(std::move(table)), path_(std::move(path))
 {
     positions_.reserve(record_.count());
     for (int i = 0; i < record_.count(); ++i) {
@@ -37,7 +38,9 @@ int CardRow::position(const QString& column) const
 QVariant CardRow::value(const QString& column) const
 {
     const int at = position(column);
-    return at < 0 ? QVariant() : record_.value(at);
+    if (at >= 0) return record_.value(at);
+    if (!table_.isEmpty()) throw db::missingColumn(path_, table_, column, 1);
+    return {};
 }
 
 QString CardRow::text(const QString& column) const { return cardText(value(column)); }
@@ -102,9 +105,10 @@ CardRows readCardRows(int classLevel, const CurrentRows& current)
 
     CardRows out;
     out.classLevel = classLevel == 12 ? 12 : 11;
-    out.profile = CardRow(*profile);
-    out.marks = CardRow(*marks);
-    out.results = CardRow(*results);
+    const QString path = database().path();
+    out.profile = CardRow(*profile, tables.profile, path);
+    out.marks = CardRow(*marks, tables.marks, path);
+    out.results = CardRow(*results, tables.results, path);
     out.settings = ClassSettings::read(out.classLevel);
     for (int s = 1; s <= 6; ++s) {
         const QVariant name = out.marks.value(QStringLiteral("SubName_Sub%1").arg(s));

@@ -23,12 +23,15 @@ struct CurrentRows {
     std::optional<qint64> profile, marks, results;
 };
 
-// One stored row: a column that holds no value, or that the table lacks,
-// reads as a null value.
+// One stored row of `table` in the file at `path`: a column that holds no
+// value reads as a null value. A column the table lacks (dropped from the
+// file while the program runs) throws db::Error naming it: a card never
+// prints it as an empty value. A row read from no table has no columns and
+// reads every one as null.
 class CardRow {
 public:
     CardRow() = default;
-    explicit CardRow(QSqlRecord record);
+    CardRow(QSqlRecord record, QString table, QString path);
     QVariant value(const QString& column) const;
     // The value as a card prints it (see cardText).
     QString text(const QString& column) const;
@@ -37,6 +40,7 @@ public:
 
 private:
     QSqlRecord record_;
+    QString table_, path_;
     // Column positions by name as the table spells it (the first of a name),
     // so that the many look-ups of a card do not each search the record; a
     // name spelt otherwise is looked up without regard to case.

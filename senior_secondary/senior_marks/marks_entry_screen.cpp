@@ -177,6 +177,8 @@ bool frmOriginalMarksEntry::storeChecked()
 {
     MarkCheck check;
     bool passed = false;
+    // Why the file did not take the marks, told after the refusal.
+    QString cause;
     try {
         // The boxes show the student as he now stands: what another window
         // stored meanwhile, with what was typed here. The six totals are
@@ -204,10 +206,14 @@ bool frmOriginalMarksEntry::storeChecked()
         // shows them now, and the box says so instead of the refusal.
         ui::showRefusal(ui::actionHeading(this, "Save"), e.description());
         return false;
+    } catch (const db::Error& e) {
+        passed = false;
+        cause = e.description();
     } catch (const std::exception&) {
         passed = false;
     }
-    if (!passed) ui::Messages::show(kRefused, "Sorry");
+    if (!passed)
+        ui::Messages::show(cause.isEmpty() ? QString(kRefused) : kRefused + QString(QChar(13)) + cause, "Sorry");
     return passed;
 }
 
@@ -315,8 +321,13 @@ void frmOriginalMarksEntry::exportMarks()
     // student: marks typed for the student shown are stored first, through
     // the checks and totals of leaving him (or dropped when the user says
     // so), and afterwards the screen shows the first student and his maxima.
+    const QString heading = ui::actionHeading(this, "Export to Excel");
+    // A file that lacks one of the exam's columns (dropped while the program
+    // runs) can neither take the typed marks nor give the export: that is
+    // told once, before anything is stored or asked, and the marks stay typed.
+    if (!ui::guarded(heading, [&] { checkExamColumns(context_.db(), classLevel_, examPrefix_); })) return;
     if (!ui::storeOrDiscard(*AdoOriginalMarks)) return;
-    ui::guarded(ui::actionHeading(this, "Export to Excel"), [&] {
+    ui::guarded(heading, [&] {
         const std::vector<ExamMarksRow> rows =
             readExamMarks(context_.db(), classLevel_, examPrefix_, classNo_, stream_);
         marksWorkbook(classLevel_, Label46->text(), rows, schoolName(context_))

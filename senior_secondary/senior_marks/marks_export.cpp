@@ -73,6 +73,13 @@ std::vector<ExamMarksRow> readExamMarks(db::Database& database, int classLevel, 
     return rows;
 }
 
+void checkExamColumns(db::Database& database, int classLevel, const QString& exam)
+{
+    // Compiling the read is enough: a column the table lacks is named then.
+    database.exec(
+        QString("SELECT %1 FROM %2 WHERE 0").arg(selectList(exam), db::quoteIdent(studentTables(classLevel).marks)));
+}
+
 std::optional<ExamMarksRow> readExamMarksRow(db::Database& database, int classLevel, const QString& exam,
                                              qint64 rowid)
 {

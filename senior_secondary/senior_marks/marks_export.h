@@ -31,6 +31,9 @@ struct ExamMarksRow {
 // `exam` is an exam code ("FA1" ...). Throws db::Error.
 std::vector<ExamMarksRow> readExamMarks(db::Database& database, int classLevel, const QString& exam,
                                         const QString& classNo, const QString& stream);
+// Throws db::Error naming the first column the exam's read (and its save)
+// needs that the marks table of the class lacks; reads no row.
+void checkExamColumns(db::Database& database, int classLevel, const QString& exam);
 // One student's row by rowid; none when the row is no longer stored.
 std::optional<ExamMarksRow> readExamMarksRow(db::Database& database, int classLevel, const QString& exam,
                                              qint64 rowid);

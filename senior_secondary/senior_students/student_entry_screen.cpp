@@ -346,9 +346,11 @@ bool frmStudentEntry::save(bool confirm)
         return false;
     } catch (const db::Error& e) {
         stillAdding();
+        // Any other failure says, after the screen's own sentence, which file
+        // failed and why (a full disk, a read-only file, a file in use).
         ui::Messages::show(isDuplicateAdmNo(e) ? "The admission number entered already exist. Two students cannot "
                                                  "have same admission number."
-                                               : "Some unexpected error found.",
+                                               : "Some unexpected error found." + QString(QChar(13)) + e.description(),
                            "Sorry");
         return false;
     }
@@ -381,6 +383,10 @@ void frmStudentEntry::deleteOne()
         return;
     }
     const bool wasLast = c.position() + 1 == c.recordCount();
+    // What was typed for the student, given back if the file refuses the
+    // delete: the student stays shown as he was before the click.
+    QVariantMap typed;
+    for (const QString& f : c.dirtyFields()) typed.insert(f, c.field(f));
     const bool deleted = ui::guarded(windowTitle() + " : Delete", [&] {
         db::Database& d = context_.db();
         db::Transaction t(d);
@@ -401,7 +407,11 @@ void frmStudentEntry::deleteOne()
         noteHeldStudent();
         ui::Messages::show("Current record deleted successfully.", "Congratulations");
     } else {
-        reload({});
+        // Rolled back, the three rows stand on the student again; the
+        // register is not read afresh, which would show the first student.
+        for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) c.setField(it.key(), it.value());
+        noteHeldStudent();
+        binder_->show();
     }
     EnableEntryBoxes();
     showCount();

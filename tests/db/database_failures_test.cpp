@@ -1,6 +1,7 @@
 #include "db/data_control.h"
 #include "db/database.h"
 #include "db/row_update.h"
+#include "file_troubles.h"
 #include "refused_commits.h"
 #include "ui/messages.h"
 
@@ -10,11 +11,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <memory>
 #include <ostream>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -23,33 +21,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 // never the statement that failed.
 namespace {
 
-// While it lives, file permissions hold for this thread even when the tests
-// run as the superuser (who may otherwise write a read-only file), so a
-// read-only file is read-only as it is for a school office's account.
-class FilePermissionsHold {
-public:
-    FilePermissionsHold()
-    {
-        if (geteuid() != 0) return;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        const unsigned overrides =
-            (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
-        lowered[0].effective &= ~overrides;
-        active_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~FilePermissionsHold()
-    {
-        if (active_) syscall(SYS_capset, &header_, saved_);
-    }
-    FilePermissionsHold(const FilePermissionsHold&) = delete;
-    FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
+using testing_support::FilePermissionsHold;
 
 // The file under test and the connections kept open around the failing step.
 struct Files {

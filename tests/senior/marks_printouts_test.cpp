@@ -331,6 +331,40 @@ TEST_F(MarksPrintoutsTest, AFileWithoutAColumnTheCardReadsIsToldInOneSentence)
                           "Restore the file from a backup copy."});
 }
 
+// Marks typed, then a column the export reads dropped from the file (one
+// the typed marks are stored in, or another): "Export to Excel" tells the
+// missing column in one box and asks nothing; no sheet, nothing stored, and
+// the marks stay typed on the student shown.
+TEST_F(MarksPrintoutsTest, AnExportFromAFileWithoutAColumnIsToldInOneBoxWithTypedMarks)
+{
+    for (const char* column : {"FA1TH_Sub1", "FA1TT_Sub1", "ClassName"}) {
+        SCOPED_TRACE(column);
+        frmOriginalMarksEntry s(11);
+        go(s, "11-A", "", "FA-1");   // Arun, whose marks pass Save's checks
+        setTextAsEdited(th(s, 1), "55");
+        kx().exec(QString("ALTER TABLE OriginalMarks11 DROP COLUMN %1").arg(column));
+        const QStringList before = tableSnapshot(kx(), "OriginalMarks11");
+        messages->clear();
+        {
+            docs::HandOverRecorder handed;
+            s.Command8->click();
+            EXPECT_TRUE(handed.entries().empty());
+        }
+        EXPECT_EQ(messages->messages().size(), 1u) << messages->texts().join(" | ").toStdString();
+        const QString missing = QString("lacks the column %1 of the table OriginalMarks11").arg(column);
+        for (const ui::Message& m : messages->messages()) {
+            EXPECT_EQ(m.buttons, ui::Buttons::Ok) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(missing)) << m.text.toStdString();
+        }
+        EXPECT_EQ(tableSnapshot(kx(), "OriginalMarks11"), before);
+        EXPECT_EQ(s.Text23->text(), "A1");
+        EXPECT_EQ(th(s, 1)->text(), "55");
+        EXPECT_TRUE(s.AdoOriginalMarks->isDirty());
+        s.AdoOriginalMarks->cancelUpdate();
+        kx().exec(QString("ALTER TABLE OriginalMarks11 ADD COLUMN %1").arg(column));
+    }
+}
+
 TEST_F(MarksPrintoutsTest, ClassTwelveCardFollowsTheLoadedExam)
 {
     frmOriginalMarksEntry s(12);

@@ -9,6 +9,7 @@
 #include "senior_students/profile_screen.h"
 #include "senior_support.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -131,7 +132,10 @@ TEST_F(OutsideChangesTest, MarksEntryKeepsTypedMarksWhileTheFileIsBusyOrTheRowIs
     other->exec("BEGIN IMMEDIATE");
     other->exec("UPDATE OriginalMarks12 SET FA1TH_Sub2 = 3 WHERE AdmNo = 'Z2'");
     s.Command2->click();
-    EXPECT_EQ(messages->texts(), QStringList{kRefused});
+    EXPECT_EQ(messages->texts(),
+              QStringList{kRefused + "\nThe database file \"" + QDir::toNativeSeparators(senior::DbPath()) +
+                          "\" is in use by another program, so nothing was stored. Try again when the other program "
+                          "has finished."});
     EXPECT_EQ(s.markBoxes[0]->text(), "14");
     EXPECT_TRUE(s.AdoOriginalMarks->isDirty());
     EXPECT_TRUE(stored("FA1TH_Sub1", "Z1").isNull());
@@ -148,7 +152,9 @@ TEST_F(OutsideChangesTest, MarksEntryKeepsTypedMarksWhileTheFileIsBusyOrTheRowIs
     messages->clear();
     s.Command2->click();
     s.Command3->click();
-    EXPECT_EQ(messages->texts(), (QStringList{kRefused, kRefused}));
+    const QString gone = kRefused + "\nThe row shown is no longer stored as it was read (it was changed or deleted "
+                                    "elsewhere); nothing was written. Load the rows again.";
+    EXPECT_EQ(messages->texts(), (QStringList{gone, gone}));
     EXPECT_EQ(s.Text23->text(), "Z1");
     EXPECT_EQ(s.markBoxes[0]->text(), "15");
     EXPECT_EQ(stored("FA1TH_Sub1", "Z2").toDouble(), 0);

@@ -14,6 +14,7 @@
 #include "printing/school_header.h"
 #include "senior_students/senior_tables.h"
 #include "senior_students/student_entry_screen.h"
+#include "senior_marks/marks_entry_screen.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -833,5 +834,75 @@ TEST_F(SeniorCardsTest, ACardThatCannotBeBuiltOrOpenedIsReported)
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts()[0].startsWith("Print : Term-2 Report Card")) << messages->texts()[0].toStdString();
 }
+
+// A column a card reads, dropped from the file under the open screen (a
+// file changed by another program while Quellan runs): the print click tells
+// the missing column in one box and hands over no document, never a card
+// with the column printed as an empty value. Every card of the program: the
+// Term-1 and Term-2 cards of the result screens and the single-assessment
+// card of the marks entry.
+enum class Card { Term1, Term2, Assessment };
+
+struct DroppedColumn {
+    Card card;
+    int classLevel;
+    QString table, column;
+};
+
+void PrintTo(const DroppedColumn& d, std::ostream* os)
+{
+    *os << (d.table + "." + d.column).toStdString();
+}
+
+class CardOfAChangedFile : public SeniorCardsTest, public ::testing::WithParamInterface<DroppedColumn> {};
+
+TEST_P(CardOfAChangedFile, TellsTheMissingColumnInOneBoxAndGivesNoDocument)
+{
+    const DroppedColumn& d = GetParam();
+    addCardStudent(d.classLevel, "A1",
+                   {{"MotherName", "Meena"}, {"Address", "Hill Road"}, {"Term1Attendance", 40},
+                    {"Term1Meetings", 50}, {"Term1AttendancePercent", 80}});
+    const QString section = QString("%1-A").arg(d.classLevel);
+    senior::MDIForm1 w(registerQuellanScreens);
+    w.show();
+    QPushButton* print = nullptr;
+    if (d.card == Card::Assessment) {
+        w.menuAction(QString("mnumarksentry%1").arg(d.classLevel))->trigger();
+        auto* s = qobject_cast<senior::frmOriginalMarksEntry*>(w.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(s, nullptr);
+        testing_support::go(*s, section, "", "SA-1");
+        print = s->Command9;
+    } else {
+        w.menuAction(d.classLevel == 11 ? "mnuresultandreportcard11" : "mnureportcardsandperformance12")->trigger();
+        auto* s = qobject_cast<senior::frmReportCards*>(w.mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(s, nullptr);
+        testing_support::go(*s, section, "");
+        print = d.card == Card::Term1 ? s->Command2 : s->Command9;
+    }
+    ASSERT_TRUE(kx().columns(d.table).contains(d.column));
+    kx().exec("ALTER TABLE " + d.table + " DROP COLUMN " + d.column);
+    messages->clear();
+    docs::HandOverRecorder handed;
+    print->click();
+    EXPECT_TRUE(handed.entries().empty());
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages->texts()[0].contains("\" lacks the column " + d.column + " of the table " + d.table +
+                                              " that this program needs"))
+        << messages->texts()[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CardOfAChangedFile,
+    ::testing::Values(DroppedColumn{Card::Term1, 11, "StudentProfile11", "MotherName"},
+                      DroppedColumn{Card::Term1, 11, "StudentProfile11", "Term1Attendance"},
+                      DroppedColumn{Card::Term1, 12, "OriginalMarks12", "FA2TH_Sub3"},
+                      DroppedColumn{Card::Term1, 11, "WeightageMarks11", "Term1ResultSub2"},
+                      DroppedColumn{Card::Term2, 12, "StudentProfile12", "Address"},
+                      DroppedColumn{Card::Term2, 11, "OriginalMarks11", "FA4PR_Sub2"},
+                      DroppedColumn{Card::Term2, 12, "WeightageMarks12", "Term2Remarks"},
+                      DroppedColumn{Card::Assessment, 11, "OriginalMarks11", "SA1PR_Sub3"}),
+    [](const ::testing::TestParamInfo<DroppedColumn>& i) {
+        return std::to_string(i.index) + "_" + (i.param.table + "_" + i.param.column).toStdString();
+    });
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "senior_students/student_entry_screen.h"
 #include "screens.h"
 #include "senior_shell/senior_main_window.h"
+#include "refused_commits.h"
 #include "senior_support.h"
+#include "ui/typed_work.h"
 
 #include <QMdiSubWindow>
 #include <functional>
@@ -247,6 +249,76 @@ TEST_F(StudentEntryTest, DeletingTheLastStudentShowsNoStudent)
         noStudentShown();
         EXPECT_EQ(s.Label16->text(), "0");
         EXPECT_FALSE(s.Text1->isEnabled());
+    }
+}
+
+// A Delete the file does not take (its commit refused, as a full disk or a
+// file made read-only refuses one) deletes nothing, and the student shown
+// stays shown: the same student with his boxes as before the click, and the
+// same answer when the window is closed. Once the file takes commits again,
+// Delete removes that student and no other.
+TEST_F(StudentEntryTest, AFailedDeleteKeepsTheStudentShownAsHeWas)
+{
+    const struct {
+        const char* what;
+        QPushButton* frmStudentEntry::*move;
+        QString shown;
+        QString typedName;   // empty: nothing typed
+        QStringList left;    // after the Delete that is taken
+    } cases[] = {
+        {"a student in the middle, nothing typed", &frmStudentEntry::Command3, "A2", {}, {"A1", "A3"}},
+        {"the last student, his name typed", &frmStudentEntry::Command4, "A3", "Renamed", {"A1", "A2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"StudentProfile11", "OriginalMarks11", "WeightageMarks11"})
+            kx().exec(QString("DELETE FROM %1").arg(t));
+        for (int i = 1; i <= 3; ++i) addStudent(11, QString("A%1").arg(i), QString("S%1").arg(i), "11-A", i);
+        frmStudentEntry s(11);
+        (s.*c.move)->click();
+        if (!c.typedName.isEmpty()) setTextAsEdited(s.Text2, c.typedName);
+        const auto boxes = [&] {
+            QStringList out;
+            for (const QLineEdit* b : {s.Text1, s.Text2, s.Text3, s.Text4}) out << b->text();
+            for (const QComboBox* b : {s.Combo1, s.Combo2, s.Combo3, s.Combo4, s.Combo5, s.Combo6, s.Combo7, s.Combo8})
+                out << b->currentText();
+            return out << s.Label16->text();
+        };
+        {
+            testing_support::RefusedCommits refused(kx());
+            ASSERT_TRUE(refused.active(1));
+            // Closing as the window stands, answered No: whether it closes,
+            // after what.
+            const auto close = [&] {
+                messages->clear();
+                messages->answerNext(ui::Answer::No);
+                const bool closes = ui::keepTypedWork(&s);
+                messages->clearAnswers();   // a No not asked for
+                return QString(closes ? "closes" : "stays") + ": " + messages->texts().join(" / ");
+            };
+            const auto closingBefore = close();
+            const QStringList before = boxes();
+            ASSERT_EQ(s.AdoStudentProfile->text("AdmNo"), c.shown);
+
+            messages->clear();
+            s.Command6->click();
+            ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(" | ").toStdString();
+            EXPECT_EQ(messages->texts()[0], "Delete current record. Are you sure....?");
+            EXPECT_TRUE(messages->texts()[1].startsWith("Student Entry 11 : Delete\nError No: "));
+            EXPECT_GT(refused.refused(), 0);
+            for (const char* t : {"StudentProfile11", "OriginalMarks11", "WeightageMarks11"}) EXPECT_EQ(count(t), 3);
+            EXPECT_EQ(s.AdoStudentProfile->text("AdmNo"), c.shown);
+            expectOnShownStudent(s);
+            EXPECT_EQ(boxes(), before);
+            EXPECT_EQ(close(), closingBefore);
+        }
+        // Room made: the student shown is deleted, no other.
+        messages->clear();
+        s.Command6->click();
+        EXPECT_EQ(messages->texts(),
+                  (QStringList{"Delete current record. Are you sure....?", "Current record deleted successfully."}));
+        EXPECT_EQ(admNos("StudentProfile11"), c.left);
+        expectInStep(11);
     }
 }
 
