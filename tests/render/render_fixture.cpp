@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <set>
 
 #ifndef CCE_RENDER_DIR
 #error "CCE_RENDER_DIR names the folder the renderings are kept in"
@@ -65,7 +67,7 @@ void Printouts::capture(const QString& name, int pages, Numbers numbers, const s
         return;
     }
     batch_.add(name, handed.last().path);
-    entries_.push_back({name, pages, numbers});
+    entries_.push_back({name, pages, numbers, false, {}});
 }
 
 void Printouts::addKind(const QString& name, int pages, const std::function<void()>& one,
@@ -86,6 +88,12 @@ void Printouts::keepPagesWithTallLines(const QString& name)
         if (e.name == name || e.name == name + QStringLiteral("-class")) e.pagesWithTallLines = true;
 }
 
+void Printouts::expectShown(const QString& name, const QStringList& numbers)
+{
+    for (Entry& e : entries_)
+        if (e.name == name) e.shown << numbers;
+}
+
 void Printouts::renderAndCheck()
 {
     QElapsedTimer timer;
@@ -96,11 +104,18 @@ void Printouts::renderAndCheck()
               << folder_.toStdString() << "/out\n";
     for (const Entry& e : entries_) {
         EXPECT_EQ(batch_.pages(e.name), e.pages) << e.name.toStdString();
+        if (e.numbers == Numbers::Any && e.shown.isEmpty()) continue;
+        const std::map<QString, int> onPage = batch_.words(e.name);
         if (e.numbers == Numbers::Whole) {
-            const QString split = splitNumbers(cellNumbers(batch_.source(e.name)), batch_.words(e.name));
+            const QString split = splitNumbers(cellNumbers(batch_.source(e.name)), onPage);
             EXPECT_TRUE(split.isEmpty()) << e.name.toStdString() << ": numbers not whole on the page:\n"
                                          << split.toStdString();
         }
+        QStringList missing;
+        for (const QString& n : e.shown)
+            if (!onPage.count(n)) missing << n;
+        EXPECT_TRUE(missing.isEmpty()) << e.name.toStdString() << " does not show "
+                                       << missing.join(QStringLiteral(", ")).toStdString();
     }
     checkAtTallLines();
 }
@@ -113,6 +128,14 @@ void Printouts::checkAtTallLines()
     // but a page break takes no line of the page it ends, and the empty
     // lines before it are left out, so no page may hold nothing: none but
     // the empty page a document's closing break opens.
+    // In the same run, every document that writes an exact height below 0.7
+    // pt (the paragraph that opens a page after a break takes 1 twip) is
+    // rendered as "<name>-raised" too, that height raised to 0.7 pt, as a
+    // common word processor lays it out. What such a height stands for must
+    // take no line of a full page there either: the document keeps the
+    // pages it takes with tall lines alone, its designed pages wherever
+    // those keep them. A document without such a height lays out as it
+    // stands.
     QElapsedTimer timer;
     timer.start();
     QString error;
@@ -124,24 +147,55 @@ void Printouts::checkAtTallLines()
     std::vector<Entry> documents;
     for (const Entry& e : entries_)
         if (batch_.source(e.name).endsWith(QLatin1String(".docx"))) documents.push_back(e);
-    for (const Entry& e : documents) tall.add(e.name, batch_.source(e.name));
-    ASSERT_TRUE(tall.render(&error)) << error.toStdString();
-    std::cout << "[ rendered ] " << documents.size() << " documents with tall lines in " << timer.elapsed()
-              << " ms, kept in " << folder_.toStdString() << "/tall/out\n";
+    const QString suffix = QStringLiteral("-raised");
+    std::set<QString> raised;
+    int heights = 0;
+    QTemporaryDir scratch;   // the raised copies, till the batch has its own
     for (const Entry& e : documents) {
-        std::vector<int> empty = tall.emptyPages(e.name);
-        const int pages = tall.pages(e.name);
-        if (!empty.empty() && empty.back() == pages && office::Document::read(batch_.source(e.name)).endsWithPageBreak())
-            empty.pop_back();
+        tall.add(e.name, batch_.source(e.name));
+        const QString copy = scratch.filePath(e.name + QStringLiteral(".docx"));
+        const int n = raiseTinyExactHeights(batch_.source(e.name), copy, &error);
+        ASSERT_GE(n, 0) << error.toStdString();
+        if (n == 0) continue;
+        tall.add(e.name + suffix, copy);
+        raised.insert(e.name);
+        heights += n;
+    }
+    ASSERT_TRUE(tall.render(&error)) << error.toStdString();
+    std::cout << "[ rendered ] " << documents.size() << " documents with tall lines";
+    if (!raised.empty())
+        std::cout << ", " << raised.size() << " of them also with their " << heights
+                  << " exact heights under 0.7 pt raised,";
+    std::cout << " in " << timer.elapsed() << " ms, kept in " << folder_.toStdString() << "/tall/out\n";
+    // Pages (from 1) that hold nothing, but for the empty last page that a
+    // closing break opens.
+    const auto emptyPages = [&](const QString& name, int pages, bool endsWithBreak) {
+        std::vector<int> empty = tall.emptyPages(name);
+        if (!empty.empty() && empty.back() == pages && endsWithBreak) empty.pop_back();
         QStringList listed;
         for (int p : empty) listed << QString::number(p);
-        EXPECT_TRUE(empty.empty()) << e.name.toStdString() << " with tall lines: page(s) " << listed.join(", ").toStdString()
-                                   << " of " << pages << " hold nothing";
+        return listed.join(QStringLiteral(", ")).toStdString();
+    };
+    for (const Entry& e : documents) {
+        const int pages = tall.pages(e.name);
+        const bool endsWithBreak = office::Document::read(batch_.source(e.name)).endsWithPageBreak();
+        const std::string empty = emptyPages(e.name, pages, endsWithBreak);
+        EXPECT_TRUE(empty.empty()) << e.name.toStdString() << " with tall lines: page(s) " << empty << " of " << pages
+                                   << " hold nothing";
         if (e.pagesWithTallLines)
             EXPECT_EQ(pages, e.pages) << e.name.toStdString() << " with tall lines";
         else if (pages != e.pages)
             std::cout << "[ tall     ] " << e.name.toStdString() << ": " << pages << " pages, " << e.pages
                       << " as designed\n";
+        if (!raised.count(e.name)) continue;
+        const QString name = e.name + suffix;
+        const int raisedPages = tall.pages(name);
+        const std::string raisedEmpty = emptyPages(name, raisedPages, endsWithBreak);
+        EXPECT_TRUE(raisedEmpty.empty()) << e.name.toStdString() << " with tall lines and exact heights of 0.7 pt: "
+                                         << "page(s) " << raisedEmpty << " of " << raisedPages << " hold nothing";
+        EXPECT_EQ(raisedPages, pages) << e.name.toStdString() << " with tall lines and exact heights of 0.7 pt: "
+                                      << raisedPages << " pages, where tall lines alone give " << pages << " and "
+                                      << e.pages << " are designed";
     }
 }
 

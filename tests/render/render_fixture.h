@@ -52,10 +52,15 @@ public:
     // The printout `name` (and its whole-class document) must take its
     // designed pages with Tahoma's taller lines too.
     void keepPagesWithTallLines(const QString& name);
+    // The printout `name` must show each of `numbers` (numbers or grade
+    // codes: marks typed for it, say) on its pages.
+    void expectShown(const QString& name, const QStringList& numbers);
     // Renders everything added in one run and checks each file; then renders
     // the documents once more with Tahoma at the line height of a word
     // processor that lays it by its Windows metrics, where no page may show
-    // nothing but the empty page after a document's closing break.
+    // nothing but the empty page after a document's closing break, and those
+    // that write an exact height below 0.7 pt also with that height raised to
+    // 0.7 pt, where they must keep the pages they take with tall lines alone.
     void renderAndCheck();
 
 private:
@@ -64,6 +69,7 @@ private:
         int pages;
         Numbers numbers;
         bool pagesWithTallLines = false;
+        QStringList shown;
     };
     void capture(const QString& name, int pages, Numbers numbers, const std::function<void()>& print);
     void checkAtTallLines();
@@ -105,6 +111,7 @@ protected:
         printouts->addClassKind(name, pages, print, numbers);
     }
     void keepPagesWithTallLines(const QString& name) { printouts->keepPagesWithTallLines(name); }
+    void expectShown(const QString& name, const QStringList& numbers) { printouts->expectShown(name, numbers); }
     void renderAndCheck() { printouts->renderAndCheck(); }
 
     std::unique_ptr<Printouts> printouts;

@@ -11,8 +11,10 @@
 #include "senior_marks/marks_tables.h"
 #include "senior_marks/misc_marks_screen.h"
 #include "senior_results/results_screen.h"
+#include "senior_shell/senior_schema.h"
 #include "senior_shell/senior_main_window.h"
 #include "senior_students/profile_screen.h"
+#include "senior_students/senior_tables.h"
 #include "senior_support.h"
 
 #include <QMdiArea>
@@ -45,6 +47,19 @@ protected:
         QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
         return sub ? qobject_cast<T*>(sub->widget()) : nullptr;
     }
+    // The longest marks a paper gives, within the maxima of every subject
+    // (70 + 30, Maths 80 + 20): theory with a half, practical two digits.
+    static double theoryMark(int exam, int slot, int student) { return 58.5 + slot + exam - student; }
+    static double practicalMark(int slot, int student) { return 16 + slot - student; }
+    // The marks typed for the first student in an assessment (0 to 5), the
+    // student the single cards are printed for.
+    static QStringList firstStudentsMarks(int exam)
+    {
+        QStringList out;
+        for (int slot = 1; slot <= 5; ++slot)
+            out << QString::number(theoryMark(exam, slot, 0)) << QString::number(practicalMark(slot, 0));
+        return out;
+    }
     std::unique_ptr<senior::MDIForm1> window;
 };
 
@@ -52,19 +67,35 @@ protected:
 
 TEST_F(RenderQuellan, cardsListsAndWorkbooksKeepTheirPages)
 {
-    // Every assessment's marks typed and saved for the three students, the
-    // longest marks a paper gives (theory with a half, practical two digits).
+    // Every assessment's marks typed and saved for the three students.
+    // Each within its maximum (Maths' practical takes 20 at most), each
+    // save checked: a refused one would leave the cards without marks.
     auto* marks = open<senior::frmOriginalMarksEntry>("mnumarksentry11");
     ASSERT_NE(marks, nullptr);
+    const QString marksTable = senior::studentTables(11).marks;
     for (int e = 0; e < 6; ++e) {
         testing_support::go(*marks, "11-A", "Science", senior::kExamTexts[e]);
         for (int student = 0; student < 3; ++student) {
             if (student > 0) marks->Command3->click();   // Next
+            const QString admNo = QStringLiteral("11/2016/00%1").arg(student + 1);
+            ASSERT_EQ(marks->Text23->text(), admNo);
             for (int slot = 1; slot <= 5; ++slot) {
-                typeInto(marks->markBoxes[3 * (slot - 1)], QString::number(58.5 + slot + e - student));
-                typeInto(marks->markBoxes[3 * (slot - 1) + 1], QString::number(17 + slot - student));
+                typeInto(marks->markBoxes[3 * (slot - 1)], QString::number(theoryMark(e, slot, student)));
+                typeInto(marks->markBoxes[3 * (slot - 1) + 1], QString::number(practicalMark(slot, student)));
             }
+            messages->clear();
             marks->Command2->click();   // Save Marks
+            ASSERT_EQ(messages->texts().join(u'\n').toStdString(), "Marks entered saved successfully.")
+                << senior::kExamTexts[e].toStdString() << ", " << admNo.toStdString();
+            for (int slot = 1; slot <= 5; ++slot) {
+                const QString exam = senior::kExams[e];
+                EXPECT_EQ(stored(marksTable, admNo, senior::markColumn(exam, "TH", slot)).toDouble(),
+                          theoryMark(e, slot, student))
+                    << exam.toStdString() << ", " << admNo.toStdString() << ", slot " << slot;
+                EXPECT_EQ(stored(marksTable, admNo, senior::markColumn(exam, "PR", slot)).toDouble(),
+                          practicalMark(slot, student))
+                    << exam.toStdString() << ", " << admNo.toStdString() << ", slot " << slot;
+            }
         }
     }
     testing_support::go(*marks, "11-A", "Science", "SA-2");
@@ -72,6 +103,7 @@ TEST_F(RenderQuellan, cardsListsAndWorkbooksKeepTheirPages)
     // the pages their columns take, portrait.
     addClassKind("quellan-marks-workbook", 7, [&] { marks->Command8->click(); }, Numbers::Whole);
     addClassKind("quellan-exam-card", 1, [&] { marks->Command9->click(); }, Numbers::Whole);
+    expectShown("quellan-exam-card", firstStudentsMarks(5));
 
     auto* misc = open<senior::frmMiscSubjectMarksEntry11>("mnumiscsubjectmarks11");
     ASSERT_NE(misc, nullptr);
@@ -85,7 +117,16 @@ TEST_F(RenderQuellan, cardsListsAndWorkbooksKeepTheirPages)
             typeInto(misc->markBoxes[std::size_t(3 * m)], QString::number(97.5 - m));
             typeInto(misc->markBoxes[std::size_t(3 * m + 1)], QString::number(99 - m - student));
         }
+        messages->clear();
         misc->Command1->click();   // Save
+        const QString admNo = QStringLiteral("11/2016/00%1").arg(student + 1);
+        ASSERT_EQ(messages->texts().join(u'\n').toStdString(), "Misc subject and marks saved successfully.")
+            << admNo.toStdString();
+        for (int m = 0; m < 3; ++m) {
+            const QString column = QStringLiteral("MiscSub%1T").arg(m + 1);
+            EXPECT_EQ(stored(senior::studentTables(11).profile, admNo, column + u'1').toDouble(), 97.5 - m);
+            EXPECT_EQ(stored(senior::studentTables(11).profile, admNo, column + u'2').toDouble(), 99 - m - student);
+        }
     }
     addClassKind("quellan-misc-list", 1, [&] { misc->Command2->click(); }, Numbers::Whole);
 
@@ -94,11 +135,15 @@ TEST_F(RenderQuellan, cardsListsAndWorkbooksKeepTheirPages)
     testing_support::go(*result, "11-A", "Science");
     for (int student = 0; student < 3; ++student) {
         if (student > 0) result->Command5->click();   // Next
-        result->Command8->click();                    // Prepare Result
+        messages->clear();
+        result->Command8->click();   // Prepare Result
+        ASSERT_EQ(messages->texts().join(u'\n').toStdString(), "Result prepared and saved successfully.") << student;
     }
     result->Command7->click();   // First
     addClassKind("quellan-term1-card", 1, [&] { result->Command2->click(); }, Numbers::Whole);
     addClassKind("quellan-term2-card", 2, [&] { result->Command9->click(); }, Numbers::Whole);
+    expectShown("quellan-term1-card", firstStudentsMarks(0) + firstStudentsMarks(2));
+    expectShown("quellan-term2-card", firstStudentsMarks(0) + firstStudentsMarks(5));
 
     auto* profile = open<senior::frmStudentProfile>("mnustudentprofile11");
     ASSERT_NE(profile, nullptr);

@@ -11,7 +11,13 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <set>
+#include <string>
 
 namespace render_check {
 namespace {
@@ -129,7 +135,100 @@ QByteArray withoutTypoMetrics(QByteArray font)
     return font;
 }
 
+// Raises `attribute` of `node` to kLeastExactHeight where `rule` says the
+// height is exact and it is lower; true when it was raised.
+bool raiseExact(pugi::xml_node node, const char* attribute, const char* rule)
+{
+    pugi::xml_attribute height = node.attribute(attribute);
+    if (!height || std::strcmp(node.attribute(rule).value(), "exact") != 0 || height.as_int() >= kLeastExactHeight)
+        return false;
+    height.set_value(kLeastExactHeight);
+    return true;
+}
+
+// The exact heights below kLeastExactHeight of one part of a document,
+// raised: line heights of paragraphs and their styles, heights of table rows.
+int raiseHeights(pugi::xml_node root)
+{
+    int raised = 0;
+    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+        if (std::strcmp(n.name(), "w:spacing") == 0 && raiseExact(n, "w:line", "w:lineRule")) ++raised;
+        if (std::strcmp(n.name(), "w:trHeight") == 0 && raiseExact(n, "w:val", "w:hRule")) ++raised;
+        raised += raiseHeights(n);
+    }
+    return raised;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
 } // namespace
+
+int raiseTinyExactHeights(const QString& file, const QString& copy, QString* error)
+{
+    QFile::remove(copy);
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (!QFile::copy(file, copy)) {
+        *error = QStringLiteral("cannot copy %1 to %2").arg(file, copy);
+        return -1;
+    }
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(copy).constData(), 0, &code);
+    if (!zip) {
+        *error = QStringLiteral("cannot open %1 as a package").arg(copy);
+        return -1;
+    }
+    int raised = 0;
+    const zip_int64_t entries = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), 0));
+        if (!name.startsWith(QLatin1String("word/")) || !name.endsWith(QLatin1String(".xml"))) continue;
+        zip_stat_t st;
+        zip_file_t* part = zip_stat_index(zip, zip_uint64_t(i), 0, &st) == 0 ? zip_fopen_index(zip, zip_uint64_t(i), 0)
+                                                                             : nullptr;
+        std::string data(part ? std::size_t(st.size) : 0, '\0');
+        const bool read = part && zip_fread(part, data.data(), st.size) == zip_int64_t(st.size);
+        if (part) zip_fclose(part);
+        pugi::xml_document xml;
+        // Blanks and declarations as they stand: a text run of one blank
+        // keeps its blank.
+        if (!read || !xml.load_buffer(data.data(), data.size(),
+                                      pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata)) {
+            zip_discard(zip);
+            *error = QStringLiteral("cannot read %1 of %2").arg(name, file);
+            return -1;
+        }
+        const int here = raiseHeights(xml);
+        if (here == 0) continue;
+        raised += here;
+        StringWriter out;
+        xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+        // The package frees the buffer once written.
+        void* buffer = std::malloc(out.text.size());
+        std::memcpy(buffer, out.text.data(), out.text.size());
+        zip_source_t* source = zip_source_buffer(zip, buffer, out.text.size(), 1);
+        if (!source || zip_file_replace(zip, zip_uint64_t(i), source, 0) != 0) {
+            if (source) zip_source_free(source);
+            else std::free(buffer);
+            zip_discard(zip);
+            *error = QStringLiteral("cannot write %1 of %2").arg(name, copy);
+            return -1;
+        }
+    }
+    if (raised == 0) {
+        zip_discard(zip);
+        QFile::remove(copy);
+        return 0;
+    }
+    if (zip_close(zip) != 0) {
+        *error = QStringLiteral("cannot write %1: %2").arg(copy, QString::fromUtf8(zip_strerror(zip)));
+        zip_discard(zip);
+        return -1;
+    }
+    return raised;
+}
 
 QString tallTahoma(const QString& folder, QString* error)
 {

@@ -58,6 +58,18 @@ private:
 // reason in *error.
 QString tallTahoma(const QString& folder, QString* error);
 
+// The least exact height a common word processor lays out: 14 twips (0.7
+// pt). It takes any exact height written below that, of a paragraph's lines or
+// of a table row, as this high.
+constexpr int kLeastExactHeight = 14;
+
+// Writes `copy`: the document `file` with every exact height below
+// kLeastExactHeight raised to it, as that word processor reads it. Returns how
+// many heights were raised; 0, and no copy, where the file has no such
+// height; -1 with the reason in *error when the file cannot be read or the
+// copy written.
+int raiseTinyExactHeights(const QString& file, const QString& copy, QString* error);
+
 // The numbers, grade codes and percentages written in the table cells of a
 // .docx or the text cells of a .xlsx, as often as they occur: what must stand
 // whole on the page.
