@@ -133,12 +133,12 @@ StudentIdentity renameStudent(db::Database& db, Program program, const QVariantM
 
     // The edit rests on StudentProfile's row as the screen showed it. A field
     // this edit leaves takes what is stored now (another window's rename
-    // stays); a field it changes is refused when another window stored
-    // something else there meanwhile, since one of the two would be lost.
+    // stays); a field it changes is refused when another window stored it
+    // anew meanwhile, as every save is: the user sees what is stored first.
     bool refused = false;
     auto take = [&](auto& into, const auto& wasShown, const auto& edited) {
         if (edited == wasShown) return;
-        if (into != wasShown && into != edited) refused = true;
+        if (into != wasShown) refused = true;
         into = edited;
     };
     StudentIdentity result = stored->identity;

@@ -383,8 +383,6 @@ TEST_F(RegisterScreen, TwoWindowsEditingOneStudentEachKeepTheOthersChange)
         {"Meena Devi", "9-A", "2", "Meena", "9-A", "7", "Meena Devi|9-A|A2|7"},
         {"Meena", "9-C", "2", "Meena Devi", "9-A", "2", "Meena Devi|9-C|A2|2"},
         {"Meena", "9-A", "5", "Meena", "9-C", "2", "Meena|9-C|A2|5"},
-        // Both made the same change: nothing of either is lost.
-        {"Meena Devi", "9-A", "2", "Meena Devi", "9-A", "7", "Meena Devi|9-A|A2|7"},
     };
     for (const Case& c : cases) {
         const std::string what = (c.bName + "/" + c.bCls + "/" + c.bRoll + " then " + c.aName + "/" + c.aCls + "/" +

@@ -58,7 +58,7 @@ TEST_F(StudentRoutine, RenameChangesTheIdentityInEveryTableAndNothingElse)
 // An edit rests on the student as a screen showed him (Meena, 9-A, A2, roll
 // 2). Another window stored a change in every table since: a field this edit
 // leaves keeps it; a field this edit changes too refuses the edit, nothing
-// written, unless both stored the same.
+// written, whatever the other stored there.
 TEST_F(StudentRoutine, AnEditKeepsWhatAnotherWindowStoredInTheFieldsItLeaves)
 {
     const QVariantMap shown{{"StudentName", "Meena"}, {"ClassSec", "9-A"}, {"AdmNo", "A2"}, {"Roll", 2}};
@@ -74,8 +74,7 @@ TEST_F(StudentRoutine, AnEditKeepsWhatAnotherWindowStoredInTheFieldsItLeaves)
         {"another roll, this class", "Roll", 5, {"Meena", "9-B", "A2", 2}, "Meena|9-B|A2|5"},
         {"another letter case of the name, this roll", "StudentName", "MEENA", {"Meena", "9-A", "A2", 7},
          "MEENA|9-A|A2|7"},
-        {"the same name in both", "StudentName", "Meena Devi", {"Meena Devi", "9-A", "A2", 7},
-         "Meena Devi|9-A|A2|7"},
+        {"the same name in both", "StudentName", "Meena Devi", {"Meena Devi", "9-A", "A2", 7}, {}},
         {"another name in each", "StudentName", "Meena Devi", {"Meena Rao", "9-A", "A2", 7}, {}},
         {"another letter case of the name, and a new name", "StudentName", "MEENA", {"Meena Rao", "9-A", "A2", 2},
          {}},
