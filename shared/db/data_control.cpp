@@ -329,6 +329,10 @@ void DataControl::rebase()
         } else {
             ++it;
         }
+    const qint64 rowid = held[rowidCol_].toLongLong();
+    // Read already in this transaction, which no other connection can write
+    // in: the row held is the row stored.
+    if (db_->inTransaction() && rebasedIn_ == db_->transactionNumber() && rebasedRowid_ == rowid) return;
     // Only the row read at first: a rowid now carried by another student's
     // row is not this row.
     QString where = "rowid=?";
@@ -337,6 +341,10 @@ void DataControl::rebase()
     QSqlQuery q =
         db_->exec(QString("SELECT rowid AS %1, * FROM %2 WHERE %3").arg(kRowid, quoteIdent(table_), where), params);
     if (!q.next()) throw RowGone();
+    if (db_->inTransaction()) {
+        rebasedIn_ = db_->transactionNumber();
+        rebasedRowid_ = rowid;
+    }
     QVector<QVariant> stored = held;
     {
         // By name, once each: a marks table has a hundred columns and more.

@@ -177,6 +177,10 @@ private:
     QHash<int, QVariant> dirty_;
     QSet<int> programSet_;   // the columns of dirty_ the program set (see Computing)
     int computing_ = 0;
+    // The row rebase() last read, and in which transaction: read again in
+    // the same transaction, it could not have changed.
+    qint64 rebasedRowid_ = -1;
+    quint64 rebasedIn_ = 0;
     std::function<bool()> leaveCheck_;
     std::function<bool()> discardCheck_;
     // What update(), addRow() and deleteCurrent() did inside a transaction

@@ -744,7 +744,10 @@ void Database::endTransaction(bool committed)
 
 Transaction::Transaction(Database& db) : db_(db), outer_(db.depth_ == 0)
 {
-    if (outer_) db_.exec("BEGIN IMMEDIATE");
+    if (outer_) {
+        db_.exec("BEGIN IMMEDIATE");
+        ++db_.transactions_;
+    }
     ++db_.depth_;
 }
 

@@ -93,6 +93,10 @@ public:
     QStringList columns(const QString& table) const;
 
     bool inTransaction() const { return depth_ > 0; }
+    // Tells one outermost transaction from another: it changes whenever one
+    // begins, so what was read inside the transaction now open is known to
+    // be what it still holds.
+    quint64 transactionNumber() const { return transactions_; }
     // Has `ended` called once the outermost transaction now open ends, with
     // true when it committed and false when it was rolled back (a failed
     // write, or a commit the file refused): a data control that wrote in it
@@ -127,6 +131,7 @@ private:
     void endTransaction(bool committed);
 
     int depth_ = 0;
+    quint64 transactions_ = 0;
     std::vector<std::pair<const void*, std::function<void(bool)>>> atEnd_;
     bool opening_ = false;
     mutable long long run_ = 0;

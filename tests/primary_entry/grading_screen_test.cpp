@@ -7,6 +7,7 @@
 #include "shell/vodeve_context.h"
 #include "students/program_context.h"
 #include "students/student_records.h"
+#include "ui/typed_work.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,6 +145,32 @@ TEST_F(GradingScreenTest, aSaveWritesItsOwnAreaOfTheStudentShownAndClearAllEmpti
         for (const QString& c : areaColumns(Area::Hindi)) EXPECT_EQ(stored(k, c, "A1").toString(), "") << k;
     EXPECT_EQ(stored(1, "EngRSFluency", "A1").toString(), "A");
     EXPECT_EQ(stored(1, "HinRSFluency", "B2").toString(), "C");
+}
+
+// A grade column gone from the file the screen loaded: Save and closing
+// store the same way, the grade typed into another column, without a word
+// about the column nobody typed into.
+TEST_F(GradingScreenTest, saveAndClosingStoreTheSameWayAfterAnUntouchedColumnIsGone)
+{
+    add(mainDb(), "3-A", 1, "A1", "Asha");
+    const QString typed = indicators(Area::English)[0].column, gone = indicators(Area::English)[1].column;
+    for (const bool bySave : {true, false}) {
+        SCOPED_TRACE(bySave ? "Save" : "closing");
+        mainDb().exec("UPDATE PrimaryEva1 SET " + typed + " = NULL");
+        mainDb().exec("ALTER TABLE PrimaryEva1 DROP COLUMN " + gone);
+        auto s = open(Area::English);
+        go(*s, "3-A");
+        s->gradeBox(1, 1)->setEditText("B");
+        messages->clear();
+        if (bySave)
+            s->Command8->click();
+        else
+            EXPECT_TRUE(ui::keepTypedWork(s.get()));
+        EXPECT_EQ(messages->texts(), bySave ? QStringList{"Current record saved successfully."} : QStringList());
+        EXPECT_EQ(stored(1, typed, "A1").toString(), "B");
+        s.reset();
+        mainDb().exec("ALTER TABLE PrimaryEva1 ADD COLUMN " + gone + " TEXT");
+    }
 }
 
 TEST_F(GradingScreenTest, personalityRemarksAreKeptWithTheTermEndAssessmentsOnly)

@@ -19,6 +19,7 @@
 #include "senior_shell/senior_main_window.h"
 #include "senior_students/attendance_rules.h"
 #include "senior_support.h"
+#include "shell/class_details.h"
 #include "shell/logins.h"
 #include "shell/passwords.h"
 #include "shell/main_window.h"
@@ -26,6 +27,7 @@
 #include "students/student_records.h"
 #include "students/student_register.h"
 #include "every_screen_rows.h"
+#include "refused_commits.h"
 #include "typed_input.h"
 #include "ui/widgets.h"
 #include "velmora_shell/velmora_database.h"
@@ -837,6 +839,123 @@ INSTANTIATE_TEST_SUITE_P(ThreePrograms, SharedDerivedFields,
                          ::testing::ValuesIn(rowsWhere([](const ScreenRow& r) { return !r.clashes.empty(); })),
                          rowName);
 
+// A derived field stored out of step with its sources (written by another
+// program, or by a version that worked it out otherwise) is put right by the
+// next save of the row, whatever that save edits: each screen's derived
+// fields, stored wrong, then a save of another field.
+class DerivedFieldsOutOfStep : public TwoWindows, public ::testing::WithParamInterface<ScreenRow> {};
+
+TEST_P(DerivedFieldsOutOfStep, TheNextSaveOfAnyFieldPutsThemRight)
+{
+    const ScreenRow& row = GetParam();
+    const Edit first = row.apart ? row.apart->second : row.clashes.front().first;
+    const Edit then = row.apart ? row.apart->first : row.clashes.front().second;
+    QPointer<QWidget> w = open(row.program, 0, row.screen, row.reach);
+    ASSERT_TRUE(w);
+    // A first save tells which row the window works on.
+    const typed_input::Snapshot start = typed_input::snapshot(database(row.program));
+    const QString typed = store(row, w, first, first.text);
+    expectNoRefusalNorError("the first save");
+    // The row of the derived fields: of the cells the save wrote the typed
+    // text to (the student's identity goes to his other rows too), the one
+    // in a table that has them.
+    QString cell;
+    for (const QString& c : typed_input::changes(start, typed_input::snapshot(database(row.program)))) {
+        if (!typed_input::holds({c}, typed)) continue;
+        const Row r = storedRow(row.program, c.section('=', 0, 0));
+        if (std::any_of(row.derived.begin(), row.derived.end(), [&](const Derived& d) { return r.contains(d.column); }))
+            cell = c.section('=', 0, 0);
+    }
+    ASSERT_FALSE(cell.isEmpty()) << said(*messages);
+    const QString table = cell.section('/', 0, 0), rowid = cell.section('/', 1, 1);
+    QStringList wrong;
+    for (const Derived& d : row.derived)
+        if (d.value && storedRow(row.program, cell).contains(d.column)) wrong << db::quoteIdent(d.column) + " = 987";
+    ASSERT_FALSE(wrong.isEmpty());
+    database(row.program).exec("UPDATE " + db::quoteIdent(table) + " SET " + wrong.join(", ") + " WHERE rowid = ?",
+                               {rowid.toLongLong()});
+    store(row, w, then, then.again.isEmpty() ? then.text : then.again);
+    expectNoRefusalNorError("the next save");
+    expectDerivedInStep(row, cell, "the next save");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreePrograms, DerivedFieldsOutOfStep, ::testing::ValuesIn(rowsWhere([](const ScreenRow& r) {
+                             return std::any_of(r.derived.begin(), r.derived.end(),
+                                                [](const Derived& d) { return bool(d.value); });
+                         })),
+                         rowName);
+
+// What a save works out from outside its row, read by the screen's "Go":
+// the school's working days, a class-section's maximum. Changed since the
+// last save, they reach the stored row at the next "Go" and save, whatever
+// the save edits.
+struct OutsideSource {
+    Program program;
+    QString screen;
+    std::function<void(QWidget*)> reach;
+    QStringList before;   // statements that store the student's row as an earlier save left it
+    QString change;       // the statement that changes the outside source
+    Edit edit;            // what the save edits
+    QString table, row;   // the stored row
+    QVariantMap after;    // what its derived fields then hold
+    std::function<void(QWidget*)> save = {};
+};
+
+void PrintTo(const OutsideSource& o, std::ostream* os) { *os << o.screen.toStdString(); }
+
+class OutsideSources : public TwoWindows, public ::testing::WithParamInterface<OutsideSource> {};
+
+TEST_P(OutsideSources, ASaveAfterGoWorksTheDerivedFieldsOutFromThemAnew)
+{
+    const OutsideSource& o = GetParam();
+    QPointer<QWidget> w = open(o.program, 0, o.screen, o.reach);
+    ASSERT_TRUE(w);
+    db::Database& d = database(o.program);
+    for (const QString& sql : o.before) d.exec(sql);
+    d.exec(o.change);
+    o.reach(w);
+    ScreenRow row{o.program, o.screen, o.reach, {}};
+    row.save = o.save;
+    store(row, w, o.edit, o.edit.text);
+    expectNoRefusalNorError("the save");
+    QSqlQuery q = d.exec("SELECT * FROM " + db::quoteIdent(o.table) + " WHERE " + o.row);
+    ASSERT_TRUE(q.next());
+    for (auto it = o.after.constBegin(); it != o.after.constEnd(); ++it)
+        EXPECT_TRUE(alike(q.value(it.key()), it.value()))
+            << it.key().toStdString() << " holds " << q.value(it.key()).toString().toStdString() << ", not "
+            << it.value().toString().toStdString();
+}
+
+const OutsideSource kOutsideSources[] = {
+    // 31 of 50 working days were 62%; the school corrects them to 62.
+    {Program::Vodeve, "Form4", goOn({"9-A"}),
+     {"UPDATE StudentProfile SET Term1TotalAttendance = 31, Term1TotalMeeting = 50, Term1Percent = '62%' "
+      "WHERE AdmNo = 'N1'"},
+     "UPDATE SchoolInfo SET Term1TotalMeeting = 62", Edit{"Text12", "Gita"}, "StudentProfile", "AdmNo = 'N1'",
+     {{"Term1TotalMeeting", 62}, {"Term1Percent", "50%"}, {"Term2TotalMeeting", 60}}},
+    {Program::Velmora, "Form4", goOn({"LKG-A"}),
+     {"UPDATE StudentProfile SET Term1TotalAttendance = 31, Term1TotalMeeting = 50, Term1Percent = '62%' "
+      "WHERE AdmNo = 'V1'",
+      "UPDATE Settings SET Term1Meetings = 50, Term2Meetings = 60"},
+     "UPDATE Settings SET Term1Meetings = 62", Edit{"Text12", "Gita"}, "StudentProfile", "AdmNo = 'V1'",
+     {{"Term1TotalMeeting", 62}, {"Term1Percent", "50%"}}},
+    // 8 and 6 of 10 were 3.5 points, "B"; of a maximum of 20 they are 1.8, "D".
+    {Program::Vodeve, "Form24", goOn({"8-A"}),
+     {"UPDATE CoScholasticGrades SET LS1M1 = 8, LS1M2 = 6, LS1P = 3.5, LS1G = 'B' WHERE AdmNo = 'E1'"},
+     "UPDATE ClassDetails SET MaxMarkCoScholastic = 20 WHERE ClassName = '8-A'", Edit{"Text4(2)", "10"},
+     "CoScholasticGrades", "AdmNo = 'E1'", {{"LS1P", 1.8}, {"LS1G", "D"}, {"LS2P", 2.5}, {"LS2G", "C"}}},
+    // An activity whose maximum became 0 no longer counts in the total.
+    {Program::Vodeve, "Form10", goOn({"9-A"}),
+     {"UPDATE OriginalMarks SET FA1Sub1A1 = 5, FA1Sub1A2 = 6, FA1Sub1Total = 11 WHERE AdmNo = 'N1'"},
+     "UPDATE ClassDetails SET FA12MM = 0, FA1MM = 40 WHERE ClassName = '9-A'", Edit{"DataGrid1/Written Test [10]", "4"},
+     "OriginalMarks", "AdmNo = 'N1'", {{"FA1Sub1Total", 4}}, enterInGrid},
+};
+
+INSTANTIATE_TEST_SUITE_P(ThreePrograms, OutsideSources, ::testing::ValuesIn(kOutsideSources),
+                         [](const ::testing::TestParamInfo<OutsideSource>& p) {
+                             return (programName(p.param.program) + p.param.screen).toStdString();
+                         });
+
 // A new screen must be put in the table, or among those that save no row.
 TEST_F(TwoWindows, EveryRegisteredScreenIsInTheTable)
 {
@@ -884,6 +1003,11 @@ const TypedNumber kTypedNumbers[] = {
     {Program::Quellan, "frmOriginalMarksEntry11",
      choosing({{"Combo1", "11-A"}, {"Combo3", "Science"}, {"Combo2", "FA-1"}}, {"Command1"}), "OriginalMarks11",
      "AdmNo = 'A2'", "FA1TH_Sub1", "34", "Text7"},
+    // A mark with a fraction, typed back with a trailing zero.
+    {Program::Vodeve, "Form13", goOn({"9-A"}), "CoScholasticGrades", "AdmNo = 'N1'", "MiscSub1T1", "33.5", "Text2"},
+    {Program::Quellan, "frmOriginalMarksEntry11",
+     choosing({{"Combo1", "11-A"}, {"Combo3", "Science"}, {"Combo2", "FA-1"}}, {"Command1"}), "OriginalMarks11",
+     "AdmNo = 'A2'", "FA1TH_Sub1", "33.5", "Text7"},
 };
 
 class TypedNumbers : public TwoWindows, public ::testing::WithParamInterface<TypedNumber> {};
@@ -899,11 +1023,13 @@ TEST_P(TypedNumbers, TheSameNumberTypedAnotherWayWritesNothingAnotherNumberIsWri
                .arg(t.column, t.table));
     const double number = t.stored.toDouble();
     const QString whole = QString::number(number);
+    const bool fraction = whole.contains('.');
     ScreenRow row{t.program, t.screen, t.reach, {}};
     row.save = t.save;
     QWidget* w = open(t.program, 0, t.screen, t.reach);
     ASSERT_NE(w, nullptr);
-    for (const QString& typed : {whole + ".0", "0" + whole, whole + "."}) {
+    for (const QString& typed :
+         fraction ? QStringList{whole + "0", "0" + whole, whole + "00"} : QStringList{whole + ".0", "0" + whole, whole + "."}) {
         SCOPED_TRACE(typed.toStdString());
         store(row, w, Edit{t.input, {}}, typed);
         EXPECT_TRUE(messages->texts().filter("Error").isEmpty()) << said(*messages);
@@ -916,7 +1042,10 @@ TEST_P(TypedNumbers, TheSameNumberTypedAnotherWayWritesNothingAnotherNumberIsWri
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreePrograms, TypedNumbers, ::testing::ValuesIn(kTypedNumbers),
-                         [](const ::testing::TestParamInfo<TypedNumber>& p) { return p.param.screen.toStdString(); });
+                         [](const ::testing::TestParamInfo<TypedNumber>& p) {
+                             const bool fraction = QString::number(p.param.stored.toDouble()).contains('.');
+                             return (p.param.screen + (fraction ? "_Fraction" : "")).toStdString();
+                         });
 
 // Class details saved in one window while another stored an activity's
 // maximum: the window shows the slot as stored (the other maximum and its
@@ -941,6 +1070,94 @@ TEST_F(TwoWindows, ClassDetailsShowTheSlotAsStoredAfterASaveAndTheDefaultsCopyIt
     EXPECT_EQ(q.value(0).toDouble(), 7);
     EXPECT_EQ(q.value(1).toDouble(), 17);
     EXPECT_EQ(q.value(2).toDouble(), 85);
+}
+
+// What the program set itself (a copy of the class details, a password's
+// stored form) is no typed work: a copy or a password change whose commit
+// the file refuses leaves the screen as before the click, nothing pending,
+// nothing asked on closing, and nothing of it stored later.
+TEST_F(TwoWindows, ACopyOrAPasswordChangeWhoseCommitIsRefusedLeavesNothingPending)
+{
+    const auto stored = [this](const QString& sql) { return mainDb().scalar(sql).toString(); };
+    const QString shipped = stored("SELECT SA1MM FROM DefaultClassDetails");
+    const QString adminHash = stored("SELECT AdminPassword FROM SoftInfo");
+    auto* details = static_cast<shell::Form62*>(open(Program::Vodeve, 0, "Form62", goOn({"9-A"})));
+    ASSERT_TRUE(details);
+    typeIn(details, "Text15", "77");   // 9-A's SA-1 maximum, typed, not saved
+    {
+        testing_support::RefusedCommits refused(mainDb());
+        messages->answerNext(ui::Answer::Yes);
+        details->Command7->click();   // "SET Dafault Values"
+    }
+    EXPECT_EQ(messages->texts().filter("Congratulation").size(), 0) << said(*messages);
+    EXPECT_EQ(messages->texts().filter("Error No").size(), 1) << said(*messages);
+    EXPECT_FALSE(details->AdoDefaultClassDetails->isDirty());
+    EXPECT_EQ(details->AdoDefaultClassDetails->text("SA1MM"), shipped);
+    EXPECT_EQ(stored("SELECT SA1MM FROM DefaultClassDetails"), shipped);
+    // The typed maximum is still typed; the defaults used on another
+    // class-section are the stored ones.
+    EXPECT_EQ(child<QLineEdit>(details, "Text15")->text(), "77");
+    goOn({"9-B"})(details);
+    messages->clear();
+    messages->answerNext(ui::Answer::Yes);
+    details->Command1->click();   // "USE Dafault Values"
+    EXPECT_EQ(stored("SELECT SA1MM FROM ClassDetails WHERE ClassName = '9-B'"), shipped) << said(*messages);
+    messages->clear();
+    EXPECT_TRUE(typed_input::closeWindow(details));
+    EXPECT_EQ(messages->texts(), QStringList());
+
+    auto* password = static_cast<shell::Form3*>(open(Program::Vodeve, 0, "Form3", {}));
+    ASSERT_TRUE(password);
+    password->Text1->setText(testing_support::InstallationTest::kAdminPassword);
+    password->Text2->setText("newer");
+    {
+        testing_support::RefusedCommits refused(mainDb());
+        password->Command1->click();
+    }
+    EXPECT_EQ(messages->texts().filter("changed successfully").size(), 0) << said(*messages);
+    EXPECT_FALSE(password->Adodc1->isDirty());
+    EXPECT_EQ(stored("SELECT AdminPassword FROM SoftInfo"), adminHash);
+    messages->clear();
+    EXPECT_TRUE(typed_input::closeWindow(password));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(stored("SELECT AdminPassword FROM SoftInfo"), adminHash);
+}
+
+// A save shows the row as stored, what another window stored included: the
+// class teacher's password screen refused over the name Class Details stored
+// meanwhile shows that name; Quellan's profile saved with nothing typed shows
+// what another window stored since "GO".
+TEST_F(TwoWindows, ASaveShowsTheRowAsStoredEvenWhenRefusedOrWithNothingTyped)
+{
+    QWidget* six = open(Program::Vodeve, 0, "Form6", confirmOldPassword);
+    ASSERT_TRUE(six);
+    QWidget* details = open(Program::Vodeve, 1, "Form62", goOn({"9-A"}));
+    ASSERT_TRUE(details);
+    typeIn(details, "Text8", "Mrs Sharma");
+    clickSave(details);
+    messages->clear();
+    typeIn(six, "Text2", "Mr Sen");
+    typeIn(six, "Text3", "new");
+    child<QPushButton>(six, "Command2")->click();
+    EXPECT_EQ(refusals(), 1) << said(*messages);
+    EXPECT_EQ(child<QLineEdit>(six, "Text2")->text(), "Mrs Sharma");
+    EXPECT_EQ(mainDb().scalar("SELECT ClassTeacher FROM ClassDetails WHERE ClassName = '9-A'").toString(),
+              "Mrs Sharma");
+    messages->clear();
+    EXPECT_TRUE(typed_input::closeWindow(six));
+    EXPECT_EQ(messages->texts(), QStringList());
+
+    for (const QString c : {"11", "12"}) {
+        SCOPED_TRACE(c.toStdString());
+        QWidget* profile = open(Program::Quellan, 0, "frmStudentProfile" + c,
+                                choosing({{"Combo1", c + "-A"}, {"Combo2", "Science"}}, {"Command3"}));
+        ASSERT_TRUE(profile);
+        kx().exec("UPDATE StudentProfile" + c + " SET MotherName = 'Ruby'");
+        messages->clear();
+        clickSave(profile);
+        EXPECT_EQ(messages->texts(), QStringList{"Student profile saved successfully."});
+        EXPECT_EQ(child<QLineEdit>(profile, "Text12")->text(), "Ruby");
+    }
 }
 
 } // namespace
