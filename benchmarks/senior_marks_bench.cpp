@@ -57,14 +57,20 @@ std::unique_ptr<QTemporaryDir> makeInstallation()
     return dir;
 }
 
+// The screen with 11-A, every stream and FA-1 chosen.
+void choose11AFa1(senior::frmOriginalMarksEntry& screen)
+{
+    screen.Combo1->setEditText("11-A");
+    screen.Combo3->setEditText("");
+    screen.Combo2->setEditText("FA-1");
+}
+
 void BM_GoOn60Students(benchmark::State& state)
 {
     auto dir = makeInstallation();
     {
         senior::frmOriginalMarksEntry screen(11);
-        screen.Combo1->setEditText("11-A");
-        screen.Combo3->setEditText("");
-        screen.Combo2->setEditText("FA-1");
+        choose11AFa1(screen);
         for (auto _ : state) {
             screen.Command1->click();
             benchmark::DoNotOptimize(screen.Text24->text());
@@ -80,9 +86,7 @@ void BM_SaveMarksOfOneStudent(benchmark::State& state)
     auto dir = makeInstallation();
     {
         senior::frmOriginalMarksEntry screen(11);
-        screen.Combo1->setEditText("11-A");
-        screen.Combo3->setEditText("");
-        screen.Combo2->setEditText("FA-1");
+        choose11AFa1(screen);
         screen.Command1->click();
         int i = 0;
         for (auto _ : state) {

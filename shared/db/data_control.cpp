@@ -316,12 +316,9 @@ void DataControl::transactionEnded(bool committed)
     }
 }
 
-void DataControl::rebase()
+void DataControl::dropEditsHeld()
 {
-    requireTable();
-    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
-    QVector<QVariant>& held = rows_[pos_];
-    // An edit that leaves its field as the screen showed it is no edit.
+    const QVector<QVariant>& held = rows_[pos_];
     for (auto it = dirty_.begin(); it != dirty_.end();)
         if (sameValue(held[it.key()], *it)) {
             programSet_.remove(it.key());
@@ -329,6 +326,15 @@ void DataControl::rebase()
         } else {
             ++it;
         }
+}
+
+void DataControl::rebase()
+{
+    requireTable();
+    if (bof() || eof()) throw Error(3021, "Either BOF or EOF is True, or the current record has been deleted.");
+    QVector<QVariant>& held = rows_[pos_];
+    // An edit that leaves its field as the screen showed it is no edit.
+    dropEditsHeld();
     const qint64 rowid = held[rowidCol_].toLongLong();
     // Read already in this transaction, which no other connection can write
     // in: the row held is the row stored.
@@ -370,13 +376,7 @@ void DataControl::rebase()
     }
     held = std::move(stored);
     // What is stored already needs no write.
-    for (auto it = dirty_.begin(); it != dirty_.end();)
-        if (sameValue(held[it.key()], *it)) {
-            programSet_.remove(it.key());
-            it = dirty_.erase(it);
-        } else {
-            ++it;
-        }
+    dropEditsHeld();
     if (moved) emit currentChanged();
 }
 

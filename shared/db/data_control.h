@@ -158,6 +158,8 @@ private:
     bool leaveRow();
     void addRowGuard(QString& where, QVariantList& params) const;
     void dropEdits();
+    // Drops the edits that leave their field as the current row holds it.
+    void dropEditsHeld();
     struct Written;
     void noteWritten(Written w);
     void transactionEnded(bool committed);

@@ -530,6 +530,17 @@ protected:
         messages->clear();
         return f;
     }
+    // Closes the marks grid dropping the held mark (Yes to the question),
+    // ready for the next case.
+    void closeDropping(Form10* f)
+    {
+        messages->answerNext(ui::Answer::Yes);
+        testing_support::clickCloseButton(f);
+        messages->clearAnswers();
+        messages->clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(main->screens().find("Form10"), nullptr);
+    }
     // Whether any cell of the grid shows a value other than the one its row stores.
     static QStringList notAsStored(Form10* f)
     {
@@ -626,12 +637,7 @@ TEST_F(HeldMark, EnterOnItSaysOnceAndLeavingItByKeySaysNothingMore)
             EXPECT_EQ(cell(*f, 0, "FA1Sub1A1"), "4");
             EXPECT_TRUE(f->gridModel()->holds(f->gridModel()->index(0, first)));
             EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
-            messages->answerNext(ui::Answer::Yes);
-            testing_support::clickCloseButton(f);
-            messages->clearAnswers();
-            messages->clear();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(main->screens().find("Form10"), nullptr);
+            closeDropping(f);
         }
     }
 }
@@ -689,12 +695,7 @@ TEST_F(HeldMark, ClickingAnotherCellFromItsEditorKeepsItHeldWithoutASecondMessag
             EXPECT_EQ(stored("A1", "FA1Sub1A1").toDouble(), 6);
             other.hide();
             QApplication::setActiveWindow(main.get());
-            messages->answerNext(ui::Answer::Yes);
-            testing_support::clickCloseButton(f);
-            messages->clearAnswers();
-            messages->clear();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(main->screens().find("Form10"), nullptr);
+            closeDropping(f);
         }
 }
 
