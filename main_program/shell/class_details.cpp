@@ -1,7 +1,5 @@
 #include "shell/class_details.h"
 
-#include <optional>
-
 #include "cce/field_names.h"
 #include "shell/app_state.h"
 #include "app/class_combo.h"
@@ -19,7 +17,6 @@
 #include <QFocusEvent>
 #include <QTimer>
 #include <exception>
-#include <optional>
 
 namespace shell {
 
@@ -470,13 +467,15 @@ void Form62::useDefaults()
         }
         auto reapply = [&](const QVariantMap& edits) {
             AdoClassDetails->cancelUpdate();
-            for (auto it = edits.constBegin(); it != edits.constEnd(); ++it) {
-                // A total follows its typed maxima: the program's, as before.
-                bool total = false;
-                for (int n = 1; n <= cce::kFormatives; ++n) total = total || it.key() == cd::formativeMax(n);
-                std::optional<db::DataControl::Computing> computing;
-                if (total) computing.emplace(*AdoClassDetails);
-                AdoClassDetails->setField(it.key(), it.value());
+            // A total follows its typed maxima: the program's work, as before.
+            QStringList totals;
+            for (int n = 1; n <= cce::kFormatives; ++n) totals << cd::formativeMax(n);
+            for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+                if (!totals.contains(it.key())) AdoClassDetails->setField(it.key(), it.value());
+            {
+                const db::DataControl::Computing computing(*AdoClassDetails);
+                for (auto it = edits.constBegin(); it != edits.constEnd(); ++it)
+                    if (totals.contains(it.key())) AdoClassDetails->setField(it.key(), it.value());
             }
             binder_->show();
         };

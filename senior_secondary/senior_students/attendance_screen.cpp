@@ -1,6 +1,5 @@
 #include "senior_students/attendance_screen.h"
 
-#include "cce/numbers.h"
 #include "senior_shell/senior_database.h"
 #include "senior_students/attendance_rules.h"
 #include "senior_students/profile_export.h"
@@ -9,7 +8,6 @@
 #include "ui/controls.h"
 #include "ui/messages.h"
 #include "ui/record_screen.h"
-#include "ui/text.h"
 #include "ui/twips.h"
 #include "ui/typed_work.h"
 
@@ -189,13 +187,11 @@ bool frmAttendance::commitCell(int row, const QString& field, const QVariant& va
         c.setField(t + "AttendancePercent", edit.now.percent);
         // The other term's percent, worked out from its meetings and
         // attendance as they stand, so the row's two percents always go
-        // with what it stores (an attendance of 0 leaves it as it was).
+        // with what it stores (a term without meetings keeps its own).
         const QString other = QString("Term%1").arg(3 - term);
-        const QVariant meetings = c.field(other + "Meetings"), attendance = c.field(other + "Attendance");
-        const std::optional<double> present = cce::strictNumber(ui::displayText(attendance));
-        if (meetings.toDouble() != 0 && !(present && *present == 0))
-            c.setField(other + "AttendancePercent",
-                       attendancePercent(cce::leadingNumber(ui::displayText(attendance)), meetings.toDouble()));
+        const double meetings = c.number(other + "Meetings");
+        if (meetings != 0)
+            c.setField(other + "AttendancePercent", attendancePercent(c.number(other + "Attendance"), meetings));
     });
     if (!stored && !edit.accepted) {
         c.cancelUpdate();

@@ -333,10 +333,10 @@ bool frmStudentEntry::save(bool confirm)
             ui::writeRow(c, [&] {
                 for (const char* column : {"ClassName", "Subject6"})
                     if (c.text(column).isEmpty()) c.setField(column, "***");
-                c.setField("TotalMainSubjects", c.text("Subject6") == "***" ? 5 : 6);
                 SeniorStudent now{c.text("AdmNo"),    c.text("StudentName"), c.text("ClassNo"),
                                   c.text("ClassStream"), c.text("ClassName"), c.number("RollNo"), {}};
                 for (int i = 1; i <= 6; ++i) now.subjects << c.text(QString("Subject%1").arg(i));
+                c.setField("TotalMainSubjects", profileColumns(now).value("TotalMainSubjects"));
                 writeMarksAndResults(d, classLevel_, heldAdmNo_, now);
             });
         }

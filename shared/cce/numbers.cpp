@@ -25,6 +25,13 @@ std::optional<double> strictNumber(const QString& text)
     return t.toDouble();
 }
 
+QString valueText(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
 int classNumber(const QString& classSec)
 {
     if (classSec.size() <= 2) return 0;

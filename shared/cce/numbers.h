@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace cce {
@@ -10,6 +11,10 @@ double leadingNumber(const QString& text);
 // Strict reading: the whole text (blanks around it aside) must be a number.
 // Empty text gives no value.
 std::optional<double> strictNumber(const QString& text);
+
+// Text of a stored value as a box shows it: a missing value is empty, a
+// number of 15 significant digits at most, a whole number without decimals.
+QString valueText(const QVariant& value);
 
 // Class number of a class-section: the name without its last two characters,
 // read as the number it begins with, rounded halves to even; 0 when there is

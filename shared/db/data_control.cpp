@@ -155,13 +155,6 @@ quint64 RowChanged::count() { return g_rowsChanged; }
 
 namespace {
 
-QString shownText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
-
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -178,7 +171,7 @@ bool isNumber(const QVariant& v)
 
 bool sameValue(const QVariant& held, const QVariant& edit)
 {
-    if (shownText(held) == shownText(edit)) return true;
+    if (cce::valueText(held) == cce::valueText(edit)) return true;
     // An empty field is no number, whatever its column's type: a 0 typed
     // into it is a value.
     if (held.isNull() || edit.isNull() || !isNumber(held)) return false;

@@ -1,12 +1,9 @@
 #include "ui/text.h"
 
+#include "cce/numbers.h"
+
 namespace ui {
 
-QString displayText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
+QString displayText(const QVariant& v) { return cce::valueText(v); }
 
 } // namespace ui
